@@ -3,6 +3,8 @@
 #include "core/CharVec.h"
 #include "core/HugePages.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,15 @@ public:
         m_lengths.reserve(m_lengths.size() + cells);
     }
     void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
+    // Appends the cells [firstCell, lastCell) of other, whose bytes are its [firstByte, lastByte).
+    void appendFrom(const CellBytesBuffer& other, std::size_t firstCell, std::size_t lastCell, std::size_t firstByte,
+                    std::size_t lastByte)
+    {
+        m_bytes.insert(m_bytes.end(), other.m_bytes.begin() + std::ptrdiff_t(firstByte),
+                       other.m_bytes.begin() + std::ptrdiff_t(lastByte));
+        m_lengths.insert(m_lengths.end(), other.m_lengths.begin() + std::ptrdiff_t(firstCell),
+                         other.m_lengths.begin() + std::ptrdiff_t(lastCell));
+    }
 
     std::size_t count() const { return m_lengths.size(); }
     bool empty() const { return m_lengths.empty(); }
@@ -54,6 +65,13 @@ public:
             const std::string_view view(m_buffer.m_bytes.data() + m_offset, size);
             m_offset += size;
             return view;
+        }
+        // Passes over the next count cells.
+        void skip(std::size_t count)
+        {
+            const std::size_t end = std::min(m_index + count, m_buffer.m_lengths.size());
+            for (; m_index < end; ++m_index)
+                m_offset += m_buffer.m_lengths[m_index];
         }
         CharVec nextCell()
         {

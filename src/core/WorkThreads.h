@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <mutex>
@@ -95,4 +97,95 @@ void runChunks(int threads, int chunks, const Work& work)
         for (int chunk = next++; chunk < chunks; chunk = next++)
             work(chunk);
     });
+}
+
+// Runs work(task, thread) for every task in [0, tasks) on up to `threads` threads of their own,
+// each taking the next task that no thread has taken (thread: its number, below threads), while
+// this thread calls watch() about every 10 ms until all have ended. Once watch returns false no
+// task starts any more (the running ones end as work decides) and watch is not called again.
+// Without threads (0), or when none can be started, this thread does the tasks in order as
+// thread 0 and calls watch between them. The first exception a task or watch throws stops the
+// tasks and is thrown again here once all have ended.
+template <class Work, class Watch>
+void runTasksWatched(int tasks, int threads, const Work& work, const Watch& watch)
+{
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = 0;
+    const auto fail = [&] {
+        const std::lock_guard lock(mutex);
+        if (!failure)
+            failure = std::current_exception();
+        stop = true;
+    };
+    const auto take = [&](int thread) {
+        while (!stop.load()) {
+            const int task = next.fetch_add(1);
+            if (task >= tasks)
+                return;
+            try {
+                work(task, thread);
+            } catch (...) {
+                fail();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(std::max(threads, 0)));
+    for (int thread = 0; thread < threads && thread < tasks; ++thread) {
+        try {
+            const std::lock_guard lock(mutex);
+            pool.emplace_back([&, thread] {
+                take(thread);
+                const std::lock_guard done(mutex);
+                --running;
+                ended.notify_all();
+            });
+            ++running;
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (pool.empty()) {
+        for (int task = 0; task < tasks && !stop.load(); ++task) {
+            try {
+                work(task, 0);
+            } catch (...) {
+                fail();
+                break;
+            }
+            bool more = false;
+            try {
+                more = watch();
+            } catch (...) {
+                fail();
+            }
+            if (!more)
+                break;
+        }
+    } else {
+        bool watching = true;
+        std::unique_lock lock(mutex);
+        while (!ended.wait_for(lock, std::chrono::milliseconds(10), [&] { return running == 0; })) {
+            if (!watching)
+                continue;
+            lock.unlock();
+            try {
+                watching = watch();
+            } catch (...) {
+                fail();
+                watching = false;
+            }
+            if (!watching)
+                stop = true;
+            lock.lock();
+        }
+    }
+    for (std::thread& thread : pool)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }

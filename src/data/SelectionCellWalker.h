@@ -3,6 +3,7 @@
 #include "core/CellBands.h"
 #include "core/Range.h"
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // The first (last) cell; false for an empty selection.
     bool first(Cell* cell) const;
     bool last(Cell* cell) const;
+    // The first cell in this row or a later one; false when there is none.
+    bool firstFrom(int row, Cell* cell) const { return atOrAfter(row, INT_MIN, cell); }
     // Moves to the following (preceding) cell; false, leaving cell as it was, at the end.
     bool next(Cell* cell) const;
     bool prev(Cell* cell) const;

@@ -158,6 +158,12 @@ public:
     // Every replacement: value the new text, previous_value the old one.
     FindResultVector replaceAll(FindReplaceQuery query);
     FindResultVector replaceAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
+    // The cells a replace all changes, as a list of cells with their stored bytes: those of the
+    // table (or of the selection, when given) that match, in the order of replaceAll's results,
+    // found on as many threads as the processors allow; empty when cancelled. cellsPerTask:
+    // about how many cells each share of the work covers (0: a size that keeps the threads busy
+    // and the progress moving).
+    MatchedCells matchAllCells(FindReplaceQuery query, RangeVector* selectionRaw = nullptr, int cellsPerTask = 0);
     // The next (previous) matching cell with its text before (previous_value) and after (value)
     // replacing its first match, or every match for a regular expression.
     Range replaceNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
@@ -472,6 +478,8 @@ signals:
     void replaceAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void replaceAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                      const TableData* data);
+    void matchAllCellsSignal(MatchedCells* result, FindReplaceQuery query, RangeVector* selection_raw,
+                             int cells_per_task, const TableData* data);
 
     // Ends the local event loop of a request.
     void endGetSortIndexesLoopSignal();

@@ -33,6 +33,7 @@ void TableData::connectWorkerRequests()
     connect(this, &TableData::replaceAllSignal, worker, &TableDataWorker::replaceAll, Qt::QueuedConnection);
     connect(this, &TableData::replaceAllInSelectionSignal, worker, &TableDataWorker::replaceAllInSelection,
             Qt::QueuedConnection);
+    connect(this, &TableData::matchAllCellsSignal, worker, &TableDataWorker::matchAllCells, Qt::QueuedConnection);
 
     connect(worker, &TableDataWorker::getSortIndexesFinishedSignal, this, &TableData::onGetSortIndexesFinished,
             Qt::QueuedConnection);

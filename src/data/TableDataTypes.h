@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellBytesBuffer.h"
 #include "core/HugePages.h"
 #include "core/Range.h"
 
@@ -41,6 +42,23 @@ struct FindResult
 
 using FindResultVector = std::vector<FindResult>;
 
+// A cell by its raw indices in the orientation shown.
+struct RawCell
+{
+    int row = 0;
+    int col = 0;
+    bool operator==(const RawCell& other) const = default;
+};
+
+// The cells that match a query, in the order find all lists them (the table's rows as shown
+// from the top, each left to right, or the cells of a selection in its walk), with the stored
+// bytes each held when it was found, in the same order.
+struct MatchedCells
+{
+    HugePageVector<RawCell> cells;
+    CellBytesBuffer bytes;
+};
+
 // The stored line behind each line across a table at one moment, never changed once taken. The
 // undo data of several commands share one list while those lines stay where they are: a
 // million rows' list is taken once, not for every command.
@@ -67,3 +85,4 @@ struct EmptiedLine
 Q_DECLARE_METATYPE(SortType)
 Q_DECLARE_METATYPE(FindResult)
 Q_DECLARE_METATYPE(FindResultVector*)
+Q_DECLARE_METATYPE(MatchedCells*)

@@ -115,6 +115,14 @@ FindResultVector TableData::replaceAllInSelection(FindReplaceQuery query, RangeV
     return result;
 }
 
+MatchedCells TableData::matchAllCells(FindReplaceQuery query, RangeVector* selectionRaw, int cellsPerTask)
+{
+    MatchedCells result;
+    runWorkerRequest(&TableData::matchAllCellsSignal, &TableData::endReplaceAllLoopSignal,
+                     [&] { emit matchAllCellsSignal(&result, query, selectionRaw, cellsPerTask, this); });
+    return result;
+}
+
 Range TableData::requestFindNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
                                       std::vector<int>* matchIndices)
 {

@@ -6,6 +6,7 @@ namespace {
 const int sortTypeMetaTypeId = qRegisterMetaType<SortType>("SortType");
 const int findResultVectorMetaTypeId = qRegisterMetaType<FindResultVector*>("FindResultVector*");
 const int findMatchesMetaTypeId = qRegisterMetaType<FindMatches*>("FindMatches*");
+const int matchedCellsMetaTypeId = qRegisterMetaType<MatchedCells*>("MatchedCells*");
 
 } // namespace
 
@@ -15,6 +16,7 @@ TableDataWorker::TableDataWorker(QObject* parent)
     Q_UNUSED(sortTypeMetaTypeId);
     Q_UNUSED(findResultVectorMetaTypeId);
     Q_UNUSED(findMatchesMetaTypeId);
+    Q_UNUSED(matchedCellsMetaTypeId);
 }
 
 void TableDataWorker::resetSortState()

@@ -73,6 +73,19 @@ public slots:
     void replaceAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                const TableData* data);
 
+    // ---- Replace all on several threads (TableDataWorkerReplace.cpp) ----
+    //
+    // The cells a replace all of the query changes, with their stored bytes, in the order of
+    // replaceAll's results: the visible cells of the table that match, or of the selection when
+    // selection_raw is given.
+    // The walk is cut into tasks of whole rows of about cells_per_task cells (0: a size of its
+    // own), done side by side on as many threads as the processors allow (the in-memory store in
+    // UTF-8; other tables are read on this thread), their cells joined in task order. Progress
+    // counts the cells visited. Emits replaceAllFinishedSignal (false when cancelled, the list
+    // then empty).
+    void matchAllCells(MatchedCells* result, FindReplaceQuery query, RangeVector* selection_raw, int cells_per_task,
+                       const TableData* data);
+
     // ---- Column duplication and deletion (TableDataWorkerColumns.cpp) ----
     //
     // Copies the cells of the model columns, one inner vector per source in the given order.
@@ -111,6 +124,8 @@ private:
     // The compact matches of the whole table (selection null) or of the selection.
     bool collectMatches(FindMatches* result, const FindReplaceQuery& query, const RangeVector* selection,
                         const TableData& data);
+    bool collectMatchedCells(MatchedCells* result, const FindReplaceQuery& query, const RangeVector* selection,
+                             int cellsPerTask, const TableData& data);
     // Counts a visited cell and reports progress when the timer allows; false once cancelled.
     bool countVisited(std::int64_t* visited, std::int64_t total);
     bool writeColumns(const std::vector<std::vector<CharVec>>* buffer, const std::vector<int>* targets,

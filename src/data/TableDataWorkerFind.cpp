@@ -1,8 +1,7 @@
 #include "data/TableDataWorker.h"
 
 #include "data/AsciiLiteralFinder.h"
-#include "data/EditableDataContainer.h"
-#include "data/ReadOnlyDataContainer.h"
+#include "data/CellBytesReader.h"
 #include "data/SelectionCellWalker.h"
 
 #include <algorithm>
@@ -13,61 +12,27 @@
 
 namespace {
 
-// Reads and decodes cell texts by raw cell in the orientation shown. The in-memory store is
-// read cell by cell. The read-only store re-reads the file for every request, so it is read a
-// whole row at a time (one stretch of the file per row); only a transposed read-only table,
-// whose rows shown are stored columns, falls back to single cells.
+// Reads and decodes cell texts by raw cell in the orientation shown.
 class CellTextReader
 {
 public:
     explicit CellTextReader(const TableData& data)
-        : m_container(data.container()),
-          m_readOnly(qobject_cast<ReadOnlyDataContainer*>(data.container())),
-          m_transposed(data.isTransposed()),
+        : m_bytes(data),
           m_encoding(data.format().encoding),
           m_codec(data.textCodec())
     {
-        if (m_readOnly && !m_transposed && m_readOnly->colOrderActive) {
-            // getRowData takes stored columns; the columns shown go through the order.
-            const int count = m_readOnly->colCount();
-            m_fileCols.resize(std::size_t(std::max(count, 0)));
-            for (int c = 0; c < count; ++c)
-                m_fileCols[std::size_t(c)] = std::size_t(c) < m_readOnly->colOrder.size()
-                                                 ? m_readOnly->colOrder[std::size_t(c)]
-                                                 : c;
-        }
     }
 
     QString text(int row, int col)
     {
-        if (!m_container || row < 0 || col < 0)
-            return QString();
-        if (!m_readOnly || m_transposed) {
-            const CharVec cell = m_transposed ? m_container->getCell(col, row, false)
-                                              : m_container->getCell(row, col, false);
-            return bytesToString(cell, m_encoding, m_codec);
-        }
-        if (row != m_row) {
-            if (m_fileCols.empty())
-                m_readOnly->getRowData(&m_cells, row, false, LineSelection::All, nullptr);
-            else
-                m_readOnly->getRowData(&m_cells, row, false, LineSelection::Listed, &m_fileCols);
-            m_row = row;
-        }
-        if (std::size_t(col) >= m_cells.size())
-            return QString();
-        return bytesToString(m_cells[std::size_t(col)], m_encoding, m_codec);
+        const std::string_view bytes = m_bytes.bytes(row, col);
+        return bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
     }
 
 private:
-    AbstractDataContainer* m_container;
-    ReadOnlyDataContainer* m_readOnly;
-    bool m_transposed;
+    CellBytesReader m_bytes;
     EncodingType m_encoding;
     QTextCodec* m_codec;
-    std::vector<int> m_fileCols;
-    std::vector<CharVec> m_cells;
-    int m_row = -1;
 };
 
 Range matchedCell(int rawRow, int rawCol, const QString& text)
@@ -333,62 +298,6 @@ bool walkSelection(const TableData& data, const RangeVector& selection, Count&& 
     }
     return true;
 }
-
-// Reads the bytes of cells by raw cell in the orientation shown, without a copy where the store
-// allows it: the in-memory store hands out views of its cells; the read-only store is read a
-// whole row at a time as CellTextReader does. A view stays valid until the next read.
-class CellBytesReader
-{
-public:
-    explicit CellBytesReader(const TableData& data)
-        : m_container(data.container()),
-          m_editable(qobject_cast<EditableDataContainer*>(data.container())),
-          m_readOnly(qobject_cast<ReadOnlyDataContainer*>(data.container())),
-          m_transposed(data.isTransposed())
-    {
-        if (m_readOnly && !m_transposed && m_readOnly->colOrderActive) {
-            const int count = m_readOnly->colCount();
-            m_fileCols.resize(std::size_t(std::max(count, 0)));
-            for (int c = 0; c < count; ++c)
-                m_fileCols[std::size_t(c)] = std::size_t(c) < m_readOnly->colOrder.size()
-                                                 ? m_readOnly->colOrder[std::size_t(c)]
-                                                 : c;
-        }
-    }
-
-    std::string_view bytes(int row, int col)
-    {
-        if (!m_container || row < 0 || col < 0)
-            return {};
-        if (m_editable)
-            return m_transposed ? m_editable->cellView(col, row) : m_editable->cellView(row, col);
-        if (!m_readOnly || m_transposed) {
-            m_cell = m_transposed ? m_container->getCell(col, row, false) : m_container->getCell(row, col, false);
-            return std::string_view(m_cell.data(), m_cell.size());
-        }
-        if (row != m_row) {
-            if (m_fileCols.empty())
-                m_readOnly->getRowData(&m_cells, row, false, LineSelection::All, nullptr);
-            else
-                m_readOnly->getRowData(&m_cells, row, false, LineSelection::Listed, &m_fileCols);
-            m_row = row;
-        }
-        if (std::size_t(col) >= m_cells.size())
-            return {};
-        const CharVec& cell = m_cells[std::size_t(col)];
-        return std::string_view(cell.data(), cell.size());
-    }
-
-private:
-    AbstractDataContainer* m_container;
-    EditableDataContainer* m_editable;
-    ReadOnlyDataContainer* m_readOnly;
-    bool m_transposed;
-    std::vector<int> m_fileCols;
-    std::vector<CharVec> m_cells;
-    CharVec m_cell;
-    int m_row = -1;
-};
 
 // The most matches reserved before a search; more grow the array as usual.
 constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;

@@ -226,7 +226,7 @@ long long TableDocument::commandCellCount(const TableUndoCommand* command) const
 {
     const long long rows = m_model->rowCount();
     const long long cols = m_model->columnCount();
-    long long cells = 0;
+    long long cells = command->listed_cells;
     for (const Range& range : command->ranges.ranges) {
         const long long r2 = range.row2 == RangeOpenEnd ? rows - 1 : range.row2;
         const long long c2 = range.col2 == RangeOpenEnd ? cols - 1 : range.col2;

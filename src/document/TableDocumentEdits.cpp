@@ -4,8 +4,10 @@
 
 #include "document/TableDocument.h"
 
+#include "data/CellReplacer.h"
 #include "document/TableEditStep.h"
 #include "model/TableModel.h"
+#include "model/undo/CellBytesEditCommand.h"
 #include "model/undo/ColumnLookupCommand.h"
 #include "model/undo/InsertLinesCommand.h"
 #include "model/undo/MoveLinesCommand.h"
@@ -44,6 +46,22 @@ bool TableDocument::setCells(RangeVector cells, bool read_old, RangeVector redo_
     auto* command = new SetModelDataCommand(m_model, std::move(cells), true, read_old);
     command->setSelectionBeforeAndAfter(std::move(redo_selection), std::move(undo_selection));
     return pushCommand(command);
+}
+
+bool TableDocument::replaceInCells(const FindReplaceQuery& query, const MatchedCells& found,
+                                   const RangeVector& selection)
+{
+    const TableData& data = m_model->tableData();
+    // The command keeps the replacer to make the new bytes again at each redo. A codec's
+    // conversions are only reentrant: a file in another encoding than UTF-8 is edited on one
+    // thread.
+    auto replacer = std::make_shared<const CellReplacer>(data, query);
+    const auto threads = data.format().encoding == EncodingType::UTF8 || !data.textCodec()
+                             ? CellBytesEditCommand::EditThreads::Many
+                             : CellBytesEditCommand::EditThreads::One;
+    return pushCommand(new CellBytesEditCommand(
+        m_model, found, selection,
+        [replacer](std::string_view old, CharVec* out) { return replacer->replace(old, out); }, threads));
 }
 
 bool TableDocument::pasteFits(const RangeVector& values) const

@@ -313,6 +313,10 @@ public:
     // The same in compact form, the cells already turned into header numbers.
     FindMatches findAllMatches(FindReplaceQuery query);
     FindResultVector replaceAll(FindReplaceQuery query);
+    // The cells replaceAll would change, as raw cells with their stored bytes, found on several
+    // threads; empty when cancelled, also by a cancel that came after the worker last looked.
+    // cellsPerTask as TableData::matchAllCells takes it.
+    MatchedCells matchAllCells(FindReplaceQuery query, int cellsPerTask = 0);
     // The next (previous) match from the main cell, in model indices; Range() for none.
     Range findNextMatch(FindReplaceQuery query, bool include_current_cell);
     Range findPrevMatch(FindReplaceQuery query, bool include_current_cell);

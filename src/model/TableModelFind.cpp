@@ -101,6 +101,26 @@ FindResultVector TableModel::replaceAll(FindReplaceQuery query)
     return table_data.replaceAllInSelection(std::move(query), &raw);
 }
 
+MatchedCells TableModel::matchAllCells(FindReplaceQuery query, int cellsPerTask)
+{
+    MatchedCells found;
+    if (busy)
+        return found;
+    {
+        BusyScope scope(*this);
+        ProgressRelay relay(table_data, this);
+        RangeVector raw;
+        const bool inSelection = query.inSelection;
+        if (inSelection)
+            raw = selectionForSearch();
+        found = table_data.matchAllCells(std::move(query), inSelection ? &raw : nullptr, cellsPerTask);
+    }
+    // A cancel clicked after the worker last looked still counts: nothing is replaced.
+    if (isCancelled())
+        found = MatchedCells();
+    return found;
+}
+
 Range TableModel::searchOneMatch(const FindReplaceQuery& query, bool include_current_cell, bool forward, bool replace)
 {
     if (busy)

@@ -60,17 +60,12 @@ void TableView::replaceAll(FindReplaceQuery query)
         return;
     const RangeVector before = m_model->getSelection();
     m_model->showProgressDialog(tr("Replacing..."), {}, false);
-    FindResultVector results = m_model->replaceAll(std::move(query));
+    const MatchedCells found = m_model->matchAllCells(query);
     m_model->closeProgressDialog();
-    if (results.empty())
+    if (found.cells.empty())
         return;
-    RangeVector cells;
-    cells.ranges.reserve(results.size());
-    for (FindResult& result : results)
-        cells.ranges.push_back(std::move(result.cell));
-    results = FindResultVector();
     // Undo and redo both give back the selection the user had.
-    m_document->setCells(std::move(cells), true, before, before);
+    m_document->replaceInCells(query, found, before);
     scrollToMainCell(true, false);
 }
 

@@ -23,6 +23,9 @@ private slots:
     void workBesideTheInterfaceLeavesItAProcessor();
     void partsRunOnceAndFailuresComeBack();
     void chunksRunOnceAndFailuresComeBack();
+    void watchedTasksRunOnceWhileWatched_data();
+    void watchedTasksRunOnceWhileWatched();
+    void watchedTasksStopWhenTheWatchSaysSo();
     void orderedResultsTakenInOrder_data();
     void orderedResultsTakenInOrder();
     void orderedStopsEarly();
@@ -163,6 +166,82 @@ void TestWorkThreads::chunksRunOnceAndFailuresComeBack()
     }
     QVERIFY(thrown);
     QCOMPARE(ended.load(), 20);
+}
+
+void TestWorkThreads::watchedTasksRunOnceWhileWatched_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("none: this thread does them") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("more threads than tasks") << 64;
+}
+
+// Every task runs once, on a thread numbered below the threads asked for (0 without threads),
+// and the watch is called while they run; a task's exception comes back once all have ended.
+void TestWorkThreads::watchedTasksRunOnceWhileWatched()
+{
+    QFETCH(int, threads);
+    const int tasks = 40;
+    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(tasks));
+    std::atomic<bool> strayThread{false};
+    std::atomic<int> watches{0};
+    runTasksWatched(
+        tasks, threads,
+        [&](int task, int thread) {
+            ++runs[std::size_t(task)];
+            if (thread < 0 || thread >= std::max(threads, 1))
+                strayThread = true;
+            // With threads, the first task waits to be watched (a few seconds at most).
+            for (int waited = 0; threads > 0 && task == 0 && watches.load() == 0 && waited < 5000; ++waited)
+                QThread::msleep(1);
+        },
+        [&] {
+            ++watches;
+            return true;
+        });
+    for (const auto& count : runs)
+        QCOMPARE(count.load(), 1);
+    QVERIFY(!strayThread);
+    QVERIFY(watches.load() >= 1);
+
+    std::atomic<int> ended{0};
+    bool thrown = false;
+    try {
+        runTasksWatched(
+            tasks, threads,
+            [&](int task, int) {
+                ++ended;
+                if (task == 3)
+                    throw std::runtime_error("task 3");
+            },
+            [] { return true; });
+    } catch (const std::runtime_error& error) {
+        thrown = QByteArray(error.what()) == "task 3";
+    }
+    QVERIFY(thrown);
+    QVERIFY(ended.load() >= 4);
+}
+
+// Once the watch answers false no task starts: those running end, and nothing after them.
+void TestWorkThreads::watchedTasksStopWhenTheWatchSaysSo()
+{
+    std::atomic<int> started{0};
+    std::atomic<bool> release{false};
+    int watches = 0;
+    runTasksWatched(
+        100, 2,
+        [&](int, int) {
+            ++started;
+            while (!release.load())
+                QThread::msleep(1);
+        },
+        [&] {
+            ++watches;
+            release = true;
+            return false;
+        });
+    QVERIFY(started.load() <= 2);
+    QCOMPARE(watches, 1);
 }
 
 void TestWorkThreads::orderedResultsTakenInOrder_data()

@@ -6,6 +6,7 @@
 #include "data/CellReplacer.h"
 #include "data/SelectionCellWalker.h"
 #include "data/TableDataWorker.h"
+#include "support/FindQueries.h"
 #include "support/RangeText.h"
 
 #include <QThread>
@@ -18,23 +19,9 @@
 #include <vector>
 
 using grid::modelText;
+using namespace findtest;
 
 namespace {
-
-enum Flag { CaseSensitive = 1, WholeWord = 2, WholeCell = 4, Regex = 8 };
-
-FindReplaceQuery query(const QString& find, int flags = 0, const QString& replace = QString())
-{
-    FindReplaceQuery q;
-    q.mode = replace.isNull() ? 0 : 1;
-    q.findText = find;
-    q.replaceText = replace;
-    q.caseSensitive = flags & CaseSensitive;
-    q.wholeWord = flags & WholeWord;
-    q.wholeCell = flags & WholeCell;
-    q.regex = flags & Regex;
-    return q;
-}
 
 // Opens the find cache to the tests.
 class FindProbeData : public TableData
@@ -78,6 +65,31 @@ QStringList listed(const FindMatches& matches, bool positions = false)
             entry += QStringLiteral("@%1+%2").arg(m.start).arg(m.length);
         out << entry;
     }
+    return out;
+}
+
+// "r,c" of each cell.
+QStringList places(const FindResultVector& results)
+{
+    QStringList out;
+    for (const FindResult& r : results)
+        out << QStringLiteral("%1,%2").arg(r.cell.row1).arg(r.cell.col1);
+    return out;
+}
+// "r,c=bytes" of each cell found with the bytes it came with, which must be the cell's.
+QStringList places(const MatchedCells& found, const TableData& table)
+{
+    QStringList out;
+    CellBytesBuffer::Reader bytes = found.bytes.reader();
+    CharVec stored;
+    for (const RawCell& cell : found.cells) {
+        const std::string_view given = bytes.next();
+        table.getCellBytesRaw(&stored, cell.row, cell.col);
+        out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col)
+                   + (given == stored.view() ? QString() : QStringLiteral(" (not its bytes)"));
+    }
+    if (!bytes.atEnd())
+        out << QStringLiteral("bytes beyond the cells");
     return out;
 }
 
@@ -641,6 +653,10 @@ private slots:
         QCOMPARE(listed(replacements, true), replaced);
         // Replace all only computes: the table is as it was.
         QCOMPARE(modelText(table), before);
+        // The cells alone, found in tasks of a cell, two or many on several threads: those of
+        // the results, in their order.
+        for (const int cellsPerTask : {1, 2, 0})
+            QCOMPARE(places(table.matchAllCells(q, nullptr, cellsPerTask), table), places(replacements));
         if (!replacements.empty() && !q.regex && !q.findText.isEmpty())
             QCOMPARE(grid::qlist(replacements.front().matchIndices).size(),
                      replacements.front().cell.previous_value.toString().count(q.findText));
@@ -931,6 +947,8 @@ private slots:
         QCOMPARE(listed(out), found);
         table.replaceAll(&out, q, &ranges);
         QCOMPARE(listed(out, true), replaced);
+        for (const int cellsPerTask : {1, 2, 0})
+            QCOMPARE(places(table.matchAllCells(q, &ranges, cellsPerTask), table), places(out));
     }
 
     // ---- cancel ----

@@ -105,6 +105,24 @@ QByteArrayList storedColumn(const TableModel& model, int col)
     return cells;
 }
 
+// The cells of closed blocks in model indices as a list of raw cells with their stored bytes, in
+// the order a value write visits them.
+MatchedCells listedCells(const TableModel& model, const RangeVector& blocks)
+{
+    MatchedCells found;
+    const TableData& data = model.tableData();
+    CharVec bytes;
+    for (const Range& block : blocks.ranges)
+        for (int r = block.row1; r <= block.row2; ++r)
+            for (int c = block.col1; c <= block.col2; ++c) {
+                const RawCell cell{data.rawRowFromModelRow(r), data.rawColFromModelCol(c)};
+                data.getCellBytesRaw(&bytes, cell.row, cell.col);
+                found.cells.push_back(cell);
+                found.bytes.append(bytes);
+            }
+    return found;
+}
+
 Range flaggedColumn(int col, std::vector<int> flagged)
 {
     Range range(col, RangeKind::Column, IndexModel);
@@ -130,8 +148,9 @@ class TestCellBytesEditCommand : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
+    // listed: the cells of the ranges are handed over as a list of raw cells instead.
     EditOutcome runEdit(const TableSetup& setup, const RangeVector& ranges, EditFunction edit,
-                        CellBytesEditCommand::EditThreads threads, std::optional<int> parts)
+                        CellBytesEditCommand::EditThreads threads, std::optional<int> parts, bool listed = false)
     {
         EditOutcome outcome;
         TableModel model;
@@ -143,7 +162,8 @@ class TestCellBytesEditCommand : public QObject
             model.setHiddenRows(setup.hiddenRows, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        auto* command = new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
+        auto* command = listed ? new CellBytesEditCommand(&model, listedCells(model, ranges), ranges, edit, threads, parts)
+                               : new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
         outcome.changed = command->changedCellCount();
         outcome.runs = command->runCount();
         if (!pusher.push(command))
@@ -223,34 +243,43 @@ private slots:
     {
         QTest::addColumn<RangeVector>("ranges");
         QTest::addColumn<TableSetup>("setup");
+        QTest::addColumn<bool>("listed");
         const TableSetup plain;
         const TableSetup transposed{true, {}};
         const TableSetup hidden{false, {0, 3, 4, 5, 17, 30, 38}};
-        QTest::newRow("column changing whole") << RangeVector({colRange(3)}) << plain;
-        QTest::newRow("column with cells that stay") << RangeVector({colRange(0)}) << plain;
-        QTest::newRow("two columns") << RangeVector({colRange(2), colRange(1)}) << plain;
-        QTest::newRow("flagged rows") << RangeVector({flaggedColumn(1, {2, 3, 9, 20, 21})}) << plain;
-        QTest::newRow("block") << RangeVector({Range(2, 0, 33, 3, IndexModel)}) << plain;
-        QTest::newRow("open block") << RangeVector({Range(5, 1, RangeOpenEnd, RangeOpenEnd, IndexModel)}) << plain;
-        QTest::newRow("row") << RangeVector({flaggedRow(6, {})}) << plain;
-        QTest::newRow("overlapping ranges") << RangeVector({colRange(0), Range(0, 0, 12, 1, IndexModel)}) << plain;
-        QTest::newRow("raw column") << RangeVector({Range(2, RangeKind::Column, IndexRaw)}) << hidden;
-        QTest::newRow("transposed column") << RangeVector({colRange(2)}) << transposed;
-        QTest::newRow("transposed rows") << RangeVector({rowRange(0), rowRange(3)}) << transposed;
-        QTest::newRow("transposed block") << RangeVector({Range(1, 3, 3, 30, IndexModel)}) << transposed;
-        QTest::newRow("hidden rows, column") << RangeVector({colRange(0)}) << hidden;
-        QTest::newRow("hidden rows, block") << RangeVector({Range(1, 1, 30, 3, IndexModel)}) << hidden;
+        QTest::newRow("column changing whole") << RangeVector({colRange(3)}) << plain << false;
+        QTest::newRow("column with cells that stay") << RangeVector({colRange(0)}) << plain << false;
+        QTest::newRow("two columns") << RangeVector({colRange(2), colRange(1)}) << plain << false;
+        QTest::newRow("flagged rows") << RangeVector({flaggedColumn(1, {2, 3, 9, 20, 21})}) << plain << false;
+        QTest::newRow("block") << RangeVector({Range(2, 0, 33, 3, IndexModel)}) << plain << false;
+        QTest::newRow("open block") << RangeVector({Range(5, 1, RangeOpenEnd, RangeOpenEnd, IndexModel)}) << plain << false;
+        QTest::newRow("row") << RangeVector({flaggedRow(6, {})}) << plain << false;
+        QTest::newRow("overlapping ranges") << RangeVector({colRange(0), Range(0, 0, 12, 1, IndexModel)}) << plain << false;
+        QTest::newRow("raw column") << RangeVector({Range(2, RangeKind::Column, IndexRaw)}) << hidden << false;
+        QTest::newRow("transposed column") << RangeVector({colRange(2)}) << transposed << false;
+        QTest::newRow("transposed rows") << RangeVector({rowRange(0), rowRange(3)}) << transposed << false;
+        QTest::newRow("transposed block") << RangeVector({Range(1, 3, 3, 30, IndexModel)}) << transposed << false;
+        QTest::newRow("hidden rows, column") << RangeVector({colRange(0)}) << hidden << false;
+        QTest::newRow("hidden rows, block") << RangeVector({Range(1, 1, 30, 3, IndexModel)}) << hidden << false;
         // Row 7 starts upper case in its first three columns: the last slices see no changed
         // cell under the first two edits.
         QTest::newRow("slices without a changed cell")
             << RangeVector({colRange(3), Range(7, 0, 7, 2, IndexModel), Range(7, 0, 7, 2, IndexModel),
                             Range(7, 0, 7, 2, IndexModel)})
-            << plain;
+            << plain << false;
+        // The cells of closed blocks as a list of raw cells with their bytes, as a search hands
+        // them over, give what the blocks give on one thread.
+        QTest::newRow("listed block") << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << plain << true;
+        QTest::newRow("listed blocks") << RangeVector({Range(3, 2, 9, 3, IndexModel), Range(12, 0, 14, 1, IndexModel)})
+                                       << plain << true;
+        QTest::newRow("listed, hidden rows") << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << hidden << true;
+        QTest::newRow("listed, transposed") << RangeVector({Range(0, 0, 3, 20, IndexModel)}) << transposed << true;
     }
     void partsMatchOneThread()
     {
         QFETCH(RangeVector, ranges);
         QFETCH(TableSetup, setup);
+        QFETCH(bool, listed);
         QVERIFY(writeFile(m_file, mixedTable(40)));
         using Threads = CellBytesEditCommand::EditThreads;
         for (const EditFunction edit : {EditFunction(markLowerStart), EditFunction(upperAscii), EditFunction(markEvery)}) {
@@ -258,8 +287,10 @@ private slots:
             QVERIFY(one.changed > 0);
             QCOMPARE(one.cells.size(), 3);
             QCOMPARE(one.cells[2], one.cells[0]);
-            for (const int parts : {2, 3, 4, 7, 16}) {
-                const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts);
+            // nullopt: the slices the command chooses itself.
+            const std::optional<int> slicings[] = {std::nullopt, 2, 3, 4, 7, 16};
+            for (const std::optional<int> parts : slicings) {
+                const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts, listed);
                 QCOMPARE(split.changed, one.changed);
                 QCOMPARE(split.runs, one.runs);
                 QCOMPARE(split.cells, one.cells);

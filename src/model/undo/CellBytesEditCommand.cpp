@@ -81,13 +81,37 @@ void joinRuns(Runs& runs, const Runs& next)
     }
 }
 
-// Calls each(run, from, to) for the runs that hold cells of [first, last) (counted over all the
-// runs), from and to bounding those cells within the run.
-template <typename Each>
-void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
-{
+// Where a position (counted over all the runs) lies: the run that holds it, and the position
+// that run starts at.
+struct RunSpot {
+    std::size_t run = 0;
     std::size_t start = 0;
-    for (const CellRun& run : runs) {
+};
+
+// The spots of rising positions, found in one pass over the runs: a slice of many runs then
+// starts at its own run instead of passing over every run before it.
+std::vector<RunSpot> runSpots(const Runs& runs, const std::vector<std::size_t>& positions)
+{
+    std::vector<RunSpot> spots;
+    spots.reserve(positions.size());
+    RunSpot spot;
+    for (const std::size_t at : positions) {
+        while (spot.run < runs.size() && spot.start + std::size_t(runLength(runs[spot.run])) <= at)
+            spot.start += std::size_t(runLength(runs[spot.run++]));
+        spots.push_back(spot);
+    }
+    return spots;
+}
+
+// Calls each(run, from, to) for the runs that hold cells of [first, last) (counted over all the
+// runs), from and to bounding those cells within the run; the walk starts at spot, a spot at or
+// before first.
+template <typename Each>
+void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const Each& each, RunSpot spot = RunSpot())
+{
+    std::size_t start = spot.start;
+    for (std::size_t r = spot.run; r < runs.size(); ++r) {
+        const CellRun& run = runs[r];
         const auto length = std::size_t(runLength(run));
         if (start + length > first && start < last)
             each(run, int(std::max(first, start) - start), int(std::min(last, start + length) - start));
@@ -97,16 +121,19 @@ void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const
     }
 }
 
-// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order.
+// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order, from spot on.
 template <typename Each>
-void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each)
+void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each, RunSpot spot = RunSpot())
 {
-    forEachRunPart(runs, first, last, [&each](const CellRun& run, int from, int to) {
-        for (int k = from; k < to; ++k) {
-            const auto [row, col] = runCell(run, k);
-            each(row, col);
-        }
-    });
+    forEachRunPart(
+        runs, first, last,
+        [&each](const CellRun& run, int from, int to) {
+            for (int k = from; k < to; ++k) {
+                const auto [row, col] = runCell(run, k);
+                each(row, col);
+            }
+        },
+        spot);
 }
 
 // A range's cells as a value write visits them, numbered by position: a row or column range's
@@ -183,9 +210,8 @@ void forEachCell(const RangeCells& cells, std::size_t from, std::size_t to, cons
 
 } // namespace
 
-CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
-                                           CellEdit edit, EditThreads threads, std::optional<int> parts,
-                                           QUndoCommand* parent)
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, const RangeVector& selection, CellEdit edit,
+                                           EditThreads threads, std::optional<int> parts, QUndoCommand* parent)
     : TableUndoCommand(model, RangeVector(), false, parent)
     , m_edit(std::move(edit))
     , m_threads(threads)
@@ -193,14 +219,13 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
 {
     set_selection = true;
     setSelection(selection);
+}
 
-    const TableData& data = model->tableData();
-    // The bytes are read where they are stored, by any number of threads at once; another store
-    // hands out a copy, on one thread.
-    const auto* store = qobject_cast<const EditableDataContainer*>(data.container());
-    const bool transposed = data.isTransposed();
-    const int rawRows = model->rowCountRaw();
-    const int rawCols = model->columnCountRaw();
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges_, const RangeVector& selection,
+                                           CellEdit edit, EditThreads threads, std::optional<int> parts,
+                                           QUndoCommand* parent)
+    : CellBytesEditCommand(model, selection, std::move(edit), threads, parts, parent)
+{
     std::vector<RangeCells> covered;
     covered.reserve(ranges_.ranges.size());
     std::size_t positions = 0;
@@ -208,6 +233,68 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         covered.push_back(rangeCells(*model, range.index_type == IndexHeader ? model->rangeToModel(range) : range));
         positions += covered.back().positions;
     }
+    const TableData& data = model->tableData();
+    capture(positions, false, [&](std::size_t begin, std::size_t end, const auto& read, const auto& at) {
+        std::size_t base = 0;
+        for (const RangeCells& cells : covered) {
+            const std::size_t from = std::max(begin, base);
+            const std::size_t to = std::min(end, base + cells.positions);
+            if (from < to) {
+                const bool inModel = cells.range.index_type == IndexModel;
+                forEachCell(cells, from - base, to - base, [&](int row, int col) {
+                    const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
+                    const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
+                    at(rawRow, rawCol, read(rawRow, rawCol));
+                });
+            }
+            base += cells.positions;
+        }
+    });
+    ranges = model->rangesToModel(std::move(ranges_));
+}
+
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, const MatchedCells& found, const RangeVector& selection,
+                                           CellEdit edit, EditThreads threads, std::optional<int> parts,
+                                           QUndoCommand* parent)
+    : CellBytesEditCommand(model, selection, std::move(edit), threads, parts, parent)
+{
+    // The bytes come with the cells: the store is not read again.
+    capture(found.cells.size(), true, [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
+        CellBytesBuffer::Reader bytes = found.bytes.reader();
+        bytes.skip(begin);
+        for (std::size_t k = begin; k < end; ++k)
+            at(found.cells[k].row, found.cells[k].col, bytes.next());
+    });
+    // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
+    // they come into view (a list of cells can reach every row of a long table).
+    const TableData& data = model->tableData();
+    std::vector<char> colSeen(std::size_t(std::max(model->columnCountRaw(), 0)));
+    const auto seeCol = [&colSeen](int col) {
+        if (col >= 0 && std::size_t(col) < colSeen.size())
+            colSeen[std::size_t(col)] = 1;
+    };
+    for (const CellRun& run : m_runs) {
+        const int across = run.count > 0 ? 1 : runLength(run);
+        for (int k = 0; k < across; ++k)
+            seeCol(run.col + k);
+    }
+    for (std::size_t col = 0; col < colSeen.size(); ++col)
+        if (colSeen[col])
+            m_fitCols.push_back(data.modelColFromRawCol(int(col), false));
+    m_fitLines = true;
+    listed_cells = static_cast<long long>(m_old.count());
+}
+
+template <typename ForEachPosition>
+void CellBytesEditCommand::capture(std::size_t positions, bool listed, const ForEachPosition& forEachPosition)
+{
+    const TableData& data = model->tableData();
+    // The bytes are read where they are stored, by any number of threads at once; another store
+    // hands out a copy, on one thread.
+    const auto* store = qobject_cast<const EditableDataContainer*>(data.container());
+    const bool transposed = data.isTransposed();
+    const int rawRows = model->rowCountRaw();
+    const int rawCols = model->columnCountRaw();
     const int slices = store ? partsFor(positions, true) : 1;
     // The old bytes go to blocks that never move, so that the cells are read once; their lengths
     // go to one list with room for every position, each slice's from its first position on.
@@ -221,8 +308,10 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         // Kept on this thread's stack while the cells are read: the slices' own objects lie side
         // by side, and writing them at every cell would pass their cache lines between threads.
         Runs mine;
+        // Listed cells are mostly apart, a run each: the room for them is taken once.
+        if (listed)
+            mine.reserve(cuts[std::size_t(part) + 1] - cuts[std::size_t(part)]);
         ChunkedCellBytes::Part mineOld = std::move(old[std::size_t(part)]);
-        const std::size_t begin = cuts[std::size_t(part)], end = cuts[std::size_t(part) + 1];
         std::size_t seen = 0;
         CharVec copy;
         const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
@@ -234,38 +323,42 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
                 return {};
             return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
         };
-        std::size_t base = 0;
-        for (const RangeCells& cells : covered) {
-            const std::size_t from = std::max(begin, base);
-            const std::size_t to = std::min(end, base + cells.positions);
-            if (from < to) {
-                const bool inModel = cells.range.index_type == IndexModel;
-                forEachCell(cells, from - base, to - base, [&](int row, int col) {
-                    const int rawRow = inModel ? data.rawRowFromModelRow(row) : row;
-                    const int rawCol = inModel ? data.rawColFromModelCol(col) : col;
-                    const std::string_view bytes = stored(rawRow, rawCol);
-                    ++seen;
-                    if (!m_edit(bytes, nullptr))
-                        return;
-                    addCell(mine, rawRow, rawCol);
-                    mineOld.append(bytes, seen);
-                });
-            }
-            base += cells.positions;
-        }
+        forEachPosition(cuts[std::size_t(part)], cuts[std::size_t(part) + 1], stored,
+                        [&](int rawRow, int rawCol, std::string_view bytes) {
+            ++seen;
+            if (!m_edit(bytes, nullptr))
+                return;
+            addCell(mine, rawRow, rawCol);
+            mineOld.append(bytes, seen);
+        });
         runs[std::size_t(part)] = std::move(mine);
         old[std::size_t(part)] = std::move(mineOld);
     });
     m_old.join(std::move(old));
+    std::size_t total = 0;
+    for (const Runs& part : runs)
+        total += part.size();
     m_runs = std::move(runs.front());
+    m_runs.reserve(total);
     for (std::size_t part = 1; part < runs.size(); ++part) {
         joinRuns(m_runs, runs[part]);
         runs[part] = Runs();
     }
-    ranges = model->rangesToModel(std::move(ranges_));
     m_old.trim();
-    m_runs.shrink_to_fit();
+    if (m_runs.size() < m_runs.capacity() / 2)
+        m_runs.shrink_to_fit();
     has_effect = !m_old.empty();
+}
+
+void CellBytesEditCommand::fitLines()
+{
+    if (!m_fitLines) {
+        model->enforceAutoFitForRanges(ranges);
+        return;
+    }
+    model->enforceAutoFitRowHeightsAll();
+    if (!m_fitCols.empty())
+        model->enforceAutoFitColWidths(m_fitCols);
 }
 
 int CellBytesEditCommand::partsFor(std::size_t items, bool callsEdit) const
@@ -303,14 +396,18 @@ std::vector<std::size_t> CellBytesEditCommand::sliceCuts(int parts, bool transpo
         int high;
     };
     std::vector<Rows> spans;
+    const std::vector<RunSpot> spots = runSpots(m_runs, cuts);
     for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
         Rows rows{INT_MAX, INT_MIN};
-        forEachRunPart(m_runs, cuts[part], cuts[part + 1], [&](const CellRun& run, int from, int to) {
-            const auto [firstRow, firstCol] = runCell(run, from);
-            const auto [lastRow, lastCol] = runCell(run, to - 1);
-            rows.low = std::min(rows.low, storedRow(firstRow, firstCol));
-            rows.high = std::max(rows.high, storedRow(lastRow, lastCol));
-        });
+        forEachRunPart(
+            m_runs, cuts[part], cuts[part + 1],
+            [&](const CellRun& run, int from, int to) {
+                const auto [firstRow, firstCol] = runCell(run, from);
+                const auto [lastRow, lastCol] = runCell(run, to - 1);
+                rows.low = std::min(rows.low, storedRow(firstRow, firstCol));
+                rows.high = std::max(rows.high, storedRow(lastRow, lastCol));
+            },
+            spots[part]);
         if (rows.low <= rows.high)
             spans.push_back(rows);
     }
@@ -339,6 +436,7 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
         CharVec bytes;
     };
     const int slices = int(cuts.size()) - 1;
+    const std::vector<RunSpot> spots = runSpots(m_runs, cuts);
     std::vector<std::vector<Deferred>> deferred;
     deferred.resize(std::size_t(slices));
     runParts(slices, [&](int part) {
@@ -347,19 +445,22 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
         CharVec scratch;
         std::string_view bytes;
         std::vector<Deferred>& mine = deferred[std::size_t(part)];
-        forEachRunCell(m_runs, cuts[std::size_t(part)], cuts[std::size_t(part) + 1], [&](int rawRow, int rawCol) {
-            if (!bytesOf(old.next(), scratch, &bytes))
-                return;
-            const bool written = store
-                && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
-                               : store->writeCellInPlace(rawRow, rawCol, bytes));
-            if (!written) {
-                if (slices == 1)
-                    data.setCellBytesRaw(rawRow, rawCol, CharVec(bytes));
-                else
-                    mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
-            }
-        });
+        forEachRunCell(
+            m_runs, cuts[std::size_t(part)], cuts[std::size_t(part) + 1],
+            [&](int rawRow, int rawCol) {
+                if (!bytesOf(old.next(), scratch, &bytes))
+                    return;
+                const bool written = store
+                    && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
+                                   : store->writeCellInPlace(rawRow, rawCol, bytes));
+                if (!written) {
+                    if (slices == 1)
+                        data.setCellBytesRaw(rawRow, rawCol, CharVec(bytes));
+                    else
+                        mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
+                }
+            },
+            spots[std::size_t(part)]);
     });
     for (const std::vector<Deferred>& slice : deferred)
         for (const Deferred& cell : slice)
@@ -376,7 +477,7 @@ void CellBytesEditCommand::redo()
         *bytes = scratch.view();
         return true;
     });
-    model->enforceAutoFitForRanges(ranges);
+    fitLines();
     model->setSelection(redo_selection, true);
     model->refreshLayout();
     redoTail();
@@ -388,7 +489,7 @@ void CellBytesEditCommand::undo()
         *bytes = old;
         return true;
     });
-    model->enforceAutoFitForRanges(ranges);
+    fitLines();
     model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     undoTail();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HugePages.h"
+#include "data/TableDataTypes.h"
 #include "model/undo/ChunkedCellBytes.h"
 #include "model/undo/TableUndoCommand.h"
 
@@ -39,6 +40,13 @@ public:
     CellBytesEditCommand(TableModel* model, RangeVector ranges, const RangeVector& selection, CellEdit edit,
                          EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
                          QUndoCommand* parent = nullptr);
+    // The edit of the listed cells alone (raw indices in the orientation shown, each once), as a
+    // search found them with the bytes they hold now, which are taken from the list instead of
+    // being read again: the cells the edit changes are kept in the order of the list. Redo and
+    // undo fit the columns of the changed cells, and the rows as they come into view.
+    CellBytesEditCommand(TableModel* model, const MatchedCells& found, const RangeVector& selection, CellEdit edit,
+                         EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
+                         QUndoCommand* parent = nullptr);
     ~CellBytesEditCommand() override = default;
 
     void redo() override;
@@ -58,6 +66,17 @@ public:
     using Runs = HugePageVector<CellRun>;
 
 private:
+    // What both forms share: the edit, its threads, and the selection after redo and undo.
+    CellBytesEditCommand(TableModel* model, const RangeVector& selection, CellEdit edit, EditThreads threads,
+                         std::optional<int> parts, QUndoCommand* parent);
+    // Takes the cells forEachPosition(begin, end, read, at) names for the positions [begin, end)
+    // (it calls at(rawRow, rawCol, bytes) for each, in order, the bytes from read(rawRow, rawCol)
+    // or its own), in slices side by side, and keeps the old bytes and the runs of those the edit
+    // changes. listed: a position is one cell of a list.
+    template <typename ForEachPosition>
+    void capture(std::size_t positions, bool listed, const ForEachPosition& forEachPosition);
+    // Fits the lines of the ranges, or the columns of the changed cells and the rows in view.
+    void fitLines();
     // The slices for items cells: one for a few cells, or for work that calls the edit under
     // EditThreads::One.
     int partsFor(std::size_t items, bool callsEdit) const;
@@ -76,4 +95,7 @@ private:
     Runs m_runs;
     // The changed cells' stored bytes before the edit, in the order of the runs.
     ChunkedCellBytes m_old;
+    // The model columns of the changed cells, for the cells' form (m_fitLines).
+    bool m_fitLines = false;
+    std::vector<int> m_fitCols;
 };

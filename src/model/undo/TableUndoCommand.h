@@ -38,6 +38,9 @@ public:
     RangeVector undo_selection;
     // Set by a redo (or undo) that the user cancelled; the step is reverted at once.
     bool cancelled = false;
+    // Cells the command writes beside those of its ranges (a command over a list of cells
+    // keeps no range for each), for the size of the step.
+    long long listed_cells = 0;
 
 protected:
     // The shared ends of redo and undo: layout refresh, sort states, find matches, auto-save.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/CharVec.h"
+
+#include <string_view>
+#include <vector>
+
+class AbstractDataContainer;
+class EditableDataContainer;
+class ReadOnlyDataContainer;
+class TableData;
+
+// Reads the bytes of cells by raw cell in the orientation shown, without a copy where the store
+// allows it: the in-memory store hands out views of its cells; the read-only store re-reads the
+// file for every request, so it is read a whole row at a time (one stretch of the file per row),
+// and a transposed read-only table, whose rows shown are stored columns, one cell at a time. A
+// view stays valid until the next read. Readers of the in-memory store keep no state, so several
+// threads may read it at once, each through a reader of its own.
+class CellBytesReader
+{
+public:
+    explicit CellBytesReader(const TableData& data);
+
+    std::string_view bytes(int row, int col);
+    // Whether reading keeps nothing between reads (the in-memory store).
+    bool readsInPlace() const { return m_editable != nullptr; }
+    // Whether rowBytes serves: the in-memory store, rows shown as stored.
+    bool readsRows() const { return m_editable && !m_transposed; }
+    // With readsRows, the bytes of the cells (row, cols[k]) into out[k], the row looked up once;
+    // the rows a walk down the table reaches next are asked for early.
+    void rowBytes(int row, const std::vector<int>& cols, std::string_view* out) const;
+
+private:
+    AbstractDataContainer* m_container;
+    EditableDataContainer* m_editable;
+    ReadOnlyDataContainer* m_readOnly;
+    bool m_transposed;
+    std::vector<int> m_fileCols;
+    std::vector<CharVec> m_cells;
+    CharVec m_cell;
+    int m_row = -1;
+};

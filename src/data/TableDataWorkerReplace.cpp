@@ -1,0 +1,219 @@
+#include "data/TableDataWorker.h"
+
+#include "core/WorkThreads.h"
+#include "data/CellBytesReader.h"
+#include "data/CellReplacer.h"
+#include "data/SelectionCellWalker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+
+// The cells a replace all changes, found on several threads: the walk of find all, cut into
+// tasks of whole rows that threads do side by side, their cells joined in task order.
+
+namespace {
+
+// About the cells of one task: the hand-over of a task's cells is small beside the work on them.
+constexpr int kCellsPerTask = 32768;
+// At least this many tasks where the rows allow: a few slow cells (a long one, a slow
+// expression) still spread over the threads, and progress moves in steps of its own.
+constexpr std::int64_t kLeastTasks = 64;
+
+// The walk of find all over the visible cells of the table or of a selection, in the order
+// shown, read one span of rows at a time.
+class CellWalk
+{
+public:
+    CellWalk(const TableData& data, const RangeVector* selection)
+    {
+        if (selection) {
+            m_selection.emplace(data, *selection);
+            SelectionCellWalker::Cell first;
+            SelectionCellWalker::Cell last;
+            if (m_selection->first(&first) && m_selection->last(&last)) {
+                m_firstRow = first.row;
+                m_endRow = last.row + 1;
+                m_cells = m_selection->count();
+            }
+            return;
+        }
+        for (int c = 0; c < data.numRawCols(); ++c)
+            if (!data.isColHidden(c))
+                m_visibleCols.push_back(c);
+        data.getHiddenRows(&m_hiddenRows);
+        m_endRow = data.numRawRows();
+        m_cells = std::int64_t(m_endRow) * std::int64_t(m_visibleCols.size());
+    }
+
+    int firstRow() const { return m_firstRow; }
+    int endRow() const { return m_endRow; }
+    // The cells of the walk (of the whole table, hidden rows counted).
+    std::int64_t cells() const { return m_cells; }
+
+    // Calls visit(row, col, bytes) for the cells of the rows [from, to), in order, until it
+    // returns false; the bytes come through the reader.
+    template <class Visit>
+    void forEachCell(int from, int to, CellBytesReader& reader, const Visit& visit) const
+    {
+        if (m_selection) {
+            SelectionCellWalker::Cell cell;
+            for (bool more = m_selection->firstFrom(from, &cell); more && cell.row < to;
+                 more = m_selection->next(&cell))
+                if (!visit(cell.row, cell.col, reader.bytes(cell.row, cell.col)))
+                    return;
+            return;
+        }
+        std::vector<std::string_view> row(m_visibleCols.size());
+        auto hidden = std::lower_bound(m_hiddenRows.begin(), m_hiddenRows.end(), from);
+        for (int r = from; r < to; ++r) {
+            while (hidden != m_hiddenRows.end() && *hidden < r)
+                ++hidden;
+            if (hidden != m_hiddenRows.end() && *hidden == r)
+                continue;
+            if (reader.readsRows()) {
+                reader.rowBytes(r, m_visibleCols, row.data());
+                for (std::size_t k = 0; k < row.size(); ++k)
+                    if (!visit(r, m_visibleCols[k], row[k]))
+                        return;
+                continue;
+            }
+            for (const int c : m_visibleCols)
+                if (!visit(r, c, reader.bytes(r, c)))
+                    return;
+        }
+    }
+
+private:
+    std::optional<SelectionCellWalker> m_selection;
+    std::vector<int> m_visibleCols;
+    std::vector<int> m_hiddenRows;
+    int m_firstRow = 0;
+    int m_endRow = 0;
+    std::int64_t m_cells = 0;
+};
+
+// The cells one task found: a stretch of the lists of the thread that did it.
+struct Stretch
+{
+    int thread = 0;
+    std::size_t firstCell = 0;
+    std::size_t lastCell = 0;
+    std::size_t firstByte = 0;
+    std::size_t lastByte = 0;
+};
+
+// The stretches of the threads' lists, one after another in task order, into result.
+void joinInTaskOrder(const std::vector<MatchedCells>& found, const std::vector<Stretch>& stretches,
+                     MatchedCells* result)
+{
+    std::size_t cells = 0;
+    std::size_t bytes = 0;
+    for (const Stretch& stretch : stretches) {
+        cells += stretch.lastCell - stretch.firstCell;
+        bytes += stretch.lastByte - stretch.firstByte;
+    }
+    result->cells.reserve(cells);
+    result->bytes.reserveMore(cells, bytes);
+    for (const Stretch& stretch : stretches) {
+        const MatchedCells& part = found[std::size_t(stretch.thread)];
+        result->cells.insert(result->cells.end(), part.cells.begin() + std::ptrdiff_t(stretch.firstCell),
+                             part.cells.begin() + std::ptrdiff_t(stretch.lastCell));
+        result->bytes.appendFrom(part.bytes, stretch.firstCell, stretch.lastCell, stretch.firstByte,
+                                 stretch.lastByte);
+    }
+}
+
+} // namespace
+
+bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplaceQuery& query,
+                                          const RangeVector* selection, int cellsPerTask, const TableData& data)
+{
+    *result = MatchedCells();
+    if (!data.container())
+        return true;
+    const CellWalk walk(data, selection);
+    const std::int64_t rows = walk.endRow() - walk.firstRow();
+    if (walk.cells() <= 0 || rows <= 0)
+        return true;
+    const CellReplacer matcher(data, query);
+    const std::int64_t perTask = cellsPerTask > 0 ? cellsPerTask : kCellsPerTask;
+    const std::int64_t rowsPerTask =
+        std::clamp<std::int64_t>(perTask * rows / walk.cells(), 1, std::max<std::int64_t>(rows / kLeastTasks, 1));
+    const int tasks = int((rows + rowsPerTask - 1) / rowsPerTask);
+    // The in-memory store is read in place by any number of threads. The read-only store's
+    // reads go through its file, and a codec's conversions are only reentrant: those tables
+    // are read here alone.
+    const bool shared = CellBytesReader(data).readsInPlace()
+                        && (data.format().encoding == EncodingType::UTF8 || !data.textCodec());
+    const int threads = shared ? workThreadCount(std::size_t(tasks), 1) : 0;
+
+    // Cells visited by the tasks, told now and then; stop ends them at the next cell.
+    std::atomic<std::int64_t> visited{0};
+    std::atomic<bool> stop{false};
+    bool cancelled = false;
+    const auto report = [&] {
+        const float done = float(double(visited.load(std::memory_order_relaxed)) / double(walk.cells()));
+        if (!cancelled && progressTimerElapsed() && !updateProgress(std::min(done, 1.0f))) {
+            cancelled = true;
+            stop = true;
+        }
+        return !cancelled;
+    };
+    // Each thread appends the cells of its tasks, and their bytes, to lists of its own, so that
+    // no task takes fresh memory of its own (the first touch of memory is dear); the tasks'
+    // stretches of those lists are joined in task order at the end.
+    std::vector<MatchedCells> found(static_cast<std::size_t>(std::max(threads, 1)));
+    // Room for a thread's share of the cells, taken once: room not filled is never touched,
+    // and a list that grows copies itself into fresh memory.
+    for (MatchedCells& mine : found) {
+        const auto share = std::size_t(walk.cells()) / found.size() + 1;
+        mine.cells.reserve(share);
+        mine.bytes.reserveMore(share, 0);
+    }
+    std::vector<Stretch> stretches(static_cast<std::size_t>(tasks));
+    runTasksWatched(
+        tasks, threads,
+        [&](int task, int thread) {
+            constexpr std::int64_t kTold = 256;
+            MatchedCells& mine = found[std::size_t(thread)];
+            Stretch& stretch = stretches[std::size_t(task)];
+            stretch.thread = thread;
+            stretch.firstCell = mine.cells.size();
+            stretch.firstByte = mine.bytes.byteCount();
+            CellBytesReader reader(data);
+            const int from = walk.firstRow() + int(std::int64_t(task) * rowsPerTask);
+            const int to = int(std::min<std::int64_t>(walk.endRow(), std::int64_t(from) + rowsPerTask));
+            std::int64_t untold = 0;
+            walk.forEachCell(from, to, reader, [&](int row, int col, std::string_view bytes) {
+                if (stop.load(std::memory_order_relaxed))
+                    return false;
+                if (++untold == kTold) {
+                    visited.fetch_add(untold, std::memory_order_relaxed);
+                    untold = 0;
+                }
+                if (matcher.matches(bytes)) {
+                    mine.cells.push_back(RawCell{row, col});
+                    mine.bytes.append(bytes);
+                }
+                return true;
+            });
+            visited.fetch_add(untold, std::memory_order_relaxed);
+            stretch.lastCell = mine.cells.size();
+            stretch.lastByte = mine.bytes.byteCount();
+        },
+        report);
+    if (cancelled || isCancelled())
+        return false;
+    joinInTaskOrder(found, stretches, result);
+    return true;
+}
+
+void TableDataWorker::matchAllCells(MatchedCells* result, FindReplaceQuery query, RangeVector* selection_raw,
+                                    int cells_per_task, const TableData* data)
+{
+    startProgressTimer();
+    const bool completed =
+        result && data && collectMatchedCells(result, query, selection_raw, cells_per_task, *data);
+    emit replaceAllFinishedSignal(completed);
+}
