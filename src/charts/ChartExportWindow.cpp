@@ -5,6 +5,7 @@
 #include "charts/Chart.h"
 #include "charts/ChartPrintOptions.h"
 #include "print/PrintOptionsWidget.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/VerticalScrollArea.h"
 
 #include <QButtonGroup>
@@ -128,8 +129,9 @@ void ChartExportWindow::setupUi()
     setWindowTitle(m_clipboard ? QStringLiteral("Copy %1 Chart to Clipboard").arg(kind)
                                : QStringLiteral("Save %1 Chart to File - %2").arg(kind, m_fileName));
     setModal(true);
-    resize(900, 600);
     setMinimumSize(750, 500);
+    // On the screen of the chart it exports, as the other tool windows are.
+    fitWindowToScreen(this, QSize(900, 600), parentWidget());
     auto* main = new QVBoxLayout(this);
     main->setSpacing(10);
     main->setContentsMargins(10, 10, 10, 10);

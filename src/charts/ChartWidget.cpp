@@ -55,7 +55,8 @@ ChartWidget::~ChartWidget() = default;
 void ChartWidget::buildLayout()
 {
     m_controls = new ChartControlsWidget(m_model, nullptr);
-    m_controls->setFixedSize(1500, 180);
+    // As wide as its controls need: the strip asks the window for that width.
+    m_controls->setFixedHeight(180);
     m_chart = new Chart(nullptr);
     m_chart->setDecimalComma(m_settings.getNumberFormat() == COMMA_DECIMAL);
     m_controls->applySettings(m_settings);

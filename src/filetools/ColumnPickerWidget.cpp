@@ -9,6 +9,7 @@
 #include "view/OptionData.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
+#include "widgets/WidthFitting.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -39,6 +40,7 @@ QPushButton* pickerButton(const QString& text, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     button->setFixedSize(80, 26);
+    fitButtonWidth(button, kProcessWidthFittingLanguage);
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "view/TableView.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -254,6 +255,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
         button->setFixedSize(90, 26);
         filesLayout->addWidget(button, 0, Qt::AlignLeft);
     }
+    equalizeButtonWidths({launcherButton, browseButton}, kProcessWidthFittingLanguage);
     row->addWidget(filesGroup, 2);
 
     auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
@@ -280,6 +282,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     auto* clearAll = new QPushButton(tr("Clear All"), columnsGroup);
     clearAll->setFlat(true);
     clearAll->setFixedSize(90, 26);
+    fitButtonWidth(clearAll, kProcessWidthFittingLanguage);
     columnsLayout->addWidget(clearAll, 0, Qt::AlignLeft);
     row->addWidget(columnsGroup, 2);
 

@@ -13,6 +13,7 @@
 #include "view/TableView.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/WidthFitting.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -57,6 +58,7 @@ QPushButton* splitFlatButton(const QString& text, bool compact, QWidget* parent 
     if (compact) {
         button->setObjectName(QStringLiteral("compact_button"));
         button->setFixedSize(78, 24);
+        fitButtonWidth(button, kProcessWidthFittingLanguage);
     } else {
         const int width = button->fontMetrics().horizontalAdvance(text) + 28;
         button->setMinimumSize(std::max(width, 100), 30);

@@ -70,6 +70,9 @@ void MainWindow::setLanguage(LanguageType language)
             return;
     }
     QLocale::setDefault(info->locale);
+    // Before the translators are installed: the windows that retranslate on their change
+    // fit their buttons to the new texts.
+    setWidthFittingMode(int(language));
     if (language != LANGUAGE_ENGLISH) {
         if (loadTranslation(*info, state.program))
             QCoreApplication::installTranslator(&state.program);
@@ -102,6 +105,5 @@ void MainWindow::setLanguage(LanguageType language)
             tr("Open or Close File Properties (%1)")
                 .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
     retranslateStatusBar();
-    setWidthFittingMode(int(language));
     state.applied = language;
 }

@@ -5,6 +5,7 @@
 #include "core/OptionLists.h"
 #include "document/FileParameterLookup.h"
 #include "widgets/ColorUtils.h"
+#include "widgets/WidthFitting.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -151,6 +152,7 @@ void FileExtensionsWidget::setupUi()
     m_restoreButton = new QPushButton(tr("Restore Default Parameters"));
     m_restoreButton->setFlat(true);
     m_restoreButton->setFixedSize(200, 25);
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
     connect(m_restoreButton, &QPushButton::clicked, this, &FileExtensionsWidget::onRestoreDefaultsButtonClicked);
 
     auto* column = new QVBoxLayout;
@@ -487,6 +489,7 @@ void FileExtensionsWidget::retranslateUi()
     if (!m_table)
         return;
     m_restoreButton->setText(tr("Restore Default Parameters"));
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
     QStringList labels;
     for (int c = 0; c < ColumnCount; ++c)
         labels << headerLabel(c);

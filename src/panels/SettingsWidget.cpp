@@ -10,6 +10,7 @@
 #include "widgets/FileActions.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/WidthFitting.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -235,6 +236,7 @@ void SettingsWidget::setupUi()
     m_filePropertiesButton = new QPushButton(tr("File Properties"));
     m_filePropertiesButton->setFlat(true);
     m_filePropertiesButton->setFixedSize(100, 30);
+    fitButtonWidth(m_filePropertiesButton, kProcessWidthFittingLanguage);
     connect(m_filePropertiesButton, &QPushButton::clicked, this, &SettingsWidget::openFilePropertiesSignal);
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(tableNote);
@@ -245,6 +247,7 @@ void SettingsWidget::setupUi()
     m_restoreButton = new QPushButton(tr("Restore Default Settings"));
     m_restoreButton->setFlat(true);
     m_restoreButton->setFixedSize(200, 25);
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
     connect(m_restoreButton, &QPushButton::clicked, this, &SettingsWidget::onRestoreDefaultsButtonClicked);
     auto* restoreRow = new QHBoxLayout;
     restoreRow->addStretch();

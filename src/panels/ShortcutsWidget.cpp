@@ -3,6 +3,7 @@
 #include "core/FuzzyMatch.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/WidthFitting.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +135,7 @@ void ShortcutsWidget::setupUi()
     m_restoreButton = new QPushButton(tr("Restore Default Shortcuts"));
     m_restoreButton->setFlat(true);
     m_restoreButton->setFixedSize(200, 25);
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
     connect(m_restoreButton, &QPushButton::clicked, this, &ShortcutsWidget::onRestoreDefaultsButtonClicked);
 
     auto* column = new QVBoxLayout;
@@ -168,10 +172,13 @@ void ShortcutsWidget::createShortcutsTable()
     m_table->setColumnCount(3);
     m_timers.resize(size_t(rows), nullptr);
     m_pendingTexts.resize(rows);
+    // The names' column is 400 px, or as wide as the longest name in the language in effect.
+    int nameWidth = 400;
     for (int i = 0; i < rows; ++i) {
         const Command& command = m_commands.commands[size_t(i)];
         auto* label = new QLabel(markup().plain(commandNameTr(command.name)));
         label->setTextFormat(Qt::RichText);
+        nameWidth = std::max(nameWidth, label->sizeHint().width() + 2 * label->margin() + 4);
         auto* edit = new QLineEdit(command.shortcut);
         edit->setPlaceholderText(QStringLiteral("(none)"));
         auto* button = new QPushButton(tr("Default"));
@@ -199,7 +206,7 @@ void ShortcutsWidget::createShortcutsTable()
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setColumnWidth(kShortcutNameColumn, 400);
+    m_table->setColumnWidth(kShortcutNameColumn, nameWidth);
     m_table->setColumnWidth(kShortcutTextColumn, 200);
     m_table->setFocusPolicy(Qt::NoFocus);
     fitTable();

@@ -17,6 +17,12 @@ ControlsStrip::ControlsStrip(QWidget* controls, QWidget* parent)
     fitHeight();
 }
 
+QSize ControlsStrip::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return QSize(widget()->minimumSizeHint().width() + frame, height());
+}
+
 void ControlsStrip::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);

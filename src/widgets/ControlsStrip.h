@@ -12,6 +12,9 @@ class ControlsStrip : public QScrollArea
 public:
     explicit ControlsStrip(QWidget* controls, QWidget* parent = nullptr);
 
+    // The controls' whole width: a window that has the room shows them without the bar.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -125,7 +125,9 @@ private slots:
         AnalysisPage* pageA = f.table(a)->fileAnalysisWindow();
         QCOMPARE(stack->currentWidget(), pageA);
         QCOMPARE(stack->windowTitle(), QString("File Analysis - a.csv"));
-        QCOMPARE(stack->size(), QSize(1125, 650));
+        // 1125 x 650, wider where the chart's controls need it.
+        QCOMPARE(stack->height(), 650);
+        QVERIFY(stack->width() >= 1125);
         QCOMPARE(pageA->currentTab(), int(AnalysisPage::UniqueValues));
         QCOMPARE(pageA->lastScope(), 0);
         QVERIFY(!pageA->useThousandsSeparators());

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QTabBar>
@@ -133,6 +134,20 @@ inline bool edit(TableView* view, int row, int col, const QString& text)
 }
 
 inline bool isClean(TableView* view) { return view->undoStack()->isClean(); }
+
+// Switches the interface language as the user does: the Set Language command, the language's
+// English name typed into its prompt, Enter. False when no prompt opened.
+inline bool chooseLanguage(MainWindow* window, const QString& english_name)
+{
+    if (!window->commandSetLanguage())
+        return false;
+    Launcher* launcher = window->launcher();
+    if (!launcher)
+        return false;
+    QTest::keyClicks(launcher->promptEditor(), english_name);
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+    return true;
+}
 
 // The text of the launcher's prompt unless it is hidden, else "".
 inline QString promptText(MainWindow* window)

@@ -18,6 +18,8 @@
 
 #include <QStackedWidget>
 
+#include <algorithm>
+
 // The Tools commands: the file analysis window that stacks the tables' analysis pages, the
 // terminal, the user's command-line commands, the column lookup and the bottom panel.
 
@@ -94,7 +96,8 @@ void ToolCommands::showCurrentFileAnalysis()
     const QString name = table->document() ? table->document()->fileName() : QString();
     m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
     setCaptionColor(m_fileAnalysisWindow);
-    fitWindowToScreen(m_fileAnalysisWindow, QSize(1125, 650));
+    // Wider where its pages' controls need it (the chart's), so that they show without scrolling.
+    fitWindowToScreen(m_fileAnalysisWindow, QSize(std::max(1125, m_fileAnalysisWindow->sizeHint().width()), 650));
 }
 
 void ToolCommands::discardAnalysisPages(const QObject* closed)

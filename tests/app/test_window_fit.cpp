@@ -2,7 +2,8 @@
 // that fills a 1366 x 768 or a 1280 x 720 screen (the second to the right of the first): its
 // frame, title bar and every button lie inside that screen's available area, it keeps the size
 // it asks for where that fits, Escape closes it as its Cancel or Close would, Return presses
-// its default button, and no text in it is cut or drawn with a character the fonts lack.
+// its default button, and no text in it is cut or drawn with a character the fonts lack: in
+// English, and in German and Japanese chosen as the user chooses them.
 
 #include "analysis/FileAnalysisWindow.h"
 #include "analysis/PivotTable.h"
@@ -11,23 +12,31 @@
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
+#include "mainwindow/SideBar.h"
+#include "mainwindow/window_helpers.h"
 #include "model/TableModel.h"
+#include "panels/FindReplaceWidget.h"
+#include "settings/SettingIds.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
 #include "support/WindowChecks.h"
 #include "view/AnalysisPage.h"
-#include "window_helpers.h"
 
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <utility>
@@ -44,6 +53,7 @@ struct ToolCase
     const char* name;
     Tool tool;
     QSize size; // the size the window asks for
+    bool wider = false; // asks for more width where its controls need it
 };
 
 const ToolCase kToolCases[] = {
@@ -51,17 +61,26 @@ const ToolCase kToolCases[] = {
     {"split", Tool::Split, {900, 870}},
     {"compare", Tool::Compare, {1100, 850}},
     {"print", Tool::Print, {1000, 800}},
-    {"file analysis", Tool::FileAnalysis, {1125, 650}},
+    {"file analysis", Tool::FileAnalysis, {1125, 650}, true},
     {"preferences", Tool::Preferences, {850, 600}},
     {"import", Tool::Import, {850, 600}},
 };
 
-// One row per tool window, in column "tool".
+// The languages besides English whose texts are checked, by their English names: the longest
+// words (German) and a script of its own (Japanese).
+const char* const kLanguages[] = {"German", "Japanese"};
+
+// One row per tool window, in column "tool", and one per tool window and language, in column
+// "language" (empty for English).
 void addToolRows()
 {
     QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("language");
     for (const ToolCase& tool : kToolCases)
-        QTest::newRow(tool.name) << int(tool.tool);
+        QTest::newRow(tool.name) << int(tool.tool) << QString();
+    for (const char* language : kLanguages)
+        for (const ToolCase& tool : kToolCases)
+            QTest::addRow("%s %s", tool.name, language) << int(tool.tool) << QString::fromLatin1(language);
 }
 
 QSet<QWidget*> shownWindows()
@@ -84,6 +103,16 @@ struct ScreenFixture : WindowFixture
         window->show();
         path = write("orders.csv", "id,name,amount\n1,Ann,3.5\n2,Bo,4\n3,Cy,12\n");
         window->openFiles({path});
+    }
+
+    // The language chosen as the user does, through the Set Language prompt; nothing for
+    // English. False when the window did not take it.
+    bool speak(const QString& language)
+    {
+        if (language.isEmpty())
+            return true;
+        return chooseLanguage(window, language) && QLocale().language() != QLocale::English &&
+               settings.getLanguage() != LANGUAGE_ENGLISH;
     }
 
     // Opens the tool by its command and returns the window that appeared.
@@ -207,7 +236,12 @@ class TestWindowFit : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { support::useOffscreenScreens({QSize(1366, 768), QSize(1280, 720)}); }
+    // The third screen is 1280 x 720 at 125 % scaling, as the window system gives it in
+    // logical pixels.
+    static void initMain()
+    {
+        support::useOffscreenScreens({QSize(1366, 768), QSize(1280, 720), QSize(1024, 576)});
+    }
 
 private slots:
     void toolWindowsFitTheScreen_data()
@@ -215,10 +249,16 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("tool");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("wider");
+        QTest::addColumn<QString>("language");
         const char* const screens[] = {"1366x768", "1280x720"};
         for (int screen = 0; screen < 2; ++screen)
-            for (const ToolCase& tool : kToolCases)
-                QTest::addRow("%s %s", tool.name, screens[screen]) << screen << int(tool.tool) << tool.size;
+            for (const ToolCase& tool : kToolCases) {
+                QTest::addRow("%s %s", tool.name, screens[screen]) << screen << int(tool.tool) << tool.size << tool.wider << QString();
+                for (const char* language : kLanguages)
+                    QTest::addRow("%s %s %s", tool.name, screens[screen], language)
+                        << screen << int(tool.tool) << tool.size << tool.wider << QString::fromLatin1(language);
+            }
     }
     // Frame, title bar and every button on the screen the main window is on; the size asked
     // for where it fits, else the whole available height or width.
@@ -227,14 +267,23 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, tool);
         QFETCH(QSize, size);
+        QFETCH(bool, wider);
+        QFETCH(QString, language);
         ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool(tool));
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         const QStringList faults = faultsOnEveryTab(opened, [&] { return support::placementFaults(opened, f.available); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
-        QCOMPARE(opened->size(), size.boundedTo(f.available.size() - frame));
+        const QSize expected = size.boundedTo(f.available.size() - frame);
+        if (wider) {
+            QCOMPARE(opened->height(), expected.height());
+            QVERIFY2(opened->width() >= expected.width(), qPrintable(QString::number(opened->width())));
+        } else {
+            QCOMPARE(opened->size(), expected);
+        }
         delete opened.data();
     }
 
@@ -246,7 +295,9 @@ private slots:
     void escapeClosesEachToolWindow()
     {
         QFETCH(int, tool);
+        QFETCH(QString, language);
         ScreenFixture f(0);
+        QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool(tool));
         QVERIFY(opened);
         opened->activateWindow();
@@ -287,13 +338,117 @@ private slots:
     void toolWindowTextsFit()
     {
         QFETCH(int, tool);
+        QFETCH(QString, language);
         ScreenFixture f(0);
+        QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool(tool));
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
+        // Texts set once the window shows are laid out.
+        QTest::qWait(50);
         const QStringList faults = faultsOnEveryTab(opened, [&] { return support::textFaults(opened); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
+    }
+
+    void mainWindowPartsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("screen");
+        const char* const screens[] = {"1366x768", "1280x720"};
+        for (int screen = 0; screen < 2; ++screen) {
+            QTest::addRow("English %s", screens[screen]) << QString() << screen;
+            for (const char* language : kLanguages)
+                QTest::addRow("%s %s", language, screens[screen]) << QString::fromLatin1(language) << screen;
+        }
+    }
+    // The main window in each language: every menu of the menu bar opened on the screen with
+    // every entry drawable, the status bar, the side bar, the find bar with its results, the
+    // palette and a prompt, their texts whole.
+    void mainWindowPartsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
+        QStringList faults;
+        const auto collect = [&faults](const QString& part, const QStringList& found) {
+            for (const QString& fault : found)
+                faults << QStringLiteral("%1: %2").arg(part, fault);
+        };
+        // The Set Language prompt, as it asks.
+        QVERIFY(f.window->commandSetLanguage());
+        QVERIFY(f.window->launcher());
+        collect(QStringLiteral("prompt"), support::textFaults(f.window->launcher()));
+        QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+
+        QMenuBar* bar = f.window->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu || !top->isVisible())
+                continue;
+            menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QString name = stripMnemonics(top->text());
+            if (!f.available.contains(menu->frameGeometry()))
+                faults << QStringLiteral("menu %1 at %2 outside %3")
+                              .arg(name, support::rectText(menu->frameGeometry()), support::rectText(f.available));
+            for (QAction* entry : menu->actions()) {
+                const QString missing = support::missingGlyphs(entry->text(), menu->fontMetrics());
+                if (!missing.isEmpty())
+                    faults << QStringLiteral("menu %1, \"%2\": no glyph for%3").arg(name, entry->text(), missing);
+            }
+            menu->close();
+        }
+        collect(QStringLiteral("menu bar"), support::textFaults(bar));
+
+        // The side bar shows from the start.
+        QVERIFY(f.window->sideBar() && f.window->sideBar()->isVisible());
+        QVERIFY(f.window->commandFindPrompt());
+        FindReplaceWidget* find = f.window->findReplaceWidget();
+        QVERIFY(find && find->isVisible());
+        find->findEdit()->setText(QStringLiteral("Bo"));
+        find->findAllButton()->click();
+        QTest::qWait(200);
+        collect(QStringLiteral("window"), support::hiddenTextFaults(f.window) +
+                                              support::placementFaults(f.window, f.available));
+
+        QVERIFY(f.window->commandCommandLauncher());
+        QVERIFY(f.window->launcher());
+        collect(QStringLiteral("palette"), support::textFaults(f.window->launcher()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void largeFileQuestionFits_data()
+    {
+        mainWindowPartsFit_data();
+    }
+    // The question before a large file opens, with its buttons of fixed width, in each
+    // language: on the screen, every caption whole.
+    void largeFileQuestionFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 1);
+        const QString big = f.write(QStringLiteral("big.csv"), QByteArray("a,b\n").repeated(300000));
+        QStringList faults;
+        bool asked = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || asked)
+                return;
+            asked = true;
+            faults = support::textFaults(box) + support::placementFaults(box, f.available);
+            box->reject();
+        });
+        look.start();
+        f.window->openFiles({big});
+        QVERIFY(asked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The chart's export windows, opened by the chart tab's buttons, on every format page, on
@@ -305,8 +460,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("largerFont");
-        for (const QString& button : {QStringLiteral("Save as File"), QStringLiteral("Copy to Clipboard")})
+        for (const QString& button : {QStringLiteral("Save as File"), QStringLiteral("Copy to Clipboard")}) {
             addScreenAndFontRows(button.toLower().toLatin1(), [&](QTestData& row) { row << button; });
+            for (const bool larger : {false, true})
+                QTest::addRow("%s 1024x576%s", qPrintable(button.toLower()), larger ? ", larger font" : "")
+                    << button << 2 << larger;
+        }
     }
     void chartExportDialogShowsEveryText()
     {
@@ -418,7 +577,9 @@ private slots:
         QVERIFY(page);
         QWidget* shown = page->window();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QCOMPARE(shown->size(), QSize(1125, 650));
+        // At least the size it asks for, wider where the tab's controls need it.
+        QCOMPARE(shown->height(), 650);
+        QVERIFY(shown->width() >= 1125);
         QCOMPARE(page->currentTab(), int(kind.isEmpty() ? AnalysisPage::PivotTable : AnalysisPage::Chart));
         if (!kind.isEmpty()) {
             QRadioButton* choice = nullptr;
@@ -437,7 +598,10 @@ private slots:
         if (largerFont)
             growDesktopFont(shown);
         QCoreApplication::processEvents();
-        const QStringList faults = support::hiddenTextFaults(shown);
+        QStringList faults = support::hiddenTextFaults(shown);
+        // The chart's controls whole in the width the window opened with.
+        if (!kind.isEmpty() && !largerFont)
+            faults += support::sidewaysScrollFaults(page->chartWidget());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
