@@ -9,10 +9,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/PreferenceFiles.h"
 #include "app/WindowPlacement.h"
+#include "core/Languages.h"
 #include "settings/Settings.h"
 #include "support/FileBytes.h"
 #include "support/LargeTable.h"
@@ -157,8 +159,12 @@ private slots:
     void failedStateWriteKeepsTheOldFile_data();
     void failedStateWriteKeepsTheOldFile();
     void firstStartShowsTheTutorialInFront();
+    void chosenLanguageStaysAfterARestart();
 
 private:
+    // Opens the preferences window of window 1 and waits until the program reports it shown
+    // under `title`.
+    static bool showsPreferencesTitled(Primary& primary, const QString& title);
     // The program's files in the runtime folder (lock and socket) while it runs.
     QStringList runtimeFiles() const
     {
@@ -178,6 +184,19 @@ private:
     QString m_locale = QStringLiteral("C.UTF-8");
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
+
+namespace {
+
+// The preferences window's title in German, as the program's catalogue words it.
+QString germanPreferencesTitle()
+{
+    QTranslator german;
+    if (!loadTranslation(*findLanguage(LANGUAGE_GERMAN), german, {}))
+        return QString();
+    return german.translate("PreferencesWindow", "Preferences - %1").arg(QStringLiteral("Quillgrid"));
+}
+
+} // namespace
 
 void TestProgram::init()
 {
@@ -271,6 +290,8 @@ void TestProgram::firstStartAndExit()
     auto primary = startPrimary();
     QVERIFY(primary);
     QVERIFY(QFileInfo(m_config).isDir());
+    // The window speaks the locale's language from the first start on.
+    QVERIFY(showsPreferencesTitled(*primary, germanPreferencesTitle()));
     QCOMPARE(QFile::permissions(m_config) & kProgramModeBits,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -766,6 +787,48 @@ void TestProgram::firstStartShowsTheTutorialInFront()
     }
     QVERIFY2(primary->lines().contains(QStringLiteral("active TutorialWindow")),
              qPrintable(primary->lines().filter(QStringLiteral("active ")).join(QLatin1Char(' '))));
+    QCOMPARE(primary->terminate(), 0);
+}
+
+
+bool TestProgram::showsPreferencesTitled(Primary& primary, const QString& title)
+{
+    if (!primary.command(QStringLiteral("command 1 Preferences")))
+        return false;
+    const QString shown = QStringLiteral("shown ") + title;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kWaitMs) {
+        const qsizetype from = primary.lineCount();
+        if (!primary.command(QStringLiteral("windows")))
+            return false;
+        if (primary.lines().mid(from).contains(shown))
+            return true;
+        QTest::qWait(100);
+    }
+    qWarning() << primary.lines().filter(QStringLiteral("shown "));
+    return false;
+}
+
+// A first start under an English locale; German chosen through the Set Language prompt, then
+// a window opened in it; the next start comes up in German.
+void TestProgram::chosenLanguageStaysAfterARestart()
+{
+    const QString german = germanPreferencesTitle();
+    QVERIFY(!german.isEmpty() && german != QStringLiteral("Preferences - Quillgrid"));
+    auto primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(showsPreferencesTitled(*primary, QStringLiteral("Preferences - Quillgrid")));
+    QVERIFY(primary->command(QStringLiteral("key Escape")));
+    QVERIFY(primary->command(QStringLiteral("command 1 Set Language")));
+    QVERIFY(primary->command(QStringLiteral("type German")));
+    QVERIFY(primary->command(QStringLiteral("key Return")));
+    QVERIFY(showsPreferencesTitled(*primary, german));
+    QCOMPARE(primary->terminate(), 0);
+
+    primary = startPrimary();
+    QVERIFY(primary);
+    QVERIFY(showsPreferencesTitled(*primary, german));
     QCOMPARE(primary->terminate(), 0);
 }
 

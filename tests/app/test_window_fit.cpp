@@ -32,11 +32,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <utility>
@@ -382,18 +384,32 @@ private slots:
         collect(QStringLiteral("prompt"), support::textFaults(f.window->launcher()));
         QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
 
-        QMenuBar* bar = f.window->menuBar();
+        // The menus under the program's style sheet, as the application sets it.
+        qApp->setStyleSheet(f.settings.getTheme().styleSheet());
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QMenuBar* bar = f.window->windowMenuBar();
+        QVERIFY(bar && !bar->actions().isEmpty());
         for (QAction* top : bar->actions()) {
             QMenu* menu = top->menu();
             if (!menu || !top->isVisible())
                 continue;
+            // On the window's screen from the start: Qt lays out a menu's columns for the
+            // screen it was made on, the first one, which is taller here.
+            menu->winId();
+            menu->windowHandle()->setScreen(QGuiApplication::screens().at(screen));
             menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             const QString name = stripMnemonics(top->text());
-            if (!f.available.contains(menu->frameGeometry()))
-                faults << QStringLiteral("menu %1 at %2 outside %3")
-                              .arg(name, support::rectText(menu->frameGeometry()), support::rectText(f.available));
+            // Every entry on the screen, or in a menu that scrolls to it: a menu taller than the
+            // screen would otherwise spread into columns beyond its edge.
+            const bool scrolls = menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu);
             for (QAction* entry : menu->actions()) {
+                const QRect place = menu->actionGeometry(entry);
+                const QRect shown(menu->mapToGlobal(place.topLeft()), place.size());
+                const bool reached = scrolls && !menu->rect().contains(place);
+                if (entry->isVisible() && !reached && !f.available.contains(shown))
+                    faults << QStringLiteral("menu %1, \"%2\" at %3 outside %4")
+                                  .arg(name, entry->text(), support::rectText(shown), support::rectText(f.available));
                 const QString missing = support::missingGlyphs(entry->text(), menu->fontMetrics());
                 if (!missing.isEmpty())
                     faults << QStringLiteral("menu %1, \"%2\": no glyph for%3").arg(name, entry->text(), missing);

@@ -142,7 +142,7 @@ inline bool chooseLanguage(MainWindow* window, const QString& english_name)
     if (!window->commandSetLanguage())
         return false;
     Launcher* launcher = window->launcher();
-    if (!launcher)
+    if (!launcher || !launcher->promptEditor())
         return false;
     QTest::keyClicks(launcher->promptEditor(), english_name);
     QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
