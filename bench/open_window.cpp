@@ -5,11 +5,15 @@
 // open-window-10m) starts no early load; it has the question answered "Open in Edit Mode" a
 // moment after it shows (0.2 s: no user reads it faster, and the window has painted by then),
 // and "answer_to_frame_seconds" is the time from that answer to the first frame.
+// QUILLGRID_BENCH_LANGUAGE set to a language's code ("de", "ja") starts the window in that
+// language, as a configuration that has it set does: its catalogue and Qt's are loaded.
 #include "Figures.h"
 #include "FirstFrame.h"
 #include "Offscreen.h"
+#include "core/Languages.h"
 #include "mainwindow/EarlyLoads.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/SettingIds.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
@@ -52,7 +56,7 @@ private:
         if (now - m_shown < ReadingSeconds)
             return;
         for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QStringLiteral("Open in &Edit Mode")) {
+            if (button->text() == QCoreApplication::translate("MainWindow", "Open in &Edit Mode")) {
                 m_poll.stop();
                 m_answered = double(m_clock.nsecsElapsed()) / 1e9;
                 button->click();
@@ -67,6 +71,22 @@ private:
     double m_answered = 0;
 };
 
+// The settings of a fresh configuration, in the language QUILLGRID_BENCH_LANGUAGE names (its
+// code); English without it. False for a code that names no language.
+bool startSettings(Settings& settings)
+{
+    const QString code = qEnvironmentVariable("QUILLGRID_BENCH_LANGUAGE");
+    if (code.isEmpty() || code == QLatin1String("en"))
+        return true;
+    for (const LanguageInfo& info : languages()) {
+        if (info.code == code) {
+            settings.setInt(SettingId::Language, int(info.language));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int benchOpenWindow(int argc, char** argv)
@@ -76,7 +96,11 @@ int benchOpenWindow(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     const QString path = QString::fromLocal8Bit(argv[2]);
-    const Settings settings;
+    Settings settings;
+    if (!startSettings(settings)) {
+        std::fprintf(stderr, "open-window: no language has the code in QUILLGRID_BENCH_LANGUAGE\n");
+        return 2;
+    }
     EarlyLoads early(settings, ExtensionDataVec());
     const bool started_early = !early.start({path}).isEmpty();
     auto* window = new MainWindow(settings, Commands(), ExtensionDataVec(), MainWindowConfig(), WindowStart::FilesFollow);

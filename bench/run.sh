@@ -15,6 +15,9 @@
 # --cores N: every measured process (Quillgrid and its peers alike) runs pinned with taskset to
 # the first N processors of this shell's set; DuckDB is given as many threads. Quillgrid takes
 # its thread count from the set it runs on, so runs at 1, 2 and 4 cores show its scaling.
+# --languages CODE,CODE...: op open-window in each of these interface languages (codes as "en",
+# "de", "ja"), the languages taken in turn three times over, so that a slower machine moment
+# falls on each alike; a line's op is "open-window" in English, "open-window-CODE" in another.
 # --json: one object per line with "tool", "op", "seconds", "peak_mib", the driver's own figures,
 # "cores" and "cpus" (the processors the measured process could run on), "load_avg" (the
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
@@ -33,6 +36,7 @@ rows=1000000
 ops=all
 large=0
 cores=
+languages=en
 while [ $# -gt 0 ]; do
   case "$1" in
     --json) json=1 ;;
@@ -40,7 +44,8 @@ while [ $# -gt 0 ]; do
     --ops) ops=$2; shift ;;
     --large) large=1 ;;
     --cores) cores=$2; shift ;;
-    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large] [--cores N]" >&2; exit 2 ;;
+    --languages) languages=$2; shift ;;
+    *) echo "usage: bench/run.sh [--json] [--rows N] [--ops OP,OP...] [--large] [--cores N] [--languages CODE,CODE...]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -225,8 +230,18 @@ df[df['name'].str.contains('ar')]" "$data"
 fi
 wants scan && measure wc scan wc -l "$data"
 if wants open-window; then
-  # The whole program's window on the file until its first painted frame, beside model-load.
-  measure quillgrid open-window "$qg" open-window "$data"
+  # The whole program's window on the file until its first painted frame, beside model-load;
+  # in several languages, each in turn.
+  IFS=, read -r -a language_list <<< "$languages"
+  rounds=1
+  [ "${#language_list[@]}" -gt 1 ] && rounds=3
+  for _ in $(seq "$rounds"); do
+    for language in "${language_list[@]}"; do
+      op=open-window
+      [ "$language" = en ] || op=open-window-$language
+      QUILLGRID_BENCH_LANGUAGE=$language measure quillgrid "$op" "$qg" open-window "$data"
+    done
+  done
   wants model-load || measure quillgrid model-load "$qg" model-load "$data"
   # The floor under it: Qt's plain main window and table view on a model of the file's shape,
   # with no load, menus or panels, until its first frame, on the same clock.

@@ -5,8 +5,13 @@
 # alone, frame included, to OUT.png and ends the program. It prints "window: TITLE" of the window
 # it took and OUT.png; it fails, writing no picture, when that window does not show, or stays
 # blank, within a minute and a half (QUILLGRID_SCREEN_WAIT).
-# Usage: scripts/screenshot.sh [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
+# Usage: scripts/screenshot.sh [--language LOCALE] [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
+# --language LOCALE (given first; de_DE, ja_JP, ...) starts the program under that locale: a first
+# start takes its interface language from it, as a user's first start does. Without it the
+# program starts under the caller's LANG and LC_ALL. A tool window is found by the title the
+# program reports for it, so the options below work in every language.
 # Without a window option the main window is taken.
+# --menu N opens the menu bar's menu N (0 the first) in the main window before the shot;
 # --palette opens the command palette in the window before the shot; --import FILE opens the
 # import window with FILE; --print opens the print window of the current table.
 # --chart KIND:COLUMNS[:trend] selects those columns of the first table and runs Tools > Chart -
@@ -22,9 +27,9 @@
 # --find TEXT opens the find bar with TEXT and lists its matches (Find All); --utilities PAGE
 # opens the utilities panel on PAGE (properties, cli or filters); the two can be combined.
 # --preferences PAGE opens the preferences window on PAGE (settings, shortcuts or extensions).
-# --command NAME runs the command of that menu name once the tables have loaded ("Split File",
-# "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and takes the window it
-# opens, the one whose title starts with "NAME - ".
+# --command NAME runs the command of that English menu name once the tables have loaded ("Split
+# File", "Compare and Reconcile Columns", "Merge Files", "Preferences", ...) and takes the window
+# it opens.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
 # answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
 # "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
@@ -34,10 +39,14 @@
 # window may take to show and paint (default 90; an instrumented build needs longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+locale=
+if [ "${1:-}" = "--language" ]; then locale=$2; shift 2; fi
 # Read by the program itself.
 export QUILLGRID_SCREENSHOT_PROMPT=
 if [ "${1:-}" = "--prompt" ]; then QUILLGRID_SCREENSHOT_PROMPT=$2; shift 2; fi
 palette=0
+menu=
+if [ "${1:-}" = "--menu" ]; then menu=$2; shift 2; fi
 chart=
 import=
 print=0
@@ -63,21 +72,22 @@ preferences=
 if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
 command=
 if [ "${1:-}" = "--command" ]; then command=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--prompt NAME] [--palette | --chart SPEC [--export SPEC] | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--language LOCALE] [--prompt NAME] [--menu N] [--palette | --chart SPEC [--export SPEC] | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
-# The title (an extended regular expression) of the window to take.
-if [ -n "$export_spec" ]; then
-  case "$export_spec" in copy*) title='^Copy .* Chart to Clipboard$' ;; *) title='^Save .* Chart to File - ' ;; esac
-elif [ -n "$import" ]; then title='^Import - '
-elif [ "$print" = 1 ]; then title='^Print - '
-elif [ -n "$preferences" ]; then title='^Preferences - '
-elif [ -n "$analysis" ] || [ -n "$chart" ] || [ "$QUILLGRID_SCREENSHOT_PROMPT" = chart ]; then
-  title='^File Analysis - '
-elif [ "$merge" = 1 ]; then title='^Merge Files - '
-elif [ -n "$command" ]; then title="^$(printf '%s' "$command" | sed 's/[][\.*^$(){}?+|/]/\\&/g') - "
-else title='(^| - )Quillgrid$'
+# The tool windows the program shows before the one to take (the export dialog comes after the
+# analysis window), and whether one is taken at all (else the main window is).
+tool=1
+before=0
+if [ -n "$export_spec" ]; then before=1
+elif [ -n "$import" ] || [ "$print" = 1 ] || [ -n "$preferences" ] || [ -n "$analysis" ] || [ -n "$chart" ] ||
+     [ "$QUILLGRID_SCREENSHOT_PROMPT" = chart ] || [ "$merge" = 1 ] || [ -n "$command" ]; then :
+else tool=0
 fi
+# The main window's title ends in the program's name in every language.
+title='(^| - )Quillgrid$'
+# An exact title as an extended regular expression.
+exact() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"; }
 source scripts/setup.sh
 quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 # QUILLGRID_PROGRAM: a program from another build tree (the screen test passes its own).
@@ -119,8 +129,15 @@ done
 
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
+# The windows the program shows besides its main window, "KIND<TAB>TITLE" a line.
+report=$scratch/windows.txt
+: > "$report"
+if [ -n "$locale" ]; then
+  export LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
+  unset LANGUAGE
+fi
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
-  QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_EXPORT=$export_spec QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
+  QUILLGRID_SCREENSHOT_REPORT=$report QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_MENU=$menu QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_EXPORT=$export_spec QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
   QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$scratch/program/quillgrid" "${abs[@]}" >/dev/null 2>&1 &
@@ -133,9 +150,10 @@ shown_window() {
   while IFS=$'\t' read -r id name; do
     [[ $name =~ $title ]] || continue
     xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-    # The main window is no other window's tool window.
-    if [ "$title" = '(^| - )Quillgrid$' ] && xprop -display "$display" -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then
-      continue
+    # The main window is no other window's tool window, nor the tutorial or change log.
+    if [ "$title" = '(^| - )Quillgrid$' ]; then
+      xprop -display "$display" -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' && continue
+      grep -qxF "tutorial"$'\t'"$name" "$report" && continue
     fi
     printf '%s\t%s\n' "$id" "$name"
     return 0
@@ -154,22 +172,36 @@ painted() {
   awk -v d="$dark" 'BEGIN { exit !(d < 10) }'
 }
 
-# Whether the tutorial or the change log window is shown.
+# Whether the tutorial or the change log window is shown (by the titles the program reported).
 tutorial_shown() {
-  local id
-  for id in $(xwininfo -display "$display" -root -tree 2>/dev/null |
-              sed -nE 's/^ *(0x[0-9a-f]+) "(Tutorial|Changelog) - .*/\1/p'); do
-    xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
-  done
+  local id name line
+  while IFS=$'\t' read -r id name; do
+    while IFS= read -r line; do
+      [ "$name" = "${line#*$'\t'}" ] || continue
+      xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    done < <(grep -P '^tutorial\t' "$report")
+  done < <(xwininfo -display "$display" -root -tree 2>/dev/null |
+           sed -nE 's/^ *(0x[0-9a-f]+) "(.*)": \(.*/\1\t\2/p')
   return 1
 }
 
 # A loaded machine may take a minute to start the program and open the window.
 deadline=$((SECONDS + ${QUILLGRID_SCREEN_WAIT:-90}))
 found=
-until found=$(shown_window); do
+# The window to take: the main window, or the last tool window the program reported (after the
+# ones shown before it) that is still shown; a passing box or progress window is passed over.
+find_window() {
+  [ "$tool" = 1 ] || { shown_window; return; }
+  local line
+  while IFS= read -r line; do
+    title=$(exact "${line#*$'\t'}")
+    shown_window && return 0
+  done < <(grep -P '^tool\t' "$report" | tail -n +$((before + 1)) | tac)
+  return 1
+}
+until found=$(find_window); do
   kill -0 "$app" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
-  [ $SECONDS -lt $deadline ] || { echo "no window titled /$title/ showed" >&2; exit 1; }
+  [ $SECONDS -lt $deadline ] || { echo "the window to take did not show (reported: $(tr '\n' ';' < "$report"))" >&2; exit 1; }
   sleep 0.2
 done
 wid=${found%%$'\t'*}
@@ -186,7 +218,11 @@ sleep "${QUILLGRID_SETTLE:-0.5}"
 # loaded machine) is ended and tried again.
 shot=$scratch/shot.png
 last=$scratch/last.png
-until timeout 10 import -display "$display" -window "$wid" -frame "png:$shot" 2>/dev/null && painted "$shot" &&
+# An open menu is a window of its own over the main window: the screen's area of the window
+# is taken then, the menu with it.
+over=()
+[ -z "$menu" ] || over=(-screen)
+until timeout 10 import -display "$display" -window "$wid" -frame "${over[@]}" "png:$shot" 2>/dev/null && painted "$shot" &&
       [ -f "$last" ] && [ "$(compare -metric AE "$shot" "$last" null: 2>&1 || true)" = 0 ]; do
   [ $SECONDS -lt $deadline ] || { echo "the window ${found#*$'\t'} stayed blank" >&2; exit 1; }
   [ -f "$shot" ] && mv "$shot" "$last"

@@ -3,6 +3,8 @@
 #include "analysis/FileAnalysisWindow.h"
 #include "analysis/PivotTableControlsWidget.h"
 #include "analysis/PivotTableWidget.h"
+#include "app/DocumentWindows.h"
+#include "app/MainWindowWrapper.h"
 #include "charts/Chart.h"
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,6 +44,16 @@ void runCommand(MainWindow* window, const QString& name)
         if (command.name == name && command.action)
             command.action->trigger();
     }
+}
+
+// The menu bar's menu at `index` (from 0) opened under its title, as a click opens it.
+void openMenu(MainWindow* window, int index)
+{
+    QMenuBar* bar = window->windowMenuBar();
+    const QList<QAction*> titles = bar ? bar->actions() : QList<QAction*>();
+    if (index < 0 || index >= titles.size() || !titles.at(index)->menu())
+        return;
+    bar->setActiveAction(titles.at(index));
 }
 
 void actWhenShown(int polls_left, const std::function<void(MainWindow*)>& act)
@@ -306,7 +320,52 @@ void actWhenLoaded(MainWindow* window, int polls_left, const std::function<void(
     QTimer::singleShot(kPollMs, window, [window, polls_left, act] { actWhenLoaded(window, polls_left - 1, act); });
 }
 
+// Appends a line for each window besides the main windows as it shows.
+class WindowReport : public QObject
+{
+public:
+    WindowReport(QString path, QObject* parent) : QObject(parent), m_path(std::move(path))
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                report(top);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            report(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void report(QWidget* widget)
+    {
+        const Qt::WindowType type = widget->windowType();
+        if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            return;
+        if (qobject_cast<MainWindow*>(widget) || qobject_cast<MainWindowWrapper*>(widget))
+            return;
+        const bool document = qobject_cast<TutorialWindow*>(widget) || qobject_cast<ChangelogWindow*>(widget);
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        file.write((document ? "tutorial\t" : "tool\t") + widget->windowTitle().toUtf8() + '\n');
+    }
+
+    QString m_path;
+};
+
 } // namespace
+
+void scheduleScreenshotReport()
+{
+    const QString path = qEnvironmentVariable("QUILLGRID_SCREENSHOT_REPORT");
+    if (path.isEmpty())
+        return;
+    qApp->installEventFilter(new WindowReport(path, qApp));
+}
 
 void scheduleScreenshotPanels()
 {
@@ -382,6 +441,10 @@ void scheduleScreenshotPalette()
         schedule([import](MainWindow* window) { window->importFile(import); });
     if (qgetenv("QUILLGRID_SCREENSHOT_PRINT") == "1")
         schedule([](MainWindow* window) { window->commandPrint(); });
+    bool numbered = false;
+    const int menu = qEnvironmentVariableIntValue("QUILLGRID_SCREENSHOT_MENU", &numbered);
+    if (numbered)
+        schedule([menu](MainWindow* window) { openMenu(window, menu); });
     const QString command = qEnvironmentVariable("QUILLGRID_SCREENSHOT_COMMAND");
     // After the tables have loaded: a command on the current table refuses one still loading.
     if (!command.isEmpty())

@@ -5,7 +5,7 @@
 // QUILLGRID_SCREENSHOT_COMMAND names a command ("Split File"), that command runs there instead
 // once the tables have loaded; when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window
 // opens with that file; when QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current
-// table opens. Nothing else is read from the variables, and nothing happens without them.
+// table opens; when QUILLGRID_SCREENSHOT_MENU is a number N, the menu bar's menu N (from 0) opens. Nothing else is read from the variables, and nothing happens without them.
 void scheduleScreenshotPalette();
 
 // With QUILLGRID_SCREENSHOT_CHART="KIND:COLUMNS[:trend]" set, selects those columns of the
@@ -41,6 +41,12 @@ void scheduleScreenshotPanels();
 // With QUILLGRID_SCREENSHOT_PREFERENCES set to "settings", "shortcuts" or "extensions", opens
 // the preferences window on that page (scripts/screenshot.sh --preferences).
 void scheduleScreenshotPreferences();
+
+// With QUILLGRID_SCREENSHOT_REPORT naming a file, every window besides the main windows is
+// reported there as it shows (those already shown at once), one line each: "tutorial<TAB>TITLE"
+// for the tutorial and change log windows, "tool<TAB>TITLE" for any other. Titles are in the
+// interface's language: scripts/screenshot.sh finds the window to take by them in any language.
+void scheduleScreenshotReport();
 
 // With QUILLGRID_SCREENSHOT_START="1" set, closes the tutorial window that a first start opens over
 // the main window, so that the pictures show the window as a returning user sees it
