@@ -8,8 +8,8 @@
 # Usage: scripts/screenshot.sh [--language LOCALE] [--palette] [FILE...] OUT.png   (QUILLGRID_SCREEN=WxH, default 1280x800)
 # --language LOCALE (given first; de_DE, ja_JP, ...) starts the program under that locale: a first
 # start takes its interface language from it, as a user's first start does. Without it the
-# program starts under the caller's LANG and LC_ALL. A tool window is found by the title the
-# program reports for it, so the options below work in every language.
+# program starts under the caller's LANG and LC_ALL. A tool window is found by the window id the
+# program reports for it, not by its title, so the options below work in every language.
 # Without a window option the main window is taken.
 # --menu N opens the menu bar's menu N (0 the first) in the main window before the shot;
 # --palette opens the command palette in the window before the shot; --import FILE opens the
@@ -86,8 +86,6 @@ else tool=0
 fi
 # The main window's title ends in the program's name in every language.
 title='(^| - )Quillgrid$'
-# An exact title as an extended regular expression.
-exact() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"; }
 source scripts/setup.sh
 quillgrid_install_packages "${QUILLGRID_SCREEN_PACKAGES[@]}"
 # QUILLGRID_PROGRAM: a program from another build tree (the screen test passes its own).
@@ -129,18 +127,17 @@ done
 
 abs=()
 for f in "${files[@]}"; do abs+=("$(realpath "$f")"); done
-# The windows the program shows besides its main window, "KIND<TAB>TITLE" a line.
+# The windows the program shows besides its main window, "KIND<TAB>ID<TAB>TITLE" a line.
 report=$scratch/windows.txt
 : > "$report"
-if [ -n "$locale" ]; then
-  export LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
-  unset LANGUAGE
-fi
+# The locale reaches the program alone: the X tools keep the caller's.
+in_locale=()
+[ -z "$locale" ] || in_locale=(env -u LANGUAGE "LANG=$locale.UTF-8" "LC_ALL=$locale.UTF-8")
 DISPLAY=$display HOME=$scratch XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QUILLGRID_SCREENSHOT_REPORT=$report QT_QPA_PLATFORM=xcb QUILLGRID_SCREENSHOT_PALETTE=$palette QUILLGRID_SCREENSHOT_MENU=$menu QUILLGRID_SCREENSHOT_CHART=$chart QUILLGRID_SCREENSHOT_EXPORT=$export_spec QUILLGRID_SCREENSHOT_ANALYSIS=$analysis \
   QUILLGRID_SCREENSHOT_IMPORT=$import QUILLGRID_SCREENSHOT_PRINT=$print \
   QUILLGRID_SCREENSHOT_MERGE=$merge QUILLGRID_SCREENSHOT_FIND=$find QUILLGRID_SCREENSHOT_UTILITIES=$utilities \
-  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "$scratch/program/quillgrid" "${abs[@]}" >/dev/null 2>&1 &
+  QUILLGRID_SCREENSHOT_PREFERENCES=$preferences QUILLGRID_SCREENSHOT_COMMAND=$command QUILLGRID_SCREENSHOT_START=1 "${in_locale[@]}" "$scratch/program/quillgrid" "${abs[@]}" >/dev/null 2>&1 &
 app=$!
 
 # The shown window whose title matches: its id and title, one tab between. The program's
@@ -153,7 +150,7 @@ shown_window() {
     # The main window is no other window's tool window, nor the tutorial or change log.
     if [ "$title" = '(^| - )Quillgrid$' ]; then
       xprop -display "$display" -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' && continue
-      grep -qxF "tutorial"$'\t'"$name" "$report" && continue
+      grep -qP "^tutorial\t$id\t" "$report" && continue
     fi
     printf '%s\t%s\n' "$id" "$name"
     return 0
@@ -172,30 +169,28 @@ painted() {
   awk -v d="$dark" 'BEGIN { exit !(d < 10) }'
 }
 
-# Whether the tutorial or the change log window is shown (by the titles the program reported).
+# Whether the window of that id is shown.
+viewable() { xwininfo -display "$display" -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Whether the tutorial or the change log window is shown (by the ids the program reported).
 tutorial_shown() {
-  local id name line
-  while IFS=$'\t' read -r id name; do
-    while IFS= read -r line; do
-      [ "$name" = "${line#*$'\t'}" ] || continue
-      xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
-    done < <(grep -P '^tutorial\t' "$report")
-  done < <(xwininfo -display "$display" -root -tree 2>/dev/null |
-           sed -nE 's/^ *(0x[0-9a-f]+) "(.*)": \(.*/\1\t\2/p')
+  local kind id name
+  while IFS=$'\t' read -r kind id name; do
+    [ "$kind" = tutorial ] && viewable "$id" && return 0
+  done < "$report"
   return 1
 }
 
 # A loaded machine may take a minute to start the program and open the window.
 deadline=$((SECONDS + ${QUILLGRID_SCREEN_WAIT:-90}))
 found=
-# The window to take: the main window, or the last tool window the program reported (after the
-# ones shown before it) that is still shown; a passing box or progress window is passed over.
+# The window to take, its id and title: the main window, or the last tool window the program
+# reported (after the ones shown before it) that is still shown; a passing box or progress
+# window is passed over.
 find_window() {
   [ "$tool" = 1 ] || { shown_window; return; }
-  local line
-  while IFS= read -r line; do
-    title=$(exact "${line#*$'\t'}")
-    shown_window && return 0
+  local kind id name
+  while IFS=$'\t' read -r kind id name; do
+    viewable "$id" && { printf '%s\t%s\n' "$id" "$name"; return 0; }
   done < <(grep -P '^tool\t' "$report" | tail -n +$((before + 1)) | tac)
   return 1
 }

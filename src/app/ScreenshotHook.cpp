@@ -351,7 +351,8 @@ private:
         QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
-        file.write((document ? "tutorial\t" : "tool\t") + widget->windowTitle().toUtf8() + '\n');
+        const QByteArray id = "0x" + QByteArray::number(qulonglong(widget->winId()), 16);
+        file.write((document ? "tutorial\t" : "tool\t") + id + '\t' + widget->windowTitle().toUtf8() + '\n');
     }
 
     QString m_path;

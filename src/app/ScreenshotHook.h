@@ -43,9 +43,10 @@ void scheduleScreenshotPanels();
 void scheduleScreenshotPreferences();
 
 // With QUILLGRID_SCREENSHOT_REPORT naming a file, every window besides the main windows is
-// reported there as it shows (those already shown at once), one line each: "tutorial<TAB>TITLE"
-// for the tutorial and change log windows, "tool<TAB>TITLE" for any other. Titles are in the
-// interface's language: scripts/screenshot.sh finds the window to take by them in any language.
+// reported there as it shows (those already shown at once), one line each: "tutorial<TAB>ID<TAB>
+// TITLE" for the tutorial and change log windows, "tool<TAB>ID<TAB>TITLE" for any other, ID the
+// window system's id of the window ("0x1a00007"). scripts/screenshot.sh finds the window to take
+// by it, whatever the language of its title.
 void scheduleScreenshotReport();
 
 // With QUILLGRID_SCREENSHOT_START="1" set, closes the tutorial window that a first start opens over

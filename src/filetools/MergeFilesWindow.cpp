@@ -12,6 +12,7 @@
 #include "view/TableView.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
@@ -135,10 +136,8 @@ void MergeFilesWindow::buildLayout()
     top->setContentsMargins(12, 12, 12, 12);
     top->setSpacing(6);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Scrolls up and down only; the window is as wide as the sections' texts need.
+    auto* scroll = new VerticalScrollArea(this);
     auto* content = new QWidget(scroll);
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "view/TableView.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
 #include <QApplication>
@@ -126,10 +127,8 @@ void SplitFileWindow::buildControls()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(12, 12, 12, 12);
     main->setSpacing(10);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Scrolls up and down only; the window is as wide as the controls' texts need.
+    auto* scroll = new VerticalScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     main->addWidget(scroll, 1);
     auto* content = new QWidget;

@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -96,6 +98,15 @@ FileExtensionsWidget::FileExtensionsWidget(Settings settings, const ExtensionDat
 }
 
 void FileExtensionsWidget::applySettings(Settings settings) { m_settings = std::move(settings); }
+
+QSize FileExtensionsWidget::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (m_container)
+        hint.setWidth(std::max(hint.width(), m_container->width() + 2 * frameWidth() +
+                                                 verticalScrollBar()->sizeHint().width()));
+    return hint;
+}
 
 void FileExtensionsWidget::setPreferenceData(const Settings& settings, const ExtensionDataVec& extensions)
 {
@@ -288,6 +299,7 @@ void FileExtensionsWidget::fitTableSize()
     if (m_container) {
         m_container->setFixedHeight(m_container->height() + (height - oldHeight));
         m_container->setFixedWidth(m_container->sizeHint().width());
+        updateGeometry();
     }
 }
 

@@ -27,6 +27,8 @@ public:
     FileExtensionsWidget(Settings settings, const ExtensionDataVec& extensions, QWidget* parent = nullptr);
 
     void applySettings(Settings settings);
+    // The table's whole width beside the vertical bar: the page never scrolls sideways.
+    QSize minimumSizeHint() const override;
     void setPreferenceData(const Settings& settings, const ExtensionDataVec& extensions);
 
     // Selects the item of a delimiter combo whose value is the given text's option value; when

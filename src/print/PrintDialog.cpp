@@ -9,6 +9,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QSpacerItem>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -58,11 +59,9 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     m_preview = new PrintPreviewWidget(m_printer.get());
     m_preview->setMinimumSize(390, 400);
 
-    m_scrollArea = new QScrollArea;
-    m_scrollArea->setMinimumSize(490, 600);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setWidgetResizable(true);
+    // The options scroll up and down only, as wide as their texts need (490 px at least).
+    m_scrollArea = new VerticalScrollArea;
+    m_scrollArea->setMinimumHeight(600);
     m_options = new PrintOptionsWidget(PrintOptionsWidget::TableMode, m_printer.get());
     m_scrollArea->setWidget(m_options);
     m_options->setTablePrinter(m_printer.get());
@@ -84,6 +83,7 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
     column->addWidget(m_scrollArea, 1);
+    column->addItem(new QSpacerItem(490, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     column->addLayout(buttons);
 
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);

@@ -26,7 +26,16 @@ QMargins frameOf(const QWidget* window)
 
 void applyFit(QWidget* window, const QRect& wanted, const QRect& available)
 {
-    const QRect fitted = fitWindowRect(wanted, available, frameOf(window));
+    // Contents that need more than the window asks for (a longer translation, a larger font)
+    // get it, about the same centre, as far as the screen allows.
+    QRect asked = wanted;
+    const QSize need = window->minimumSizeHint();
+    if (need.isValid() && (need.width() > wanted.width() || need.height() > wanted.height())) {
+        const QSize grown = wanted.size().expandedTo(need);
+        asked = QRect(wanted.topLeft() - QPoint((grown.width() - wanted.width()) / 2, (grown.height() - wanted.height()) / 2),
+                      grown);
+    }
+    const QRect fitted = fitWindowRect(asked, available, frameOf(window));
     const QSize minimum = window->minimumSize();
     if (minimum.width() > fitted.width() || minimum.height() > fitted.height())
         window->setMinimumSize(minimum.boundedTo(fitted.size()));

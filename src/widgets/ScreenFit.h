@@ -7,8 +7,9 @@
 class QScreen;
 class QWidget;
 
-// Top-level windows fitted to the screen they open on. A window keeps the size it asks for
-// where that fits the screen's available area (the desktop less its panels); where it does
+// Top-level windows fitted to the screen they open on. A window keeps the size it asks for, or
+// the larger size its contents need, where that fits the screen's available area (the desktop
+// less its panels); where it does
 // not, it is cut to the area and moved inside it, frame and title bar included, so that its
 // title bar and its buttons can be reached. Its content scrolls where it needs more room.
 

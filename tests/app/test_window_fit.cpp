@@ -55,7 +55,9 @@ struct ToolCase
     const char* name;
     Tool tool;
     QSize size; // the size the window asks for
-    bool wider = false; // asks for more width where its controls need it
+    // Wider where its contents need it, in English too (the chart's controls, the file
+    // extensions' table beside its scroll bar).
+    bool wider = false;
 };
 
 const ToolCase kToolCases[] = {
@@ -64,7 +66,7 @@ const ToolCase kToolCases[] = {
     {"compare", Tool::Compare, {1100, 850}},
     {"print", Tool::Print, {1000, 800}},
     {"file analysis", Tool::FileAnalysis, {1125, 650}, true},
-    {"preferences", Tool::Preferences, {850, 600}},
+    {"preferences", Tool::Preferences, {850, 600}, true},
     {"import", Tool::Import, {850, 600}},
 };
 
@@ -280,9 +282,10 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QSize frame = opened->frameGeometry().size() - opened->geometry().size();
         const QSize expected = size.boundedTo(f.available.size() - frame);
-        if (wider) {
-            QCOMPARE(opened->height(), expected.height());
-            QVERIFY2(opened->width() >= expected.width(), qPrintable(QString::number(opened->width())));
+        if (wider || !language.isEmpty()) {
+            // Larger where the contents need it (longer texts), as far as the screen allows.
+            QVERIFY2(opened->width() >= expected.width() && opened->height() >= expected.height(),
+                     qPrintable(support::rectText(opened->geometry())));
         } else {
             QCOMPARE(opened->size(), expected);
         }
@@ -332,7 +335,8 @@ private slots:
     }
 
     // Every label, button and title of every tool window and every page of its tabs, at the
-    // size it opens with on a 1366 x 768 screen.
+    // size it opens with on a 1366 x 768 screen: whole, and not cut by a part of the window
+    // unless a scroll area reaches it.
     void toolWindowTextsFit_data()
     {
         addToolRows();
@@ -348,7 +352,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         // Texts set once the window shows are laid out.
         QTest::qWait(50);
-        const QStringList faults = faultsOnEveryTab(opened, [&] { return support::textFaults(opened); });
+        const QStringList faults = faultsOnEveryTab(opened, [&] { return support::hiddenTextFaults(opened); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }

@@ -38,7 +38,9 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->tabWidget()->currentIndex(), PreferencesWindow::SettingsTab);
-        QCOMPARE(window->size(), QSize(850, 600));
+        // 850 x 600, wider where the file extensions' table needs it.
+        QCOMPARE(window->height(), 600);
+        QVERIFY(window->width() >= 850);
         QCOMPARE(window->settingsPage()->globalSettings().size(), size_t(33));
         QCOMPARE(window->settingsPage()->defaultTableSettings().size(), size_t(15));
 
