@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionDataVec extensions,
                                    QStringList open_paths, QStringList recent_paths, QStringList sidebar_paths,
                                    QWidget* parent)
@@ -163,7 +165,8 @@ void MergeFilesWindow::buildLayout()
     QWidget* recordGroup = buildRecordSelectionGroup();
     QWidget* orderGroup = buildRowOrderGroup();
     for (QWidget* group : {recordGroup, orderGroup}) {
-        group->setFixedWidth(group->sizeHint().width());
+        // The title too: a group box's size hint is its contents'.
+        group->setFixedWidth(std::max(group->sizeHint().width(), group->minimumSizeHint().width()));
         group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         optionsRow->addWidget(group, 0);
     }
@@ -258,7 +261,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->addWidget(filesGroup, 2);
 
     auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
-    columnsGroup->setMaximumWidth(240);
+    columnsGroup->setMaximumWidth(std::max(240, columnsGroup->minimumSizeHint().width()));
     auto* columnsLayout = new QVBoxLayout(columnsGroup);
     columnsLayout->setContentsMargins(8, 8, 8, 8);
     columnsLayout->setSpacing(6);

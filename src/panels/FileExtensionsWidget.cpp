@@ -202,8 +202,15 @@ void FileExtensionsWidget::createExtensionsTable()
     m_table->horizontalHeader()->setFont(extensionsPageFont(10));
     m_table->horizontalHeader()->setObjectName(QStringLiteral("file_ext_options_hor_header"));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, kColumnWidths[c]);
+    // Each column as wide as its widest cell needs, at least as the English layout has it: a
+    // combo box's longest item is longer in some languages.
+    for (int c = 0; c < ColumnCount; ++c) {
+        int width = kColumnWidths[c];
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            if (const QWidget* cell = m_table->cellWidget(row, c))
+                width = std::max(width, cell->sizeHint().width());
+        m_table->setColumnWidth(c, width);
+    }
     m_table->setFocusPolicy(Qt::NoFocus);
     fitTableSize();
 }

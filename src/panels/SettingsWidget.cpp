@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -299,7 +301,15 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setColumnWidth(kSettingNameColumn, 420);
-    table->setColumnWidth(kSettingEditorColumn, 200);
+    // The editors' column as wide as a short list of choices needs for its longest one (longer
+    // in some languages); lists the user types into, and the font list with its many long
+    // family names, scroll their text in the English width.
+    int editorWidth = 200;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const auto* combo = qobject_cast<const QComboBox*>(table->cellWidget(row, kSettingEditorColumn)))
+            if (!combo->isEditable() && combo->count() <= 16)
+                editorWidth = std::max(editorWidth, combo->sizeHint().width());
+    table->setColumnWidth(kSettingEditorColumn, editorWidth);
     table->setFocusPolicy(Qt::NoFocus);
     fitTableSize(table);
     return table;

@@ -214,12 +214,17 @@ void addScreenAndFontRows(const QByteArray& name, Fill fill)
         }
 }
 
-// The columns "screen" and "largerFont" and their rows, for the test of one window.
-void addScreenAndFontRows(const QByteArray& name)
+// The columns "language", "screen" and "largerFont", and their rows for the test of one
+// window in English, and in German (the language of the longest words) at the test's font.
+void addLanguageScreenAndFontRows(const QByteArray& name)
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("largerFont");
-    addScreenAndFontRows(name, [](QTestData&) {});
+    addScreenAndFontRows(name, [](QTestData& row) { row << QString(); });
+    const char* const screens[] = {"1366x768", "1280x720"};
+    for (int screen = 0; screen < 2; ++screen)
+        QTest::addRow("%s German %s", name.constData(), screens[screen]) << QStringLiteral("German") << screen << false;
 }
 
 // Columns of the current table selected, their names a header row.
@@ -530,13 +535,15 @@ private slots:
     // column), the title whole too.
     void pivotTabShowsEveryText_data()
     {
-        addScreenAndFontRows("pivot");
+        addLanguageScreenAndFontRows("pivot");
     }
     void pivotTabShowsEveryText()
     {
+        QFETCH(QString, language);
         QFETCH(int, screen);
         QFETCH(bool, largerFont);
         ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
         f.window->openFiles({f.write("prices.csv", "name,shop,unit price\nAnn,Oslo,1\nBo,Oslo,2\n")});
         // The names and shops down the left, the sums of the prices beside them.
         selectColumns(f, {0, 1, 2});
@@ -562,7 +569,7 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
         emit controls->topList()->itemDroppedSignal(&drop);
         QTRY_VERIFY(!pivot->findChildren<PivotTable*>().isEmpty() &&
-                    pivot->findChildren<PivotTable*>().constFirst()->title() == QStringLiteral("unit price - Sum"));
+                    pivot->findChildren<PivotTable*>().constFirst()->title().startsWith(QStringLiteral("unit price - ")));
         QTest::qWait(100);
         faults += support::hiddenTextFaults(shown, pivot);
         faults.removeDuplicates();
@@ -631,13 +638,15 @@ private slots:
     // screen, and the reconciling buttons under the result lists in view without scrolling.
     void compareWindowShowsEveryText_data()
     {
-        addScreenAndFontRows("compare");
+        addLanguageScreenAndFontRows("compare");
     }
     void compareWindowShowsEveryText()
     {
+        QFETCH(QString, language);
         QFETCH(int, screen);
         QFETCH(bool, largerFont);
         ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool::Compare);
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));

@@ -10,9 +10,11 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -21,6 +23,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -47,6 +51,10 @@ inline QString widgetName(const QWidget* widget)
         name += QStringLiteral(" \"%1\"").arg(button->text());
     else if (const auto* label = qobject_cast<const QLabel*>(widget))
         name += QStringLiteral(" \"%1\"").arg(label->text().left(60));
+    else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(box->title());
+    else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        name += QStringLiteral(" \"%1\"").arg(combo->currentText());
     return name;
 }
 
@@ -148,9 +156,62 @@ inline int buttonTextRoom(const QAbstractButton* button)
     return indicatorTextRect(button).width();
 }
 
-// Every shown label, button, group box title and tab text in `root` (a window or a part of
-// one) whose text is cut (word-wrapped labels excepted) or has a character no installed font
-// draws.
+// A group box's title (and check box) as the style lays it out, and the room the box's frame
+// leaves it: its width less the title's indent on either side.
+inline QStyleOptionGroupBox groupBoxOption(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return option;
+}
+
+inline int groupBoxTitleWidth(const QGroupBox* box)
+{
+    const QStyleOptionGroupBox option = groupBoxOption(box);
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int text = box->fontMetrics().horizontalAdvance(stripMnemonics(box->title()));
+    if (!box->isCheckable())
+        return text;
+    const QRect check = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    return label.left() - check.left() + text;
+}
+
+inline int groupBoxTitleRoom(const QGroupBox* box)
+{
+    const QStyleOptionGroupBox option = groupBoxOption(box);
+    const QStyle::SubControl first = box->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_GroupBoxLabel;
+    const int indent = box->style()->subControlRect(QStyle::CC_GroupBox, &option, first, box).left();
+    return box->width() - 2 * std::max(indent, 0);
+}
+
+// The width a combo box has for its current text: its line edit's less the edit's margins, or
+// the field the style draws the text in.
+inline int comboTextRoom(const QComboBox* combo)
+{
+    if (const QLineEdit* edit = combo->lineEdit()) {
+        const QMargins margins = edit->textMargins();
+        return edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    return field.width() - icon - 2;
+}
+
+// Every shown label, button, group box title, combo box and tab text in `root` (a window or a
+// part of one) whose text is cut (word-wrapped labels excepted) or has a character no
+// installed font draws.
 inline QStringList textFaults(const QWidget* root)
 {
     QStringList faults;
@@ -176,7 +237,12 @@ inline QStringList textFaults(const QWidget* root)
             if (!text.isEmpty())
                 check(button, text, button->fontMetrics().horizontalAdvance(text), buttonTextRoom(button));
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
-            check(box, stripMnemonics(box->title()), 0, 0);
+            if (!box->title().isEmpty())
+                check(box, stripMnemonics(box->title()), groupBoxTitleWidth(box), groupBoxTitleRoom(box));
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            if (!combo->currentText().isEmpty())
+                check(combo, combo->currentText(), combo->fontMetrics().horizontalAdvance(combo->currentText()),
+                      comboTextRoom(combo));
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 check(tabs, stripMnemonics(tabs->tabText(i)), 0, 0);
