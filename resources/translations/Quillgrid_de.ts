@@ -4396,6 +4396,50 @@ modus</translation>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Semikolon (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Doppelpunkt (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Punkt (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Bindestrich (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Schrägstrich (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Umgekehrter Schrägstrich (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Einheitentrennzeichen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -4396,6 +4396,50 @@ lectura</translation>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Coma (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Punto y coma (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Dos puntos (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Barra vertical (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Punto (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Guion (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Barra (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Barra invertida (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Separador de unidad</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

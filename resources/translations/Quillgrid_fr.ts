@@ -4396,6 +4396,50 @@ seule</translation>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Point-virgule (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Deux-points (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Barre verticale (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Point (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Tiret (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Barre oblique (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Barre oblique inverse (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Séparateur d&apos;unités</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -4396,6 +4396,50 @@ lettura</translation>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Virgola (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Punto e virgola (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Due punti (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Barra verticale (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Punto (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Trattino (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Barra (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Barra rovesciata (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Unit Separator</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

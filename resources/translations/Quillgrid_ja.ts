@@ -4390,6 +4390,50 @@ Mode</source>
         <source> (%1 x %2)</source>
         <translation> (%1 × %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>カンマ (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>セミコロン (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>コロン (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>パイプ (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>ピリオド (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>ダッシュ (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>スラッシュ (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>バックスラッシュ (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>ユニット区切り文字</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

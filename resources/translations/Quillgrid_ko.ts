@@ -4390,6 +4390,50 @@ Mode</source>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>공백</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>탭</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>쉼표 (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>세미콜론 (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>콜론 (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>세로 막대 (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>마침표 (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>대시 (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>슬래시 (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>백슬래시 (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>단위 구분 기호</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -4396,6 +4396,50 @@ modus</translation>
         <source> (%1 x %2)</source>
         <translation> (%1 x %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Puntkomma (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Dubbele punt (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Verticale streep (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Punt (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Streepje (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Schuine streep (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Backslash (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Eenheidsscheidingsteken</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

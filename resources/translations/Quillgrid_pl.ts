@@ -4402,6 +4402,50 @@ do odczytu</translation>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
         <translation>Symbol zastępczy %1 występuje w podstawieniu polecenia w skrypcie powłoki zagnieżdżonym w innym zagnieżdżonym skrypcie, gdzie zostałby wykonany jako kod; przekaż podstawienie powłoce, która wykonuje ten skrypt.</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Przecinek (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Średnik (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Dwukropek (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Kreska pionowa (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Kropka (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Myślnik (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Ukośnik (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Ukośnik odwrotny (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Separator jednostek</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

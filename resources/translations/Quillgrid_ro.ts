@@ -4402,6 +4402,50 @@ citire</translation>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
         <translation>%1 apare într-o substituție de comandă dintr-un script de shell imbricat în alt script imbricat, unde ar rula ca cod; mutați substituția în shellul care rulează scriptul.</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Spațiu</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Virgulă (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Punct și virgulă (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Două puncte (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Bară verticală (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Punct (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Cratimă (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Bară oblică (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Bară oblică inversă (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Separator de unitate</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

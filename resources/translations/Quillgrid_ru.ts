@@ -4402,6 +4402,50 @@ Mode</source>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
         <translation>%1 стоит в подстановке команды внутри сценария оболочки, вложенного в другой вложенный сценарий, и выполнился бы там как код; поручите подстановку оболочке, которая выполняет сценарий.</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Запятая (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Точка с запятой (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Двоеточие (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Вертикальная черта (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Точка (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Дефис (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Косая черта (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Обратная косая черта (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Разделитель элементов (US)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

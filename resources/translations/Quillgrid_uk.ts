@@ -4402,6 +4402,50 @@ Mode</source>
         <source> (%1 x %2)</source>
         <translation> (%1 × %2)</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Табуляція</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>Кома (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>Крапка з комою (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>Двокрапка (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>Вертикальна риска (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>Крапка (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>Дефіс (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>Скісна риска (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>Зворотна скісна риска (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>Розділювач одиниць</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -4390,6 +4390,50 @@ Mode</source>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
         <translation>%1 出现在一个嵌套于另一嵌套脚本中的 shell 脚本的命令替换里，在那里它会被当作代码运行；请将该命令替换交给运行此脚本的 shell。</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>逗号 (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>分号 (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>冒号 (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>竖线 (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>句点 (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>短划线 (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>正斜杠 (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>反斜杠 (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>单元分隔符</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -4390,6 +4390,50 @@ Mode</source>
         <source>%1 stands in a command substitution of a shell script nested in another nested script, where it would run as code; give the substitution to the shell that runs the script.</source>
         <translation>%1 位於巢狀在另一個巢狀指令碼中的 shell 指令碼的命令替換中，會被當作程式碼執行；請將該命令替換交給執行該指令碼的 shell。</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>comma (,)</source>
+        <translation>逗號 (,)</translation>
+    </message>
+    <message>
+        <source>semi-colon (;)</source>
+        <translation>分號 (;)</translation>
+    </message>
+    <message>
+        <source>colon (:)</source>
+        <translation>冒號 (:)</translation>
+    </message>
+    <message>
+        <source>pipe (|)</source>
+        <translation>直線 (|)</translation>
+    </message>
+    <message>
+        <source>period (.)</source>
+        <translation>句點 (.)</translation>
+    </message>
+    <message>
+        <source>dash (-)</source>
+        <translation>破折號 (-)</translation>
+    </message>
+    <message>
+        <source>forward slash (/)</source>
+        <translation>斜線 (/)</translation>
+    </message>
+    <message>
+        <source>back slash (\)</source>
+        <translation>反斜線 (\)</translation>
+    </message>
+    <message>
+        <source>Unit Separator</source>
+        <translation>單元分隔字元</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>

@@ -22,6 +22,27 @@ const char* const kNoStats = "Sum: -      Mean: -";
 // Statistics are computed only below this many selected cells.
 constexpr int kMaxStatsCells = 5000;
 
+// The names delimiterToLongText gives, which files and settings keep in English; the status
+// bar shows them in the interface's language.
+constexpr const char* kDelimiterNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "none"),           QT_TRANSLATE_NOOP("MainWindow", "space"),
+    QT_TRANSLATE_NOOP("MainWindow", "tab"),            QT_TRANSLATE_NOOP("MainWindow", "comma (,)"),
+    QT_TRANSLATE_NOOP("MainWindow", "semi-colon (;)"), QT_TRANSLATE_NOOP("MainWindow", "colon (:)"),
+    QT_TRANSLATE_NOOP("MainWindow", "pipe (|)"),       QT_TRANSLATE_NOOP("MainWindow", "period (.)"),
+    QT_TRANSLATE_NOOP("MainWindow", "dash (-)"),       QT_TRANSLATE_NOOP("MainWindow", "forward slash (/)"),
+    QT_TRANSLATE_NOOP("MainWindow", "back slash (\\)"), QT_TRANSLATE_NOOP("MainWindow", "Unit Separator"),
+};
+
+QString delimiterShownText(const QString& delimiter)
+{
+    QString name;
+    delimiterToLongText(delimiter, &name);
+    for (const char* english : kDelimiterNames)
+        if (name == QLatin1String(english))
+            return MainWindow::tr(english);
+    return name;
+}
+
 // A press on a label reaches the window through its application-wide event filter.
 QLabel* makeStatusLabel(Qt::Alignment alignment, int indent)
 {
@@ -149,10 +170,8 @@ void MainWindow::updateStatusBar()
     m_status.fileMode->setText(document->isReadOnly() ? tr("Read-Only") : tr("Editable"));
     m_status.fileMode->adjustSize();
 
-    QString load_text;
-    QString save_text;
-    delimiterToLongText(delimiterString(format.delimiter), &load_text);
-    delimiterToLongText(delimiterString(format.saveDelimiter), &save_text);
+    const QString load_text = delimiterShownText(delimiterString(format.delimiter));
+    const QString save_text = delimiterShownText(delimiterString(format.saveDelimiter));
     if (load_text == save_text || save_text.isEmpty())
         m_status.delimiter->setText(tr("Delimiter: %1").arg(load_text));
     else

@@ -114,6 +114,11 @@ private slots:
                 captions << label->text();
             QVERIFY2(captions.contains(catalogues.text("SideBar", "Open Files")), qPrintable(captions.join(", ")));
 
+            // The status bar names the table's delimiter as the file properties' list does.
+            const QString comma = language == LANGUAGE_ENGLISH ? QStringLiteral("comma (,)")
+                                                               : catalogues.text("DelimiterOptions", "Comma (,)");
+            QCOMPARE(f.window->statusLabels().delimiter->text(), catalogues.text("MainWindow", "Delimiter: %1").arg(comma));
+
             // A tool window opened afterwards (the one closed before is gone, as after the
             // user's close).
             QVERIFY(f.window->commandPreferences());
