@@ -4430,7 +4430,7 @@ lectura</translation>
     </message>
     <message>
         <source>forward slash (/)</source>
-        <translation>Barra (/)</translation>
+        <translation>Barra diagonal (/)</translation>
     </message>
     <message>
         <source>back slash (\)</source>

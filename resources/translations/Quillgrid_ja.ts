@@ -4420,7 +4420,7 @@ Mode</source>
     </message>
     <message>
         <source>dash (-)</source>
-        <translation>ダッシュ (-)</translation>
+        <translation>ハイフン (-)</translation>
     </message>
     <message>
         <source>forward slash (/)</source>

@@ -4420,7 +4420,7 @@ Mode</source>
     </message>
     <message>
         <source>dash (-)</source>
-        <translation>대시 (-)</translation>
+        <translation>하이픈 (-)</translation>
     </message>
     <message>
         <source>forward slash (/)</source>

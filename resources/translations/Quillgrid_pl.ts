@@ -4432,7 +4432,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>dash (-)</source>
-        <translation>Myślnik (-)</translation>
+        <translation>Łącznik (-)</translation>
     </message>
     <message>
         <source>forward slash (/)</source>

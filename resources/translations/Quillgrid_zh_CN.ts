@@ -4420,7 +4420,7 @@ Mode</source>
     </message>
     <message>
         <source>dash (-)</source>
-        <translation>短划线 (-)</translation>
+        <translation>连字符 (-)</translation>
     </message>
     <message>
         <source>forward slash (/)</source>

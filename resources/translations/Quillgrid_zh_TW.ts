@@ -4420,7 +4420,7 @@ Mode</source>
     </message>
     <message>
         <source>dash (-)</source>
-        <translation>破折號 (-)</translation>
+        <translation>連字號 (-)</translation>
     </message>
     <message>
         <source>forward slash (/)</source>
