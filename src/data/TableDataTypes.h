@@ -6,8 +6,12 @@
 
 #include <QMetaType>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The direction of a sort. Only Descending is tested for; any other value sorts ascending.
@@ -52,11 +56,83 @@ struct RawCell
 
 // The cells that match a query, in the order find all lists them (the table's rows as shown
 // from the top, each left to right, or the cells of a selection in its walk), with the stored
-// bytes each held when it was found, in the same order.
+// bytes each held when it was found, in the same order. Threads that search side by side each
+// fill a list of their own; the stretches of those lists, one after another, give the order, so
+// that nothing is copied to join them (an undo step takes the lists' bytes over as they are).
 struct MatchedCells
 {
-    HugePageVector<RawCell> cells;
-    CellBytesBuffer bytes;
+    // Cells, the length of each one's bytes, and those bytes one after another.
+    struct List
+    {
+        HugePageVector<RawCell> cells;
+        HugePageVector<std::uint32_t> lengths;
+        HugePageVector<char> bytes;
+
+        void add(RawCell cell, std::string_view stored)
+        {
+            cells.push_back(cell);
+            lengths.push_back(std::uint32_t(stored.size()));
+            bytes.insert(bytes.end(), stored.begin(), stored.end());
+        }
+    };
+    // The cells [firstCell, lastCell) of a list, whose bytes are its [firstByte, lastByte).
+    struct Stretch
+    {
+        std::size_t list = 0;
+        std::size_t firstCell = 0;
+        std::size_t lastCell = 0;
+        std::size_t firstByte = 0;
+        std::size_t lastByte = 0;
+    };
+    std::vector<List> lists;
+    // In the order of the cells; none is empty.
+    std::vector<Stretch> stretches;
+
+    std::size_t count() const
+    {
+        std::size_t cells = 0;
+        for (const Stretch& stretch : stretches)
+            cells += stretch.lastCell - stretch.firstCell;
+        return cells;
+    }
+    bool empty() const { return stretches.empty(); }
+    // Appends a cell after the others (one list).
+    void append(RawCell cell, std::string_view stored)
+    {
+        if (lists.empty())
+            lists.emplace_back();
+        List& list = lists.front();
+        if (stretches.empty() || stretches.back().list != 0 || stretches.back().lastCell != list.cells.size())
+            stretches.push_back(Stretch{0, list.cells.size(), list.cells.size(), list.bytes.size(), list.bytes.size()});
+        list.add(cell, stored);
+        stretches.back().lastCell = list.cells.size();
+        stretches.back().lastByte = list.bytes.size();
+    }
+    // Calls visit(cell, bytes) for the cells [begin, end) in order.
+    template <class Visit>
+    void forEach(std::size_t begin, std::size_t end, const Visit& visit) const
+    {
+        std::size_t start = 0;
+        for (const Stretch& stretch : stretches) {
+            const std::size_t size = stretch.lastCell - stretch.firstCell;
+            if (start + size > begin && start < end) {
+                const List& list = lists[stretch.list];
+                std::size_t k = stretch.firstCell + (std::max(begin, start) - start);
+                const std::size_t last = stretch.firstCell + (std::min(end, start + size) - start);
+                std::size_t offset = stretch.firstByte;
+                for (std::size_t j = stretch.firstCell; j < k; ++j)
+                    offset += list.lengths[j];
+                for (; k < last; ++k) {
+                    const std::size_t length = list.lengths[k];
+                    visit(list.cells[k], std::string_view(list.bytes.data() + offset, length));
+                    offset += length;
+                }
+            }
+            start += size;
+            if (start >= end)
+                break;
+        }
+    }
 };
 
 // The stored line behind each line across a table at one moment, never changed once taken. The

@@ -80,7 +80,7 @@ public slots:
     // selection_raw is given.
     // The walk is cut into tasks of whole rows of about cells_per_task cells (0: a size of its
     // own), done side by side on as many threads as the processors allow (the in-memory store in
-    // UTF-8; other tables are read on this thread), their cells joined in task order. Progress
+    // UTF-8; other tables are read on this thread), their cells kept in task order. Progress
     // counts the cells visited. Emits replaceAllFinishedSignal (false when cancelled, the list
     // then empty).
     void matchAllCells(MatchedCells* result, FindReplaceQuery query, RangeVector* selection_raw, int cells_per_task,

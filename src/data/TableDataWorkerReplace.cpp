@@ -10,7 +10,7 @@
 #include <optional>
 
 // The cells a replace all changes, found on several threads: the walk of find all, cut into
-// tasks of whole rows that threads do side by side, their cells joined in task order.
+// tasks of whole rows that threads do side by side, their cells kept in task order.
 
 namespace {
 
@@ -93,37 +93,6 @@ private:
     std::int64_t m_cells = 0;
 };
 
-// The cells one task found: a stretch of the lists of the thread that did it.
-struct Stretch
-{
-    int thread = 0;
-    std::size_t firstCell = 0;
-    std::size_t lastCell = 0;
-    std::size_t firstByte = 0;
-    std::size_t lastByte = 0;
-};
-
-// The stretches of the threads' lists, one after another in task order, into result.
-void joinInTaskOrder(const std::vector<MatchedCells>& found, const std::vector<Stretch>& stretches,
-                     MatchedCells* result)
-{
-    std::size_t cells = 0;
-    std::size_t bytes = 0;
-    for (const Stretch& stretch : stretches) {
-        cells += stretch.lastCell - stretch.firstCell;
-        bytes += stretch.lastByte - stretch.firstByte;
-    }
-    result->cells.reserve(cells);
-    result->bytes.reserveMore(cells, bytes);
-    for (const Stretch& stretch : stretches) {
-        const MatchedCells& part = found[std::size_t(stretch.thread)];
-        result->cells.insert(result->cells.end(), part.cells.begin() + std::ptrdiff_t(stretch.firstCell),
-                             part.cells.begin() + std::ptrdiff_t(stretch.lastCell));
-        result->bytes.appendFrom(part.bytes, stretch.firstCell, stretch.lastCell, stretch.firstByte,
-                                 stretch.lastByte);
-    }
-}
-
 } // namespace
 
 bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplaceQuery& query,
@@ -161,26 +130,29 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         return !cancelled;
     };
     // Each thread appends the cells of its tasks, and their bytes, to lists of its own, so that
-    // no task takes fresh memory of its own (the first touch of memory is dear); the tasks'
-    // stretches of those lists are joined in task order at the end.
-    std::vector<MatchedCells> found(static_cast<std::size_t>(std::max(threads, 1)));
-    // Room for a thread's share of the cells, taken once: room not filled is never touched,
-    // and a list that grows copies itself into fresh memory.
-    for (MatchedCells& mine : found) {
+    // no task takes fresh memory of its own (the first touch of memory is dear); each task's
+    // stretch of those lists keeps its place in the order, and the lists are never joined.
+    std::vector<MatchedCells::List> found(static_cast<std::size_t>(std::max(threads, 1)));
+    // Room for a thread's share of the cells, taken once: room not filled is never touched
+    // (large lists take pages of their own), and a list that grows copies itself into fresh
+    // memory. The bytes' room is a guess well above the usual cell.
+    constexpr std::size_t kRoomPerCell = 32;
+    for (MatchedCells::List& mine : found) {
         const auto share = std::size_t(walk.cells()) / found.size() + 1;
         mine.cells.reserve(share);
-        mine.bytes.reserveMore(share, 0);
+        mine.lengths.reserve(share);
+        mine.bytes.reserve(share * kRoomPerCell);
     }
-    std::vector<Stretch> stretches(static_cast<std::size_t>(tasks));
+    std::vector<MatchedCells::Stretch> stretches(static_cast<std::size_t>(tasks));
     runTasksWatched(
         tasks, threads,
         [&](int task, int thread) {
             constexpr std::int64_t kTold = 256;
-            MatchedCells& mine = found[std::size_t(thread)];
-            Stretch& stretch = stretches[std::size_t(task)];
-            stretch.thread = thread;
+            MatchedCells::List& mine = found[std::size_t(thread)];
+            MatchedCells::Stretch& stretch = stretches[std::size_t(task)];
+            stretch.list = std::size_t(thread);
             stretch.firstCell = mine.cells.size();
-            stretch.firstByte = mine.bytes.byteCount();
+            stretch.firstByte = mine.bytes.size();
             CellBytesReader reader(data);
             const int from = walk.firstRow() + int(std::int64_t(task) * rowsPerTask);
             const int to = int(std::min<std::int64_t>(walk.endRow(), std::int64_t(from) + rowsPerTask));
@@ -192,20 +164,21 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
                     visited.fetch_add(untold, std::memory_order_relaxed);
                     untold = 0;
                 }
-                if (matcher.matches(bytes)) {
-                    mine.cells.push_back(RawCell{row, col});
-                    mine.bytes.append(bytes);
-                }
+                if (matcher.matches(bytes))
+                    mine.add(RawCell{row, col}, bytes);
                 return true;
             });
             visited.fetch_add(untold, std::memory_order_relaxed);
             stretch.lastCell = mine.cells.size();
-            stretch.lastByte = mine.bytes.byteCount();
+            stretch.lastByte = mine.bytes.size();
         },
         report);
     if (cancelled || isCancelled())
         return false;
-    joinInTaskOrder(found, stretches, result);
+    result->lists = std::move(found);
+    for (const MatchedCells::Stretch& stretch : stretches)
+        if (stretch.lastCell > stretch.firstCell)
+            result->stretches.push_back(stretch);
     return true;
 }
 

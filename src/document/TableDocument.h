@@ -242,7 +242,7 @@ public:
     bool setCells(RangeVector cells, bool read_old, RangeVector redo_selection, RangeVector undo_selection);
     // Replaces the matches of the query in the cells TableModel::matchAllCells found (with the
     // bytes they hold), on several threads; redo and undo set the selection given.
-    bool replaceInCells(const FindReplaceQuery& query, const MatchedCells& found, const RangeVector& selection);
+    bool replaceInCells(const FindReplaceQuery& query, MatchedCells found, const RangeVector& selection);
     // Whether values pasted at the selection keep the table within its limits.
     bool pasteFits(const RangeVector& values) const;
     // Pastes the values read from the clipboard at the selection.

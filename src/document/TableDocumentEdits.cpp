@@ -48,7 +48,7 @@ bool TableDocument::setCells(RangeVector cells, bool read_old, RangeVector redo_
     return pushCommand(command);
 }
 
-bool TableDocument::replaceInCells(const FindReplaceQuery& query, const MatchedCells& found,
+bool TableDocument::replaceInCells(const FindReplaceQuery& query, MatchedCells found,
                                    const RangeVector& selection)
 {
     const TableData& data = m_model->tableData();
@@ -60,7 +60,7 @@ bool TableDocument::replaceInCells(const FindReplaceQuery& query, const MatchedC
                              ? CellBytesEditCommand::EditThreads::Many
                              : CellBytesEditCommand::EditThreads::One;
     return pushCommand(new CellBytesEditCommand(
-        m_model, found, selection,
+        m_model, std::move(found), selection,
         [replacer](std::string_view old, CharVec* out) { return replacer->replace(old, out); }, threads));
 }
 

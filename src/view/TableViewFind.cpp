@@ -60,12 +60,12 @@ void TableView::replaceAll(FindReplaceQuery query)
         return;
     const RangeVector before = m_model->getSelection();
     m_model->showProgressDialog(tr("Replacing..."), {}, false);
-    const MatchedCells found = m_model->matchAllCells(query);
+    MatchedCells found = m_model->matchAllCells(query);
     m_model->closeProgressDialog();
-    if (found.cells.empty())
+    if (found.empty())
         return;
     // Undo and redo both give back the selection the user had.
-    m_document->replaceInCells(query, found, before);
+    m_document->replaceInCells(query, std::move(found), before);
     scrollToMainCell(true, false);
 }
 

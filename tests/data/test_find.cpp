@@ -80,16 +80,12 @@ QStringList places(const FindResultVector& results)
 QStringList places(const MatchedCells& found, const TableData& table)
 {
     QStringList out;
-    CellBytesBuffer::Reader bytes = found.bytes.reader();
     CharVec stored;
-    for (const RawCell& cell : found.cells) {
-        const std::string_view given = bytes.next();
+    found.forEach(0, found.count(), [&](RawCell cell, std::string_view given) {
         table.getCellBytesRaw(&stored, cell.row, cell.col);
         out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col)
                    + (given == stored.view() ? QString() : QStringLiteral(" (not its bytes)"));
-    }
-    if (!bytes.atEnd())
-        out << QStringLiteral("bytes beyond the cells");
+    });
     return out;
 }
 

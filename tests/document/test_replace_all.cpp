@@ -45,8 +45,9 @@ QStringList placesOf(const FindResultVector& results)
 QStringList placesOf(const MatchedCells& found)
 {
     QStringList out;
-    for (const RawCell& cell : found.cells)
+    found.forEach(0, found.count(), [&out](RawCell cell, std::string_view) {
         out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
+    });
     return out;
 }
 

@@ -117,8 +117,7 @@ MatchedCells listedCells(const TableModel& model, const RangeVector& blocks)
             for (int c = block.col1; c <= block.col2; ++c) {
                 const RawCell cell{data.rawRowFromModelRow(r), data.rawColFromModelCol(c)};
                 data.getCellBytesRaw(&bytes, cell.row, cell.col);
-                found.cells.push_back(cell);
-                found.bytes.append(bytes);
+                found.append(cell, bytes.view());
             }
     return found;
 }

@@ -234,7 +234,7 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         positions += covered.back().positions;
     }
     const TableData& data = model->tableData();
-    capture(positions, false, [&](std::size_t begin, std::size_t end, const auto& read, const auto& at) {
+    capture(positions, false, true, [&](std::size_t begin, std::size_t end, const auto& read, const auto& at) {
         std::size_t base = 0;
         for (const RangeCells& cells : covered) {
             const std::size_t from = std::max(begin, base);
@@ -253,18 +253,22 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
     ranges = model->rangesToModel(std::move(ranges_));
 }
 
-CellBytesEditCommand::CellBytesEditCommand(TableModel* model, const MatchedCells& found, const RangeVector& selection,
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found, const RangeVector& selection,
                                            CellEdit edit, EditThreads threads, std::optional<int> parts,
                                            QUndoCommand* parent)
     : CellBytesEditCommand(model, selection, std::move(edit), threads, parts, parent)
 {
     // The bytes come with the cells: the store is not read again.
-    capture(found.cells.size(), true, [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
-        CellBytesBuffer::Reader bytes = found.bytes.reader();
-        bytes.skip(begin);
-        for (std::size_t k = begin; k < end; ++k)
-            at(found.cells[k].row, found.cells[k].col, bytes.next());
-    });
+    const auto listed = [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
+        found.forEach(begin, end, [&at](RawCell cell, std::string_view bytes) { at(cell.row, cell.col, bytes); });
+    };
+    const std::size_t positions = found.count();
+    // When the edit changes every listed cell, as it does the cells its own search found, the
+    // list's bytes are kept as they lie instead of being copied.
+    if (capture(positions, true, false, listed) == positions)
+        adoptListedBytes(std::move(found));
+    else
+        capture(positions, true, true, listed);
     // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
     // they come into view (a list of cells can reach every row of a long table).
     const TableData& data = model->tableData();
@@ -285,8 +289,23 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, const MatchedCells
     listed_cells = static_cast<long long>(m_old.count());
 }
 
+void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
+{
+    m_old = ChunkedCellBytes();
+    m_old.reserveCells(found.count());
+    for (const MatchedCells::Stretch& stretch : found.stretches) {
+        const MatchedCells::List& list = found.lists[stretch.list];
+        m_old.adoptCells(list.bytes.data() + stretch.firstByte, list.lengths.data() + stretch.firstCell,
+                         stretch.lastCell - stretch.firstCell);
+    }
+    for (MatchedCells::List& list : found.lists)
+        m_old.adoptBytes(std::move(list.bytes));
+    has_effect = !m_old.empty();
+}
+
 template <typename ForEachPosition>
-void CellBytesEditCommand::capture(std::size_t positions, bool listed, const ForEachPosition& forEachPosition)
+std::size_t CellBytesEditCommand::capture(std::size_t positions, bool listed, bool keepBytes,
+                                          const ForEachPosition& forEachPosition)
 {
     const TableData& data = model->tableData();
     // The bytes are read where they are stored, by any number of threads at once; another store
@@ -302,8 +321,11 @@ void CellBytesEditCommand::capture(std::size_t positions, bool listed, const For
     for (int part = 0; part < slices; ++part)
         cuts.push_back(sliceOf(positions, slices, part).begin);
     cuts.push_back(positions);
-    std::vector<ChunkedCellBytes::Part> old = m_old.parts(cuts);
+    std::vector<ChunkedCellBytes::Part> old;
+    if (keepBytes)
+        old = m_old.parts(cuts);
     std::vector<Runs> runs(static_cast<std::size_t>(slices));
+    std::vector<std::size_t> kept(static_cast<std::size_t>(slices));
     runParts(slices, [&](int part) {
         // Kept on this thread's stack while the cells are read: the slices' own objects lie side
         // by side, and writing them at every cell would pass their cache lines between threads.
@@ -311,8 +333,11 @@ void CellBytesEditCommand::capture(std::size_t positions, bool listed, const For
         // Listed cells are mostly apart, a run each: the room for them is taken once.
         if (listed)
             mine.reserve(cuts[std::size_t(part) + 1] - cuts[std::size_t(part)]);
-        ChunkedCellBytes::Part mineOld = std::move(old[std::size_t(part)]);
+        std::optional<ChunkedCellBytes::Part> mineOld;
+        if (keepBytes)
+            mineOld.emplace(std::move(old[std::size_t(part)]));
         std::size_t seen = 0;
+        std::size_t mineKept = 0;
         CharVec copy;
         const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
             if (!store) {
@@ -329,12 +354,17 @@ void CellBytesEditCommand::capture(std::size_t positions, bool listed, const For
             if (!m_edit(bytes, nullptr))
                 return;
             addCell(mine, rawRow, rawCol);
-            mineOld.append(bytes, seen);
+            ++mineKept;
+            if (mineOld)
+                mineOld->append(bytes, seen);
         });
         runs[std::size_t(part)] = std::move(mine);
-        old[std::size_t(part)] = std::move(mineOld);
+        kept[std::size_t(part)] = mineKept;
+        if (mineOld)
+            old[std::size_t(part)] = std::move(*mineOld);
     });
-    m_old.join(std::move(old));
+    if (keepBytes)
+        m_old.join(std::move(old));
     std::size_t total = 0;
     for (const Runs& part : runs)
         total += part.size();
@@ -344,10 +374,16 @@ void CellBytesEditCommand::capture(std::size_t positions, bool listed, const For
         joinRuns(m_runs, runs[part]);
         runs[part] = Runs();
     }
-    m_old.trim();
     if (m_runs.size() < m_runs.capacity() / 2)
         m_runs.shrink_to_fit();
-    has_effect = !m_old.empty();
+    std::size_t changed = 0;
+    for (const std::size_t count : kept)
+        changed += count;
+    if (keepBytes) {
+        m_old.trim();
+        has_effect = !m_old.empty();
+    }
+    return changed;
 }
 
 void CellBytesEditCommand::fitLines()

@@ -42,9 +42,10 @@ public:
                          QUndoCommand* parent = nullptr);
     // The edit of the listed cells alone (raw indices in the orientation shown, each once), as a
     // search found them with the bytes they hold now, which are taken from the list instead of
-    // being read again: the cells the edit changes are kept in the order of the list. Redo and
-    // undo fit the columns of the changed cells, and the rows as they come into view.
-    CellBytesEditCommand(TableModel* model, const MatchedCells& found, const RangeVector& selection, CellEdit edit,
+    // being read again: the cells the edit changes are kept in the order of the list (when it
+    // changes them all, with the list's own bytes). Redo and undo fit the columns of the changed
+    // cells, and the rows as they come into view.
+    CellBytesEditCommand(TableModel* model, MatchedCells found, const RangeVector& selection, CellEdit edit,
                          EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
                          QUndoCommand* parent = nullptr);
     ~CellBytesEditCommand() override = default;
@@ -72,9 +73,12 @@ private:
     // Takes the cells forEachPosition(begin, end, read, at) names for the positions [begin, end)
     // (it calls at(rawRow, rawCol, bytes) for each, in order, the bytes from read(rawRow, rawCol)
     // or its own), in slices side by side, and keeps the old bytes and the runs of those the edit
-    // changes. listed: a position is one cell of a list.
+    // changes (the old bytes only with keepBytes); returns how many it changes. listed: a
+    // position is one cell of a list.
     template <typename ForEachPosition>
-    void capture(std::size_t positions, bool listed, const ForEachPosition& forEachPosition);
+    std::size_t capture(std::size_t positions, bool listed, bool keepBytes, const ForEachPosition& forEachPosition);
+    // Keeps the bytes of every listed cell as the old bytes, taken over from the list.
+    void adoptListedBytes(MatchedCells&& found);
     // Fits the lines of the ranges, or the columns of the changed cells and the rows in view.
     void fitLines();
     // The slices for items cells: one for a few cells, or for work that calls the edit under

@@ -30,10 +30,19 @@ class ChunkedCellBytes
             , m_capacity(capacity)
         {
         }
+        // Bytes already written, in memory the block does not own.
+        Block(const char* bytes, std::size_t size)
+            : m_bytes(const_cast<char*>(bytes))
+            , m_size(size)
+            , m_capacity(size)
+            , m_owned(false)
+        {
+        }
         Block(Block&& other) noexcept
             : m_bytes(std::exchange(other.m_bytes, nullptr))
             , m_size(std::exchange(other.m_size, 0))
             , m_capacity(std::exchange(other.m_capacity, 0))
+            , m_owned(other.m_owned)
         {
         }
         Block& operator=(Block&& other) noexcept
@@ -41,11 +50,12 @@ class ChunkedCellBytes
             std::swap(m_bytes, other.m_bytes);
             std::swap(m_size, other.m_size);
             std::swap(m_capacity, other.m_capacity);
+            std::swap(m_owned, other.m_owned);
             return *this;
         }
         ~Block()
         {
-            if (m_bytes)
+            if (m_bytes && m_owned)
                 HugePageAllocator<char>().deallocate(m_bytes, m_capacity);
         }
         std::size_t size() const { return m_size; }
@@ -62,6 +72,7 @@ class ChunkedCellBytes
         char* m_bytes;
         std::size_t m_size = 0;
         std::size_t m_capacity;
+        bool m_owned = true;
     };
 
 public:
@@ -140,6 +151,24 @@ public:
         m_lengths.resize(std::size_t(end - m_lengths.data()));
         parts.clear();
     }
+    // Takes over the bytes of cells held elsewhere, kept from now on as they lie instead of
+    // being copied: a stretch of them becomes cells with adoptCells.
+    void adoptBytes(HugePageVector<char>&& bytes) { m_adopted.push_back(std::move(bytes)); }
+    // Appends count cells of these lengths whose bytes lie one after another from bytes, in
+    // memory given over by adoptBytes. Not while parts are filled.
+    void adoptCells(const char* bytes, const std::uint32_t* lengths, std::size_t count)
+    {
+        std::size_t size = 0;
+        for (std::size_t k = 0; k < count; ++k)
+            size += lengths[k];
+        m_lengths.insert(m_lengths.end(), lengths, lengths + count);
+        // Every block holds a cell's bytes at least (see Reader::enter).
+        if (size > 0)
+            m_blocks.emplace_back(bytes, size);
+    }
+    // Room for this many more cells' lengths.
+    void reserveCells(std::size_t count) { m_lengths.reserve(m_lengths.size() + count); }
+
     // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
     void trim()
     {
@@ -229,6 +258,8 @@ private:
 
     std::size_t m_blockBytes;
     std::vector<Block> m_blocks;
+    // What adoptBytes took over, for blocks that do not own their bytes.
+    std::vector<HugePageVector<char>> m_adopted;
     // Written before read (parts() leaves its room unwritten for the parts to fill).
     ScratchVector<std::uint32_t> m_lengths;
 };
