@@ -2042,7 +2042,7 @@
     </message>
     <message>
         <source>Pipe (|)</source>
-        <translation>直線 (|)</translation>
+        <translation>垂直線 (|)</translation>
     </message>
     <message>
         <source>Space</source>
@@ -4412,7 +4412,7 @@ Mode</source>
     </message>
     <message>
         <source>pipe (|)</source>
-        <translation>直線 (|)</translation>
+        <translation>垂直線 (|)</translation>
     </message>
     <message>
         <source>period (.)</source>
