@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr QSize kExtensionsRestoreSize(200, 25);
+
 const QString kUnitSeparator = QStringLiteral("Unit Separator");
 const QString kRecordSeparator = QStringLiteral("Record Separator");
 const QString kAsciiSeparated = QStringLiteral("ASCII Separated Values");
@@ -155,20 +157,19 @@ void FileExtensionsWidget::setupUi()
 
     createExtensionsTable();
 
-    auto* heading = new QLabel(tr("File Extension Parameters"));
-    heading->setFont(headingFont);
-    auto* note = new QLabel(tr("Set the parameters for various file extensions below."));
-    note->setFont(noteFont);
+    m_heading = new QLabel;
+    m_heading->setFont(headingFont);
+    m_note = new QLabel;
+    m_note->setFont(noteFont);
 
-    m_restoreButton = new QPushButton(tr("Restore Default Parameters"));
+    m_restoreButton = new QPushButton;
     m_restoreButton->setFlat(true);
-    m_restoreButton->setFixedSize(200, 25);
-    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
+    m_restoreButton->setFixedHeight(kExtensionsRestoreSize.height());
     connect(m_restoreButton, &QPushButton::clicked, this, &FileExtensionsWidget::onRestoreDefaultsButtonClicked);
 
     auto* column = new QVBoxLayout;
-    column->addWidget(heading);
-    column->addWidget(note);
+    column->addWidget(m_heading);
+    column->addWidget(m_note);
     column->addSpacing(20);
     column->addWidget(m_table);
     column->addSpacing(10);
@@ -178,6 +179,7 @@ void FileExtensionsWidget::setupUi()
     buttonRow->addStretch();
     column->addLayout(buttonRow);
 
+    retranslateUi();
     m_container = new QWidget;
     auto* outer = new QHBoxLayout(m_container);
     outer->addLayout(column);
@@ -202,6 +204,13 @@ void FileExtensionsWidget::createExtensionsTable()
     m_table->horizontalHeader()->setFont(extensionsPageFont(10));
     m_table->horizontalHeader()->setObjectName(QStringLiteral("file_ext_options_hor_header"));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    fitColumnWidths();
+    m_table->setFocusPolicy(Qt::NoFocus);
+    fitTableSize();
+}
+
+void FileExtensionsWidget::fitColumnWidths()
+{
     // Each column as wide as its widest cell needs, at least as the English layout has it: a
     // combo box's longest item is longer in some languages.
     for (int c = 0; c < ColumnCount; ++c) {
@@ -211,8 +220,6 @@ void FileExtensionsWidget::createExtensionsTable()
                 width = std::max(width, cell->sizeHint().width());
         m_table->setColumnWidth(c, width);
     }
-    m_table->setFocusPolicy(Qt::NoFocus);
-    fitTableSize();
 }
 
 void FileExtensionsWidget::addExtensionRow(const ExtensionData& entry, bool blank)
@@ -507,7 +514,11 @@ void FileExtensionsWidget::retranslateUi()
 {
     if (!m_table)
         return;
+    m_heading->setText(tr("File Extension Parameters"));
+    m_note->setText(tr("Set the parameters for various file extensions below."));
+    // At its English width, wider where the translation needs it.
     m_restoreButton->setText(tr("Restore Default Parameters"));
+    m_restoreButton->setFixedWidth(kExtensionsRestoreSize.width());
     fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
     QStringList labels;
     for (int c = 0; c < ColumnCount; ++c)
@@ -515,6 +526,8 @@ void FileExtensionsWidget::retranslateUi()
     m_table->setHorizontalHeaderLabels(labels);
     for (int row = 0; row < m_table->rowCount(); ++row)
         retranslateRow(row);
+    fitColumnWidths();
+    fitTableSize();
 }
 
 void FileExtensionsWidget::retranslateRow(int row)

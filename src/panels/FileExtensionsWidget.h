@@ -64,6 +64,7 @@ private:
     void addExtensionRow(const ExtensionData& entry, bool blank);
     void addBlankRow();
     void fitTableSize();
+    void fitColumnWidths();
     ExtensionData rowExtensionData(int row) const;
     void updateExtensionDataList();
     static std::optional<Defaults> defaultParameters(const QString& extension);
@@ -77,6 +78,8 @@ private:
     QWidget* m_container = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_restoreButton = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_note = nullptr;
     ExtensionDataVec m_extensions;
     QFont m_cellFont;
     Settings m_settings;

@@ -12,27 +12,30 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kPreferencesCloseSize(80, 25);
+
+} // namespace
+
 PreferencesWindow::PreferencesWindow(Settings settings, const Commands& commands, const ExtensionDataVec& extensions,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(tr("Preferences - %1").arg(QStringLiteral("Quillgrid")));
-
     m_settingsPage = new SettingsWidget(settings);
     m_shortcutsPage = new ShortcutsWidget(settings, commands);
     m_extensionsPage = new FileExtensionsWidget(settings, extensions);
     m_tabs = new QTabWidget;
-    m_tabs->addTab(m_settingsPage, tr("Settings"));
-    m_tabs->addTab(m_shortcutsPage, tr("Keyboard Shortcuts"));
-    m_tabs->addTab(m_extensionsPage, tr("File Extension Options"));
+    m_tabs->addTab(m_settingsPage, QString());
+    m_tabs->addTab(m_shortcutsPage, QString());
+    m_tabs->addTab(m_extensionsPage, QString());
 
-    m_closeButton = new QPushButton(tr("Close"));
+    m_closeButton = new QPushButton;
     m_closeButton->setFlat(true);
-    m_closeButton->setFixedSize(80, 25);
-    // A translation longer than the button widens it.
-    const int needed = m_closeButton->fontMetrics().horizontalAdvance(m_closeButton->text()) + 20;
-    if (needed > m_closeButton->width())
-        m_closeButton->setFixedWidth(needed);
+    m_closeButton->setFixedHeight(kPreferencesCloseSize.height());
+    retranslate();
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(6, 6, 6, 6);
@@ -50,6 +53,25 @@ PreferencesWindow::PreferencesWindow(Settings settings, const Commands& commands
             &PreferencesWindow::fileExtensionOptionsUpdatedSignal);
     connect(m_closeButton, &QPushButton::clicked, this, &PreferencesWindow::onCloseClicked);
     installToolWindowKeys(this);
+}
+
+void PreferencesWindow::retranslate()
+{
+    setWindowTitle(tr("Preferences - %1").arg(QStringLiteral("Quillgrid")));
+    m_tabs->setTabText(SettingsTab, tr("Settings"));
+    m_tabs->setTabText(ShortcutsTab, tr("Keyboard Shortcuts"));
+    m_tabs->setTabText(FileExtensionsTab, tr("File Extension Options"));
+    m_closeButton->setText(tr("Close"));
+    // A translation longer than the button widens it; a shorter one gives the width back.
+    const int needed = m_closeButton->fontMetrics().horizontalAdvance(m_closeButton->text()) + 20;
+    m_closeButton->setFixedWidth(std::max(kPreferencesCloseSize.width(), needed));
+}
+
+void PreferencesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void PreferencesWindow::onCloseClicked() { close(); }

@@ -47,7 +47,13 @@ signals:
 public slots:
     void onCloseClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the language in effect; the pages retranslate themselves.
+    void retranslate();
+
     QTabWidget* m_tabs = nullptr;
     QPushButton* m_closeButton = nullptr;
     SettingsWidget* m_settingsPage = nullptr;

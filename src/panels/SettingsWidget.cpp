@@ -38,6 +38,8 @@ namespace {
 constexpr int kSettingNameColumn = 0;
 constexpr int kSettingEditorColumn = 1;
 constexpr int kSettingDefaultColumn = 2;
+constexpr QSize kFilePropertiesButtonSize(100, 30);
+constexpr QSize kSettingsRestoreSize(200, 25);
 
 // The order of the two sections; settings the user file holds that are not listed follow.
 const std::vector<SettingId>& globalOrder()
@@ -151,6 +153,54 @@ void selectEnumItem(QComboBox* combo, const Setting& setting, int invalid,
 }
 
 QString refreshText(int v) { return changedFileActionToText(v, true, false); }
+
+// The fixed choices of a list, each its shown text and the text form it stands for; the
+// shown texts in the language in effect.
+using Choices = std::vector<std::pair<QString, QString>>;
+
+Choices refreshChoices()
+{
+    return {{SettingsWidget::tr("Refresh automatically."), QStringLiteral("refresh")},
+            {SettingsWidget::tr("Ask me what to do."), QStringLiteral("ask")},
+            {SettingsWidget::tr("Ignore it (do nothing)."), QStringLiteral("ignore")}};
+}
+
+Choices numberFormatChoices()
+{
+    return {{SettingsWidget::tr("Dot Decimal (1,234.56)"), QStringLiteral("Dot Decimal")},
+            {SettingsWidget::tr("Comma Decimal (1.234,56)"), QStringLiteral("Comma Decimal")}};
+}
+
+// Every language by its name in the interface language; each other than the interface
+// language also by its own name where that differs.
+Choices languageChoices(LanguageType current)
+{
+    Choices choices;
+    const QHash<LanguageType, QString> ownNames = languageNameLookup(LanguageNameStyle::NativeName);
+    for (const auto& [language, name] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
+        QString text = name;
+        const QString own = ownNames.value(language);
+        if (language != current && !own.isEmpty() && own.compare(name, Qt::CaseInsensitive) != 0)
+            text = QStringLiteral("%1 (%2)").arg(name, own);
+        choices.emplace_back(text, languageToText(language, false));
+    }
+    return choices;
+}
+
+void addChoices(QComboBox* combo, const Choices& choices)
+{
+    for (const auto& [text, data] : choices)
+        combo->addItem(text, data);
+}
+
+// Shows each item of the list by its choice's text, the selection and the signals untouched.
+void retextChoices(QComboBox* combo, const Choices& choices)
+{
+    const QSignalBlocker block(combo);
+    for (const auto& [text, data] : choices)
+        if (const int index = combo->findData(data); index >= 0)
+            combo->setItemText(index, text);
+}
 QString languageText(int v) { return languageToText(v, false); }
 QString numberFormatText(int v) { return decimalToText(NumberFormatType(v)); }
 
@@ -216,7 +266,6 @@ void SettingsWidget::setupUi()
 
     fillLists();
     m_searchEdit = new SearchEdit;
-    m_searchEdit->setPlaceholderText(tr("Search"));
     connect(m_searchEdit, &QLineEdit::textChanged, this, &SettingsWidget::onSearchTextChanged);
 
     m_globalTable = createSettingsTable(GLOBAL_SCOPE);
@@ -224,32 +273,29 @@ void SettingsWidget::setupUi()
 
     const QFont headingFont = settingsPageFont(12, 2);
     const QFont noteFont = settingsPageFont(9, 2);
-    auto* globalHeading = new QLabel(tr("Global Settings"));
-    globalHeading->setFont(headingFont);
-    auto* globalNote = new QLabel(tr("Global settings apply immediately to all files."));
-    globalNote->setFont(noteFont);
-    auto* tableHeading = new QLabel(tr("Default Table Settings"));
-    tableHeading->setFont(headingFont);
-    auto* tableNote = new QLabel(tr("Default table settings apply only to newly opened files.<br>To change settings "
-                                    "in the current file, use the File Properties pane."));
-    tableNote->setTextFormat(Qt::RichText);
-    tableNote->setFont(noteFont);
+    m_globalHeading = new QLabel;
+    m_globalHeading->setFont(headingFont);
+    m_globalNote = new QLabel;
+    m_globalNote->setFont(noteFont);
+    m_tableHeading = new QLabel;
+    m_tableHeading->setFont(headingFont);
+    m_tableNote = new QLabel;
+    m_tableNote->setTextFormat(Qt::RichText);
+    m_tableNote->setFont(noteFont);
 
-    m_filePropertiesButton = new QPushButton(tr("File Properties"));
+    m_filePropertiesButton = new QPushButton;
     m_filePropertiesButton->setFlat(true);
-    m_filePropertiesButton->setFixedSize(100, 30);
-    fitButtonWidth(m_filePropertiesButton, kProcessWidthFittingLanguage);
+    m_filePropertiesButton->setFixedHeight(kFilePropertiesButtonSize.height());
     connect(m_filePropertiesButton, &QPushButton::clicked, this, &SettingsWidget::openFilePropertiesSignal);
     auto* noteRow = new QHBoxLayout;
-    noteRow->addWidget(tableNote);
+    noteRow->addWidget(m_tableNote);
     noteRow->addSpacing(20);
     noteRow->addWidget(m_filePropertiesButton, 128);
     noteRow->addStretch();
 
-    m_restoreButton = new QPushButton(tr("Restore Default Settings"));
+    m_restoreButton = new QPushButton;
     m_restoreButton->setFlat(true);
-    m_restoreButton->setFixedSize(200, 25);
-    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
+    m_restoreButton->setFixedHeight(kSettingsRestoreSize.height());
     connect(m_restoreButton, &QPushButton::clicked, this, &SettingsWidget::onRestoreDefaultsButtonClicked);
     auto* restoreRow = new QHBoxLayout;
     restoreRow->addStretch();
@@ -261,14 +307,14 @@ void SettingsWidget::setupUi()
 
     auto* column = new QVBoxLayout;
     column->addSpacing(10);
-    column->addWidget(globalHeading);
-    column->addWidget(globalNote);
+    column->addWidget(m_globalHeading);
+    column->addWidget(m_globalNote);
     column->addSpacing(20);
     column->addWidget(m_globalTable);
     column->addSpacing(10);
     column->addWidget(line);
     column->addSpacing(10);
-    column->addWidget(tableHeading);
+    column->addWidget(m_tableHeading);
     column->addLayout(noteRow);
     column->addSpacing(20);
     column->addWidget(m_tableTable);
@@ -277,8 +323,75 @@ void SettingsWidget::setupUi()
     column->addLayout(restoreRow);
 
     m_container = layOutPage(column, m_scrollArea);
+    retranslateTexts();
 
     m_extraHeight = m_container->sizeHint().height() - m_globalTable->height() - m_tableTable->height();
+}
+
+void SettingsWidget::retranslateTexts()
+{
+    m_searchEdit->setPlaceholderText(tr("Search"));
+    m_globalHeading->setText(tr("Global Settings"));
+    m_globalNote->setText(tr("Global settings apply immediately to all files."));
+    m_tableHeading->setText(tr("Default Table Settings"));
+    m_tableNote->setText(tr("Default table settings apply only to newly opened files.<br>To change settings "
+                            "in the current file, use the File Properties pane."));
+    // Each button at its English width, wider where the translation needs it.
+    m_filePropertiesButton->setText(tr("File Properties"));
+    m_filePropertiesButton->setFixedWidth(kFilePropertiesButtonSize.width());
+    fitButtonWidth(m_filePropertiesButton, kProcessWidthFittingLanguage);
+    m_restoreButton->setText(tr("Restore Default Settings"));
+    m_restoreButton->setFixedWidth(kSettingsRestoreSize.width());
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
+    if (m_textEditorEdit)
+        showDefaultTextEditor(m_textEditorEdit);
+}
+
+void SettingsWidget::retranslateRows(QTableWidget* table, const std::vector<Setting*>& list)
+{
+    const LanguageType current = m_settings.getLanguage();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto* button = qobject_cast<QPushButton*>(table->cellWidget(row, kSettingDefaultColumn)))
+            button->setText(tr("Default"));
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, kSettingEditorColumn));
+        if (!combo)
+            continue;
+        switch (list[size_t(row)]->dataType) {
+        case REFRESH_BEHAVIOR_TYPE:
+            retextChoices(combo, refreshChoices());
+            break;
+        case LANGUAGE_TYPE: {
+            retextChoices(combo, languageChoices(current));
+            // The language may have been chosen elsewhere (the Set Language prompt): the row
+            // shows the one in effect, which needs no announcing.
+            const QSignalBlocker block(combo);
+            selectEnumItem(combo, *list[size_t(row)], 16, languageText);
+            break;
+        }
+        case NUMBER_FORMAT_TYPE:
+            retextChoices(combo, numberFormatChoices());
+            break;
+        default:
+            break;
+        }
+    }
+    fitEditorColumn(table);
+}
+
+void SettingsWidget::retranslate()
+{
+    retranslateTexts();
+    retranslateRows(m_globalTable, m_global);
+    retranslateRows(m_tableTable, m_table);
+    // The names in the new language, searched again; the tables fitted to them.
+    onSearchTextChanged(m_searchEdit->text());
+}
+
+void SettingsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_globalTable)
+        retranslate();
+    SearchablePage::changeEvent(event);
 }
 
 QTableWidget* SettingsWidget::createSettingsTable(int scope)
@@ -289,7 +402,7 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
         Setting* setting = list[size_t(row)];
         auto* label = new QLabel(markup().plain(translatedSettingName(*setting)));
         label->setTextFormat(Qt::RichText);
-        auto* button = new QPushButton(tr("Default"));
+        auto* button = new QPushButton;
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, &SettingsWidget::onDefaultButtonClicked);
         table->setCellWidget(row, kSettingNameColumn, label);
@@ -301,6 +414,14 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setColumnWidth(kSettingNameColumn, 420);
+    retranslateRows(table, list);
+    table->setFocusPolicy(Qt::NoFocus);
+    fitTableSize(table);
+    return table;
+}
+
+void SettingsWidget::fitEditorColumn(QTableWidget* table)
+{
     // The editors' column as wide as a short list of choices needs for its longest one (longer
     // in some languages); lists the user types into, and the font list with its many long
     // family names, scroll their text in the English width.
@@ -310,9 +431,6 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
             if (!combo->isEditable() && combo->count() <= 16)
                 editorWidth = std::max(editorWidth, combo->sizeHint().width());
     table->setColumnWidth(kSettingEditorColumn, editorWidth);
-    table->setFocusPolicy(Qt::NoFocus);
-    fitTableSize(table);
-    return table;
 }
 
 QWidget* SettingsWidget::createSettingWidget(Setting* setting)
@@ -351,9 +469,7 @@ QWidget* SettingsWidget::createSettingWidget(Setting* setting)
     }
     case REFRESH_BEHAVIOR_TYPE: {
         auto* combo = new QComboBox;
-        combo->addItem(tr("Refresh automatically."), QStringLiteral("refresh"));
-        combo->addItem(tr("Ask me what to do."), QStringLiteral("ask"));
-        combo->addItem(tr("Ignore it (do nothing)."), QStringLiteral("ignore"));
+        addChoices(combo, refreshChoices());
         centreItems(combo);
         selectEnumItem(combo, *setting, 3, refreshText);
         connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
@@ -373,15 +489,7 @@ QWidget* SettingsWidget::createSettingWidget(Setting* setting)
     }
     case LANGUAGE_TYPE: {
         auto* combo = new QComboBox;
-        const LanguageType current = m_settings.getLanguage();
-        const QHash<LanguageType, QString> ownNames = languageNameLookup(LanguageNameStyle::NativeName);
-        for (const auto& [language, name] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
-            QString text = name;
-            const QString own = ownNames.value(language);
-            if (language != current && !own.isEmpty() && own.compare(name, Qt::CaseInsensitive) != 0)
-                text = QStringLiteral("%1 (%2)").arg(name, own);
-            combo->addItem(text, languageToText(language, false));
-        }
+        addChoices(combo, languageChoices(m_settings.getLanguage()));
         centreItems(combo);
         selectEnumItem(combo, *setting, 16, languageText);
         connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
@@ -389,8 +497,7 @@ QWidget* SettingsWidget::createSettingWidget(Setting* setting)
     }
     case NUMBER_FORMAT_TYPE: {
         auto* combo = new QComboBox;
-        combo->addItem(tr("Dot Decimal (1,234.56)"), QStringLiteral("Dot Decimal"));
-        combo->addItem(tr("Comma Decimal (1.234,56)"), QStringLiteral("Comma Decimal"));
+        addChoices(combo, numberFormatChoices());
         centreItems(combo);
         selectEnumItem(combo, *setting, 2, numberFormatText);
         connect(combo, &QComboBox::currentIndexChanged, this, [report, combo] { report(combo); });
@@ -413,7 +520,6 @@ QWidget* SettingsWidget::createSettingWidget(Setting* setting)
         auto* row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
         m_textEditorEdit = new QLineEdit(textOrDefault(*setting));
-        showDefaultTextEditor(m_textEditorEdit);
         auto* browse = new QPushButton(QStringLiteral("..."));
         browse->setFlat(true);
         browse->setFixedWidth(30);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -53,10 +54,17 @@ public slots:
     void onSearchTextChanged(QString str);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void refreshNames() override;
 
 private:
     void setupUi();
+    // The texts of the page and of a table's rows in the language in effect; both at build
+    // and when the language changes (retranslate, which also shows the names again).
+    void retranslateTexts();
+    void retranslateRows(QTableWidget* table, const std::vector<Setting*>& list);
+    void retranslate();
+    void fitEditorColumn(QTableWidget* table);
     void fillLists();
     QTableWidget* createSettingsTable(int scope);
     QWidget* createSettingWidget(Setting* setting);
@@ -73,6 +81,10 @@ private:
     QLineEdit* m_textEditorEdit = nullptr;
     QPushButton* m_restoreButton = nullptr;
     QPushButton* m_filePropertiesButton = nullptr;
+    QLabel* m_globalHeading = nullptr;
+    QLabel* m_globalNote = nullptr;
+    QLabel* m_tableHeading = nullptr;
+    QLabel* m_tableNote = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_container = nullptr;
     int m_extraHeight = 0;

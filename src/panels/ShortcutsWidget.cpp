@@ -25,6 +25,7 @@ namespace {
 constexpr int kShortcutNameColumn = 0;
 constexpr int kShortcutTextColumn = 1;
 constexpr int kShortcutDefaultColumn = 2;
+constexpr QSize kShortcutsRestoreSize(200, 25);
 
 QFont shortcutsPageFont(int pointSize, int weight)
 {
@@ -122,26 +123,24 @@ void ShortcutsWidget::setupUi()
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_searchEdit = new SearchEdit;
-    m_searchEdit->setPlaceholderText(tr("Search"));
     connect(m_searchEdit, &QLineEdit::textChanged, this, &ShortcutsWidget::onSearchTextChanged);
 
     createShortcutsTable();
 
-    auto* heading = new QLabel(tr("Shortcuts"));
-    heading->setFont(shortcutsPageFont(12, 2));
-    auto* note = new QLabel(tr("You may apply several shortcuts to a command by separating with the | character."));
-    note->setFont(shortcutsPageFont(9, 2));
+    m_heading = new QLabel;
+    m_heading->setFont(shortcutsPageFont(12, 2));
+    m_note = new QLabel;
+    m_note->setFont(shortcutsPageFont(9, 2));
 
-    m_restoreButton = new QPushButton(tr("Restore Default Shortcuts"));
+    m_restoreButton = new QPushButton;
     m_restoreButton->setFlat(true);
-    m_restoreButton->setFixedSize(200, 25);
-    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
+    m_restoreButton->setFixedHeight(kShortcutsRestoreSize.height());
     connect(m_restoreButton, &QPushButton::clicked, this, &ShortcutsWidget::onRestoreDefaultsButtonClicked);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
-    column->addWidget(heading);
-    column->addWidget(note);
+    column->addWidget(m_heading);
+    column->addWidget(m_note);
     column->addSpacing(20);
     column->addWidget(m_table);
     column->addStretch();
@@ -153,8 +152,46 @@ void ShortcutsWidget::setupUi()
     column->addLayout(buttonRow);
 
     m_container = layOutPage(column, m_scrollArea);
+    retranslateTexts();
 
     m_extraHeight = m_container->sizeHint().height() - m_table->height();
+}
+
+void ShortcutsWidget::retranslateTexts()
+{
+    m_searchEdit->setPlaceholderText(tr("Search"));
+    m_heading->setText(tr("Shortcuts"));
+    m_note->setText(tr("You may apply several shortcuts to a command by separating with the | character."));
+    // At its English width, wider where the translation needs it.
+    m_restoreButton->setText(tr("Restore Default Shortcuts"));
+    m_restoreButton->setFixedWidth(kShortcutsRestoreSize.width());
+    fitButtonWidth(m_restoreButton, kProcessWidthFittingLanguage);
+}
+
+void ShortcutsWidget::retranslateRows()
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        nameLabel(row)->setText(markup().plain(commandNameTr(commandOfRow(row).name)));
+        defaultButton(row)->setText(tr("Default"));
+    }
+    // The names' column is 400 px, or as wide as the longest name in the language in effect.
+    int nameWidth = 400;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QLabel* label = nameLabel(row);
+        nameWidth = std::max(nameWidth, label->sizeHint().width() + 2 * label->margin() + 4);
+    }
+    m_table->setColumnWidth(kShortcutNameColumn, nameWidth);
+}
+
+void ShortcutsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_table) {
+        retranslateTexts();
+        retranslateRows();
+        // The names searched again in the new language.
+        onSearchTextChanged(m_searchEdit->text());
+    }
+    SearchablePage::changeEvent(event);
 }
 
 void ShortcutsWidget::createShortcutsTable()
@@ -172,16 +209,13 @@ void ShortcutsWidget::createShortcutsTable()
     m_table->setColumnCount(3);
     m_timers.resize(size_t(rows), nullptr);
     m_pendingTexts.resize(rows);
-    // The names' column is 400 px, or as wide as the longest name in the language in effect.
-    int nameWidth = 400;
     for (int i = 0; i < rows; ++i) {
         const Command& command = m_commands.commands[size_t(i)];
-        auto* label = new QLabel(markup().plain(commandNameTr(command.name)));
+        auto* label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        nameWidth = std::max(nameWidth, label->sizeHint().width() + 2 * label->margin() + 4);
         auto* edit = new QLineEdit(command.shortcut);
         edit->setPlaceholderText(QStringLiteral("(none)"));
-        auto* button = new QPushButton(tr("Default"));
+        auto* button = new QPushButton;
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, &ShortcutsWidget::onDefaultButtonClicked);
         m_table->setCellWidget(i, kShortcutNameColumn, label);
@@ -206,7 +240,7 @@ void ShortcutsWidget::createShortcutsTable()
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setColumnWidth(kShortcutNameColumn, nameWidth);
+    retranslateRows();
     m_table->setColumnWidth(kShortcutTextColumn, 200);
     m_table->setFocusPolicy(Qt::NoFocus);
     fitTable();

@@ -53,10 +53,15 @@ public slots:
     void onSearchTextChanged(QString str);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void refreshNames() override;
 
 private:
     void setupUi();
+    // The texts of the page and of the rows in the language in effect, both at build and when
+    // the language changes; the rows' names plain, the names' column fitted to them.
+    void retranslateTexts();
+    void retranslateRows();
     void createShortcutsTable();
     void fitTable();
     void applyShortcutText(int row);
@@ -67,6 +72,8 @@ private:
     Settings m_settings;
     QTableWidget* m_table = nullptr;
     QPushButton* m_restoreButton = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_note = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_container = nullptr;
     std::vector<QTimer*> m_timers;

@@ -6,16 +6,37 @@
 #include "core/Languages.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/window_helpers.h"
+#include "panels/FileExtensionsWidget.h"
+#include "panels/FindReplaceWidget.h"
+#include "panels/PreferencesWindow.h"
+#include "panels/SettingsWidget.h"
+#include "panels/ShortcutsWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
+#include "settings/SettingIds.h"
+#include "widgets/SearchEdit.h"
 #include "widgets/WidthFitting.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace windowtest;
 
@@ -66,6 +87,79 @@ QStringList menuTitles(MainWindow* window)
         if (action->isVisible())
             titles << action->text();
     return titles;
+}
+
+// Every text a part of a window shows or tells: its title, labels, buttons, group titles,
+// placeholders, tool tips, tab names, the items of fixed choice lists and column headings.
+QStringList partTexts(const QWidget* root)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts << text;
+    };
+    if (root->isWindow())
+        add(root->windowTitle());
+    QList<const QWidget*> widgets = root->findChildren<const QWidget*>();
+    widgets.prepend(root);
+    for (const QWidget* widget : widgets) {
+        add(widget->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            add(label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            add(button->text());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            add(box->title());
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            add(edit->placeholderText());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count() && !combo->isEditable(); ++i)
+                add(combo->itemText(i));
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->model()) {
+            for (int i = 0; i < header->count(); ++i)
+                add(header->model()->headerData(i, header->orientation()).toString());
+        }
+    }
+    return texts;
+}
+
+// The texts the part left open shows and a part opened afresh does not, and those it lacks.
+QStringList staleTexts(const QStringList& kept, QStringList fresh)
+{
+    QStringList stale;
+    for (const QString& text : kept)
+        if (!fresh.removeOne(text))
+            stale << QStringLiteral("shows ") + text;
+    for (const QString& text : fresh)
+        stale << QStringLiteral("lacks ") + text;
+    return stale;
+}
+
+enum class OpenPart { Preferences, FindBar, SideBar, UtilitiesPanel, StatusBar };
+
+// Opens the part of the window by its command; null when it did not open.
+QWidget* openPart(MainWindow* window, OpenPart part)
+{
+    switch (part) {
+    case OpenPart::Preferences:
+        return window->commandPreferences() ? window->preferencesWindow() : nullptr;
+    case OpenPart::FindBar:
+        return window->commandReplacePrompt() ? window->findReplaceWidget() : nullptr;
+    case OpenPart::SideBar:
+        if (!window->sideBar() || !window->sideBar()->isVisible())
+            window->commandToggleShowSideBar();
+        return window->sideBar();
+    case OpenPart::UtilitiesPanel:
+        if (!window->utilitiesPanel() || !window->utilitiesPanel()->isVisible())
+            window->commandToggleShowUtilitiesPanel();
+        return window->utilitiesPanel();
+    case OpenPart::StatusBar:
+        return window->findChild<QStatusBar*>();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -135,6 +229,138 @@ private slots:
             QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel);
             QCOMPARE(box.button(QMessageBox::Cancel)->text(), catalogues.qtText("QPlatformTheme", "Cancel"));
         }
+    }
+
+    // The preferences window left open speaks each language the user switches to, by the Set
+    // Language prompt and by its own Language setting, and keeps its page, its scroll position,
+    // a search and a shortcut typed but not yet applied.
+    void openPreferencesFollowTheSwitch()
+    {
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
+        // The application's relay of a changed setting back to the window.
+        connect(f.window, &MainWindow::settingUpdatedSignal, f.window, &MainWindow::setSetting);
+        QVERIFY(f.window->commandEditKeyboardShortcuts());
+        QPointer<PreferencesWindow> window = f.window->preferencesWindow();
+        QVERIFY(window);
+        SettingsWidget* settings = window->settingsPage();
+        ShortcutsWidget* shortcuts = window->shortcutsPage();
+        FileExtensionsWidget* extensions = window->fileExtensionsPage();
+        QSignalSpy applied(f.window, &MainWindow::shortcutUpdatedSignal);
+
+        QTest::keyClicks(settings->searchEdit(), QStringLiteral("row"));
+        QScrollBar* scroll = shortcuts->scrollArea()->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 100);
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
+        const int saveRow = shortcuts->rowOfCommand(QStringLiteral("Save File"));
+        QVERIFY(saveRow >= 0);
+        QLineEdit* typed = shortcuts->shortcutEdit(saveRow);
+        typed->clear();
+        QTest::keyClicks(typed, QStringLiteral("ctrl+alt+y"));
+        const auto languageCombo = [settings] { return qobject_cast<QComboBox*>(settings->editorOf(SettingId::Language)); };
+        QVERIFY(languageCombo());
+
+        enum class Road { Prompt, Setting };
+        const std::tuple<const char*, LanguageType, Road> steps[] = {
+            {"German", LANGUAGE_GERMAN, Road::Prompt},     {"Japanese", LANGUAGE_JAPANESE, Road::Prompt},
+            {"English", LANGUAGE_ENGLISH, Road::Prompt},   {"German", LANGUAGE_GERMAN, Road::Setting},
+            {"English", LANGUAGE_ENGLISH, Road::Setting}};
+        for (const auto& [name, language, road] : steps) {
+            const QByteArray step = QByteArray(road == Road::Prompt ? "prompt: " : "setting: ") + name;
+            const Catalogues c(language);
+            QVERIFY2(c.loaded, step.constData());
+            if (road == Road::Prompt) {
+                QVERIFY2(chooseLanguage(f.window, QString::fromLatin1(name)), step.constData());
+            } else {
+                QComboBox* combo = languageCombo();
+                combo->setCurrentIndex(combo->findData(QString::fromLatin1(name)));
+            }
+            // The event loop hands the windows the change of language.
+            QCoreApplication::processEvents();
+            QCOMPARE(f.settings.getLanguage(), language);
+            QVERIFY2(window, step.constData());
+
+            // The window's own texts.
+            QCOMPARE(window->windowTitle(), c.text("PreferencesWindow", "Preferences - %1").arg("Quillgrid"));
+            const char* const pages[] = {"Settings", "Keyboard Shortcuts", "File Extension Options"};
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(window->tabWidget()->tabText(i), c.text("PreferencesWindow", pages[i]));
+            QCOMPARE(window->closeButton()->text(), c.text("PreferencesWindow", "Close"));
+
+            // Each page's headings, buttons, names and choices.
+            QStringList labels;
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                labels << label->text();
+            const std::pair<const char*, const char*> headings[] = {{"SettingsWidget", "Global Settings"},
+                                                                    {"SettingsWidget", "Default Table Settings"},
+                                                                    {"ShortcutsWidget", "Shortcuts"},
+                                                                    {"FileExtensionsWidget", "File Extension Parameters"}};
+            for (const auto& [context, source] : headings)
+                QVERIFY2(labels.contains(c.text(context, source)), qPrintable(step + ": " + source));
+            QCOMPARE(settings->searchEdit()->placeholderText(), c.text("SettingsWidget", "Search"));
+            QCOMPARE(settings->restoreDefaultsButton()->text(), c.text("SettingsWidget", "Restore Default Settings"));
+            QCOMPARE(settings->filePropertiesButton()->text(), c.text("SettingsWidget", "File Properties"));
+            QCOMPARE(settings->defaultButtonOf(SettingId::ShadeEveryOtherRow)->text(), c.text("SettingsWidget", "Default"));
+            auto* numbers = qobject_cast<QComboBox*>(settings->editorOf(SettingId::NumberFormat));
+            QCOMPARE(numbers->itemText(0), c.text("SettingsWidget", "Dot Decimal (1,234.56)"));
+            // The language in effect is named alone, every other with its own name beside.
+            QComboBox* languages = languageCombo();
+            QCOMPARE(languages->currentData().toString(), QString::fromLatin1(name));
+            const QString german = c.text("Utilities", "German");
+            const QString ownName = languageDisplayName(*findLanguage(LANGUAGE_GERMAN), LanguageNameStyle::NativeName);
+            QCOMPARE(languages->itemText(languages->findData(QStringLiteral("German"))),
+                     language == LANGUAGE_GERMAN ? german : QStringLiteral("%1 (%2)").arg(german, ownName));
+            QCOMPARE(shortcuts->restoreDefaultsButton()->text(), c.text("ShortcutsWidget", "Restore Default Shortcuts"));
+            QCOMPARE(shortcuts->defaultButton(saveRow)->text(), c.text("ShortcutsWidget", "Default"));
+            // A command's name as the menus and the palette read it.
+            QVERIFY2(shortcuts->nameLabel(saveRow)->text().contains(commandNameTr(QStringLiteral("Save File"))),
+                     qPrintable(shortcuts->nameLabel(saveRow)->text()));
+            QCOMPARE(extensions->restoreDefaultsButton()->text(),
+                     c.text("FileExtensionsWidget", "Restore Default Parameters"));
+            QCOMPARE(extensions->table()->horizontalHeaderItem(0)->text(), c.text("FileExtensionsWidget", "Extension"));
+
+            // What the user had in hand.
+            QCOMPARE(window->tabWidget()->currentIndex(), PreferencesWindow::ShortcutsTab);
+            QCOMPARE(scroll->value(), scrolled);
+            QCOMPARE(settings->searchEdit()->text(), QStringLiteral("row"));
+            QCOMPARE(typed->text(), QStringLiteral("ctrl+alt+y"));
+        }
+        QTRY_COMPARE(applied.count(), 1);
+        QCOMPARE(applied.at(0).at(0).value<Command>().shortcut, QStringLiteral("ctrl+alt+y"));
+    }
+
+    // Every part of a window that stays open across a switch to German shows what the same
+    // part opened afterwards shows, in a window over the same file.
+    void openPartsFollowTheSwitch_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::newRow("preferences") << int(OpenPart::Preferences);
+        QTest::newRow("side bar") << int(OpenPart::SideBar);
+        QTest::newRow("utilities panel") << int(OpenPart::UtilitiesPanel);
+        QTest::newRow("status bar") << int(OpenPart::StatusBar);
+    }
+    void openPartsFollowTheSwitch()
+    {
+        QFETCH(int, part);
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
+        QPointer<QWidget> kept = openPart(f.window, OpenPart(part));
+        QVERIFY(kept);
+        const QStringList english = partTexts(kept);
+        QVERIFY(chooseLanguage(f.window, QStringLiteral("German")));
+        QCoreApplication::processEvents();
+        const auto backToEnglish = qScopeGuard([&f] { chooseLanguage(f.window, QStringLiteral("English")); });
+        QVERIFY(kept);
+
+        auto fresh = std::make_unique<MainWindow>(f.settings, Commands(), defaultExtensions(), MainWindowConfig(),
+                                                  WindowStart::UntitledTable);
+        fresh->resize(f.window->size());
+        fresh->show();
+        QVERIFY(fresh->openFiles({f.path}));
+        QWidget* reference = openPart(fresh.get(), OpenPart(part));
+        QVERIFY(reference);
+        const QStringList german = partTexts(reference);
+        QVERIFY(german != english);
+        QCOMPARE(staleTexts(partTexts(kept), german), QStringList());
     }
 };
 
