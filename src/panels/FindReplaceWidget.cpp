@@ -41,6 +41,8 @@ QFont helveticaFont(int pointSize)
     return QFont(QStringLiteral("Helvetica"), scaledPointSize(pointSize, screenScaleFactor()));
 }
 
+constexpr QSize kActionButtonSize(85, 30);
+
 } // namespace
 
 FindReplaceWidget::FindReplaceWidget(QWidget* parent)
@@ -61,7 +63,6 @@ void FindReplaceWidget::setupUi()
     m_closeButton = new CloseButton(9, this);
     m_closeButton->setFixedSize(30, 25);
     m_closeButton->setIconSize(QSize(18, 13));
-    m_closeButton->setToolTip(tr("Close (esc)"));
     m_closeButton->setCheckable(false);
     m_closeButton->setFocusPolicy(Qt::ClickFocus);
     m_closeButton->setFlat(true);
@@ -80,6 +81,7 @@ void FindReplaceWidget::setupUi()
     m_findRow->setSpacing(3);
     m_replaceRow = new QHBoxLayout;
     m_replaceRow->setSpacing(3);
+    retranslate();
     setReplaceRowVisible(false);
 }
 
@@ -88,9 +90,7 @@ void FindReplaceWidget::makeLineEdits()
     QFont editFont = font();
     editFont.setPointSize(12);
     m_findEdit = new QLineEdit(this);
-    m_findEdit->setPlaceholderText(tr("Find"));
     m_replaceEdit = new QLineEdit(this);
-    m_replaceEdit->setPlaceholderText(tr("Replace"));
     for (QLineEdit* edit : {m_findEdit, m_replaceEdit}) {
         edit->setFixedHeight(30);
         edit->setFont(editFont);
@@ -110,7 +110,6 @@ void FindReplaceWidget::makeOptionButtons()
         button->setCheckable(true);
         button->setFocusPolicy(Qt::ClickFocus);
         button->setFlat(true);
-        button->setToolTip(tr(description.tooltip));
         m_options[std::size_t(i)] = button;
     }
     setIconColor(m_iconColor);
@@ -128,24 +127,51 @@ void FindReplaceWidget::makeOptionButtons()
 
 void FindReplaceWidget::makeActionButtons()
 {
-    auto make = [this](const QString& text, void (FindReplaceWidget::*slot)()) {
-        auto* button = new QPushButton(text, this);
-        button->setFixedSize(85, 30);
+    auto make = [this](void (FindReplaceWidget::*slot)()) {
+        auto* button = new QPushButton(this);
+        button->setFixedHeight(kActionButtonSize.height());
         button->setFont(helveticaFont(10));
         button->setFocusPolicy(Qt::ClickFocus);
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    m_findNextButton = make(tr("Find Next"), &FindReplaceWidget::onFindNextMatchButtonClicked);
-    m_findPrevButton = make(tr("Find Prev"), &FindReplaceWidget::onFindPrevMatchClicked);
-    m_findAllButton = make(tr("Find All"), &FindReplaceWidget::onFindAllButtonClicked);
-    m_replaceNextButton = make(tr("Replace Next"), &FindReplaceWidget::onReplaceNextMatchButtonClicked);
-    m_replacePrevButton = make(tr("Replace Prev"), &FindReplaceWidget::onReplacePrevButtonClicked);
-    m_replaceAllButton = make(tr("Replace All"), &FindReplaceWidget::onReplaceAllButtonClicked);
+    m_findNextButton = make(&FindReplaceWidget::onFindNextMatchButtonClicked);
+    m_findPrevButton = make(&FindReplaceWidget::onFindPrevMatchClicked);
+    m_findAllButton = make(&FindReplaceWidget::onFindAllButtonClicked);
+    m_replaceNextButton = make(&FindReplaceWidget::onReplaceNextMatchButtonClicked);
+    m_replacePrevButton = make(&FindReplaceWidget::onReplacePrevButtonClicked);
+    m_replaceAllButton = make(&FindReplaceWidget::onReplaceAllButtonClicked);
+}
+
+void FindReplaceWidget::retranslate()
+{
+    m_closeButton->setToolTip(tr("Close (esc)"));
+    m_findEdit->setPlaceholderText(tr("Find"));
+    m_replaceEdit->setPlaceholderText(tr("Replace"));
+    for (int i = 0; i < OptionCount; ++i)
+        m_options[std::size_t(i)]->setToolTip(tr(kOptionDescriptions[i].tooltip));
+    const std::pair<QPushButton*, const char*> actions[] = {
+        {m_findNextButton, QT_TR_NOOP("Find Next")},       {m_findPrevButton, QT_TR_NOOP("Find Prev")},
+        {m_findAllButton, QT_TR_NOOP("Find All")},         {m_replaceNextButton, QT_TR_NOOP("Replace Next")},
+        {m_replacePrevButton, QT_TR_NOOP("Replace Prev")}, {m_replaceAllButton, QT_TR_NOOP("Replace All")}};
+    // Each at its English width, wider where the translation needs it.
+    for (const auto& [button, text] : actions) {
+        button->setText(tr(text));
+        button->setFixedWidth(kActionButtonSize.width());
+    }
     fitButtonWidths({m_findNextButton, m_findPrevButton, m_findAllButton, m_replaceNextButton, m_replacePrevButton,
                      m_replaceAllButton},
                     kProcessWidthFittingLanguage);
+    equalizeActionButtons();
+    showMessage();
+}
+
+void FindReplaceWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void FindReplaceWidget::fillFindRow()
@@ -279,7 +305,16 @@ void FindReplaceWidget::setFindReplaceQuery(const FindReplaceQuery& query)
 
 void FindReplaceWidget::showNoMatch(const QString& findText)
 {
-    m_messageLabel->setText(tr("No matches found for \"%1\".").arg(findText));
+    m_noMatchText = findText;
+    showMessage();
+}
+
+void FindReplaceWidget::showMessage()
+{
+    if (m_noMatchText)
+        m_messageLabel->setText(tr("No matches found for \"%1\".").arg(*m_noMatchText));
+    else
+        m_messageLabel->clear();
     m_messageLabel->adjustSize();
 }
 
@@ -346,7 +381,8 @@ void FindReplaceWidget::onReplaceAllButtonClicked()
 
 void FindReplaceWidget::onFindEdited()
 {
-    m_messageLabel->clear();
+    m_noMatchText.reset();
+    showMessage();
     emitFindReplaceQuery();
 }
 

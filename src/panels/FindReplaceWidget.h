@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CloseButton;
 class QHBoxLayout;
@@ -106,6 +107,7 @@ public slots:
     void onPreviewReplaceButtonToggled(bool checked);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -114,6 +116,10 @@ protected:
 
 private:
     void setupUi();
+    // Every text of the bar in the language in effect, at build and when the language changes.
+    void retranslate();
+    // The message of the last search that found nothing, or none.
+    void showMessage();
     void makeLineEdits();
     void makeOptionButtons();
     void makeActionButtons();
@@ -145,6 +151,7 @@ private:
     QPushButton* m_replacePrevButton = nullptr;
     QPushButton* m_replaceAllButton = nullptr;
     QLabel* m_messageLabel = nullptr;
+    std::optional<QString> m_noMatchText;
     CloseButton* m_closeButton = nullptr;
     QVBoxLayout* m_mainLayout = nullptr;
     QHBoxLayout* m_optionsRow = nullptr;

@@ -335,6 +335,7 @@ private slots:
     {
         QTest::addColumn<int>("part");
         QTest::newRow("preferences") << int(OpenPart::Preferences);
+        QTest::newRow("find bar") << int(OpenPart::FindBar);
         QTest::newRow("side bar") << int(OpenPart::SideBar);
         QTest::newRow("utilities panel") << int(OpenPart::UtilitiesPanel);
         QTest::newRow("status bar") << int(OpenPart::StatusBar);
