@@ -166,7 +166,14 @@ void MergeFilesWindow::buildLayout()
     QWidget* orderGroup = buildRowOrderGroup();
     for (QWidget* group : {recordGroup, orderGroup}) {
         // The title too: a group box's size hint is its contents'.
-        group->setFixedWidth(std::max(group->sizeHint().width(), group->minimumSizeHint().width()));
+        const auto fit = [group] {
+            group->setFixedWidth(std::max(group->sizeHint().width(), group->minimumSizeHint().width()));
+        };
+        fit();
+        fitAgainOnFontChange(group, "merge options", fit);
+        // The radio buttons' font comes to them with the box's, or alone from a style sheet.
+        for (QWidget* choice : group->findChildren<QWidget*>())
+            fitAgainOnFontChange(choice, "merge options", fit);
         group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         optionsRow->addWidget(group, 0);
     }
@@ -261,7 +268,11 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->addWidget(filesGroup, 2);
 
     auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
-    columnsGroup->setMaximumWidth(std::max(240, columnsGroup->minimumSizeHint().width()));
+    const auto fitColumns = [columnsGroup] {
+        columnsGroup->setMaximumWidth(std::max(240, columnsGroup->minimumSizeHint().width()));
+    };
+    fitColumns();
+    fitAgainOnFontChange(columnsGroup, "merge columns", fitColumns);
     auto* columnsLayout = new QVBoxLayout(columnsGroup);
     columnsLayout->setContentsMargins(8, 8, 8, 8);
     columnsLayout->setSpacing(6);

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,130 @@ int effectiveLanguage(int language)
     return language == kProcessWidthFittingLanguage ? processLanguage().load() : language;
 }
 
+// Runs its fit after a font change of its parent, the fitted widget, once the widget has
+// taken the new font in; font changes that come together (a window's font spreading to its
+// children) give one fit.
+class FitOnFontChange : public QObject
+{
+public:
+    FitOnFontChange(QWidget* widget, std::function<void()> fit)
+        : QObject(widget), m_fit(std::move(fit))
+    {
+        widget->installEventFilter(this);
+    }
+
+    void setFit(std::function<void()> fit) { m_fit = std::move(fit); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_pending = false;
+                    // A copy: the fit may fit this widget anew and so replace m_fit.
+                    const std::function<void()> fit = m_fit;
+                    fit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fit;
+    bool m_pending = false;
+};
+
+using GuardedButtons = QList<QPointer<QAbstractButton>>;
+
+GuardedButtons guarded(const QList<QAbstractButton*>& buttons)
+{
+    GuardedButtons out;
+    for (QAbstractButton* button : buttons)
+        if (button)
+            out << button;
+    return out;
+}
+
+void widenButton(QAbstractButton* button)
+{
+    QStyle* style = button->style() ? button->style() : QApplication::style();
+    int current = button->minimumWidth();
+    if (current < 1)
+        current = button->width() >= 1 ? button->width() : 0;
+    const int need = std::max({current, button->sizeHint().width(), buttonTextWidth(button, style)});
+    if (need <= 0)
+        return;
+    if (current < 1) {
+        if (need > button->minimumWidth())
+            button->setMinimumWidth(need);
+    } else if (need != current) {
+        button->setFixedWidth(need);
+    }
+}
+
+int equalizeNow(const GuardedButtons& buttons)
+{
+    int width = 0;
+    for (QAbstractButton* button : buttons) {
+        if (!button)
+            continue;
+        widenButton(button);
+        width = std::max({width, button->width(), button->sizeHint().width(),
+                          button->minimumSizeHint().width()});
+    }
+    if (width < 1)
+        return 0;
+    for (QAbstractButton* button : buttons) {
+        if (button)
+            button->setFixedWidth(width);
+    }
+    return width;
+}
+
+void widenGroupBox(QGroupBox* box, const QLayout* layout, const GuardedButtons& buttons)
+{
+    int width = equalizeNow(buttons);
+    if (width < 1) {
+        for (QAbstractButton* button : buttons) {
+            if (button)
+                width = std::max(width, button->sizeHint().width());
+        }
+    }
+    const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    const QMargins margins = layout->contentsMargins();
+    const int minimum = margins.left() + 12 + margins.right() + std::max(width, titleWidth);
+    if (minimum > 0) {
+        box->setMinimumWidth(minimum);
+        QSizePolicy policy = box->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        box->setSizePolicy(policy);
+    }
+}
+
+void fitRowAgainOnFontChange(const GuardedButtons& row)
+{
+    for (QAbstractButton* button : row)
+        fitAgainOnFontChange(button, "row", [row] { equalizeNow(row); });
+}
+
 } // namespace
+
+void fitAgainOnFontChange(QWidget* widget, const char* kind, std::function<void()> fit)
+{
+    if (!widget)
+        return;
+    const QString name = QStringLiteral("fitAgainOnFontChange ") + QLatin1String(kind);
+    for (QObject* child : widget->children()) {
+        if (auto* existing = dynamic_cast<FitOnFontChange*>(child); existing && child->objectName() == name) {
+            existing->setFit(std::move(fit));
+            return;
+        }
+    }
+    (new FitOnFontChange(widget, std::move(fit)))->setObjectName(name);
+}
 
 int setWidthFittingMode(int language)
 {
@@ -80,20 +206,9 @@ void fitButtonWidth(QAbstractButton* button, int language)
 {
     if (!button || effectiveLanguage(language) == 0)
         return;
-    QStyle* style = button->style() ? button->style() : QApplication::style();
-
-    int current = button->minimumWidth();
-    if (current < 1)
-        current = button->width() >= 1 ? button->width() : 0;
-    const int need = std::max({current, button->sizeHint().width(), buttonTextWidth(button, style)});
-    if (need <= 0)
-        return;
-    if (current < 1) {
-        if (need > button->minimumWidth())
-            button->setMinimumWidth(need);
-    } else if (need != current) {
-        button->setFixedWidth(need);
-    }
+    widenButton(button);
+    // The filter is the button's child: the fit never outlives the button.
+    fitAgainOnFontChange(button, "button", [button] { widenButton(button); });
 }
 
 void fitButtonListWidths(const QList<QAbstractButton*>& buttons, int language)
@@ -113,21 +228,9 @@ int equalizeButtonWidthsImpl(const QList<QAbstractButton*>& buttons, int languag
     const int effective = effectiveLanguage(language);
     if (effective == 0 || buttons.isEmpty())
         return 0;
-    int width = 0;
-    for (QAbstractButton* button : buttons) {
-        if (!button)
-            continue;
-        fitButtonWidth(button, effective);
-        width = std::max({width, button->width(), button->sizeHint().width(),
-                          button->minimumSizeHint().width()});
-    }
-    if (width < 1)
-        return 0;
-    for (QAbstractButton* button : buttons) {
-        if (button)
-            button->setFixedWidth(width);
-    }
-    return width;
+    const GuardedButtons row = guarded(buttons);
+    fitRowAgainOnFontChange(row);
+    return equalizeNow(row);
 }
 
 int equalizeButtonWidths(std::initializer_list<QAbstractButton*> buttons, int language)
@@ -144,25 +247,15 @@ void fitGroupBoxWidthImpl(QGroupBox* box, QLayout* layout, const QList<QAbstract
         if (button)
             layout->setAlignment(button, Qt::AlignHCenter);
     }
-    const int effective = effectiveLanguage(language);
-    int width = equalizeButtonWidthsImpl(buttons, effective);
-    if (effective == 0)
+    if (effectiveLanguage(language) == 0)
         return;
-    if (width < 1) {
-        for (QAbstractButton* button : buttons) {
-            if (button)
-                width = std::max(width, button->sizeHint().width());
-        }
-    }
-    const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->title());
-    const QMargins margins = layout->contentsMargins();
-    const int minimum = margins.left() + 12 + margins.right() + std::max(width, titleWidth);
-    if (minimum > 0) {
-        box->setMinimumWidth(minimum);
-        QSizePolicy policy = box->sizePolicy();
-        policy.setHorizontalPolicy(QSizePolicy::Minimum);
-        box->setSizePolicy(policy);
-    }
+    const GuardedButtons row = guarded(buttons);
+    fitRowAgainOnFontChange(row);
+    widenGroupBox(box, layout, row);
+    fitAgainOnFontChange(box, "group box", [box, layout = QPointer<QLayout>(layout), row] {
+        if (layout)
+            widenGroupBox(box, layout, row);
+    });
 }
 
 void fitGroupBoxWidth(QGroupBox* box, QLayout* layout,

@@ -3,12 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
 class QGroupBox;
 class QLayout;
 class QStyle;
+class QWidget;
 
 // Widening of buttons and group boxes whose translated captions need more room
 // than the English layout gives them. Every function takes a language; 16 stands
@@ -40,3 +42,8 @@ void fitGroupBoxWidthImpl(QGroupBox* box, QLayout* layout, const QList<QAbstract
                           int language);
 void fitGroupBoxWidth(QGroupBox* box, QLayout* layout,
                       std::initializer_list<QAbstractButton*> buttons, int language);
+
+// Calls `fit` each time the widget's font changes, once the widget has taken the font in
+// (queued), for widths a window fits to its texts as it is built. One `fit` per widget and
+// `kind`: a later call of the same kind replaces it.
+void fitAgainOnFontChange(QWidget* widget, const char* kind, std::function<void()> fit);

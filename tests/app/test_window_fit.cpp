@@ -58,12 +58,14 @@ struct ToolCase
     // Wider where its contents need it, in English too (the chart's controls, the file
     // extensions' table beside its scroll bar).
     bool wider = false;
+    // Checked in German and Japanese under the desktop's larger font too.
+    bool largerFontChecked = false;
 };
 
 const ToolCase kToolCases[] = {
-    {"merge", Tool::Merge, {1250, 820}},
-    {"split", Tool::Split, {900, 870}},
-    {"compare", Tool::Compare, {1100, 850}},
+    {"merge", Tool::Merge, {1250, 820}, false, true},
+    {"split", Tool::Split, {900, 870}, false, true},
+    {"compare", Tool::Compare, {1100, 850}, false, true},
     {"print", Tool::Print, {1000, 800}},
     {"file analysis", Tool::FileAnalysis, {1125, 650}, true},
     {"preferences", Tool::Preferences, {850, 600}, true},
@@ -75,16 +77,30 @@ const ToolCase kToolCases[] = {
 const char* const kLanguages[] = {"German", "Japanese"};
 
 // One row per tool window, in column "tool", and one per tool window and language, in column
-// "language" (empty for English).
-void addToolRows()
+// "language" (empty for English). With `largerFont`, a column of that name, and the rows of
+// the languages again under the desktop's larger font.
+void addToolRows(bool largerFont = false)
 {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("language");
+    if (largerFont)
+        QTest::addColumn<bool>("largerFont");
+    const auto add = [largerFont](QTestData& row, bool larger) {
+        if (largerFont)
+            row << larger;
+    };
     for (const ToolCase& tool : kToolCases)
-        QTest::newRow(tool.name) << int(tool.tool) << QString();
-    for (const char* language : kLanguages)
-        for (const ToolCase& tool : kToolCases)
-            QTest::addRow("%s %s", tool.name, language) << int(tool.tool) << QString::fromLatin1(language);
+        add(QTest::newRow(tool.name) << int(tool.tool) << QString(), false);
+    for (const bool larger : {false, true}) {
+        if (larger && !largerFont)
+            break;
+        for (const char* language : kLanguages)
+            for (const ToolCase& tool : kToolCases)
+                if (!larger || tool.largerFontChecked)
+                    add(QTest::addRow("%s %s%s", tool.name, language, larger ? ", larger font" : "")
+                            << int(tool.tool) << QString::fromLatin1(language),
+                        larger);
+    }
 }
 
 QSet<QWidget*> shownWindows()
@@ -215,13 +231,19 @@ void addScreenAndFontRows(const QByteArray& name, Fill fill)
 }
 
 // The columns "language", "screen" and "largerFont", and their rows for the test of one
-// window in English, and in German (the language of the longest words) at the test's font.
-void addLanguageScreenAndFontRows(const QByteArray& name)
+// window in English and in each checked language; with `languagesLarger` the languages under
+// the larger font too, else German alone at the test's font.
+void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("largerFont");
     addScreenAndFontRows(name, [](QTestData& row) { row << QString(); });
+    if (languagesLarger) {
+        for (const char* language : kLanguages)
+            addScreenAndFontRows(name + ' ' + language, [language](QTestData& row) { row << QString::fromLatin1(language); });
+        return;
+    }
     const char* const screens[] = {"1366x768", "1280x720"};
     for (int screen = 0; screen < 2; ++screen)
         QTest::addRow("%s German %s", name.constData(), screens[screen]) << QStringLiteral("German") << screen << false;
@@ -342,19 +364,24 @@ private slots:
     // Every label, button and title of every tool window and every page of its tabs, at the
     // size it opens with on a 1366 x 768 screen: whole, and not cut by a part of the window
     // unless a scroll area reaches it.
+    // Again under the desktop's larger font, which reaches the window once it shows, after its
+    // buttons and boxes took the widths of their texts.
     void toolWindowTextsFit_data()
     {
-        addToolRows();
+        addToolRows(true);
     }
     void toolWindowTextsFit()
     {
         QFETCH(int, tool);
         QFETCH(QString, language);
+        QFETCH(bool, largerFont);
         ScreenFixture f(0);
         QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool(tool));
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (largerFont)
+            growDesktopFont(opened);
         // Texts set once the window shows are laid out.
         QTest::qWait(50);
         const QStringList faults = faultsOnEveryTab(opened, [&] { return support::hiddenTextFaults(opened); });
@@ -412,6 +439,16 @@ private slots:
             // Every entry on the screen, or in a menu that scrolls to it: a menu taller than the
             // screen would otherwise spread into columns beyond its edge.
             const bool scrolls = menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu);
+            // Opened at its top: the first entry whole inside the menu.
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isVisible() || entry->isSeparator())
+                    continue;
+                const QRect place = menu->actionGeometry(entry);
+                if (!menu->rect().contains(place))
+                    faults << QStringLiteral("menu %1, first entry \"%2\" at %3 in a menu of %4")
+                                  .arg(name, entry->text(), support::rectText(place), support::rectText(menu->rect()));
+                break;
+            }
             for (QAction* entry : menu->actions()) {
                 const QRect place = menu->actionGeometry(entry);
                 const QRect shown(menu->mapToGlobal(place.topLeft()), place.size());
@@ -535,7 +572,7 @@ private slots:
     // column), the title whole too.
     void pivotTabShowsEveryText_data()
     {
-        addLanguageScreenAndFontRows("pivot");
+        addLanguageScreenAndFontRows("pivot", false);
     }
     void pivotTabShowsEveryText()
     {
@@ -638,7 +675,7 @@ private slots:
     // screen, and the reconciling buttons under the result lists in view without scrolling.
     void compareWindowShowsEveryText_data()
     {
-        addLanguageScreenAndFontRows("compare");
+        addLanguageScreenAndFontRows("compare", true);
     }
     void compareWindowShowsEveryText()
     {
@@ -652,7 +689,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         if (largerFont)
             growDesktopFont(opened);
-        QCoreApplication::processEvents();
+        // Widths fitted again to the font, and laid out.
+        QTest::qWait(50);
         // The row of the three result groups, the reconciling buttons under their lists.
         auto* removeRows = opened->findChild<QPushButton*>(QStringLiteral("removeRowsAOnly"));
         QVERIFY(removeRows);
