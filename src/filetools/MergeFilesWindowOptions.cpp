@@ -74,7 +74,6 @@ QWidget* MergeFilesWindow::buildColumnConflictsGroup()
     m_columnConflictsGroup = new QGroupBox(tr("Column Conflicts"));
     m_columnConflictsGroup->setToolTip(tr("Select at least one key column to enable."));
     m_columnConflictsGroup->setAttribute(Qt::WA_AlwaysShowToolTips);
-    m_columnConflictsGroup->setMinimumWidth(860);
     m_columnConflictsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(m_columnConflictsGroup);
     outer->setContentsMargins(12, 12, 12, 12);

@@ -384,7 +384,8 @@ private slots:
             growDesktopFont(opened);
         // Texts set once the window shows are laid out.
         QTest::qWait(50);
-        const QStringList faults = faultsOnEveryTab(opened, [&] { return support::hiddenTextFaults(opened); });
+        const QStringList faults = faultsOnEveryTab(
+            opened, [&] { return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }
