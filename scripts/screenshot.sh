@@ -11,7 +11,7 @@
 # program starts under the caller's LANG and LC_ALL. A tool window is found by the window id the
 # program reports for it, not by its title, so the options below work in every language.
 # Without a window option the main window is taken.
-# --menu N opens the menu bar's menu N (0 the first) in the main window before the shot;
+# --menu N opens the menu bar's menu N (0 the first) in the main window and takes the screen;
 # --palette opens the command palette in the window before the shot; --import FILE opens the
 # import window with FILE; --print opens the print window of the current table.
 # --chart KIND:COLUMNS[:trend] selects those columns of the first table and runs Tools > Chart -
@@ -103,7 +103,7 @@ mkdir "$scratch/program"
 ln "$program" "$scratch/program/quillgrid" 2>/dev/null || cp "$program" "$scratch/program/quillgrid"
 # Xvfb picks a free display itself and writes its number: parallel runs never share a screen.
 exec {dfd}<> <(:)
-Xvfb -displayfd "$dfd" -screen 0 "${QUILLGRID_SCREEN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$dfd" -screen 0 "${QUILLGRID_SCREEN:-1280x800}x24" -wr -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 30 -u "$dfd" number || { echo "Xvfb did not start" >&2; exit 1; }
 exec {dfd}<&-
@@ -223,6 +223,14 @@ until timeout 10 import -display "$display" -window "$wid" -frame "${over[@]}" "
   [ -f "$shot" ] && mv "$shot" "$last"
   sleep 0.5
 done
+# A long menu moved up or down to fit the screen reaches past the window: once the window's
+# part is painted, the whole screen is taken (its background white).
+if [ -n "$menu" ]; then
+  until timeout 10 import -display "$display" -window root "png:$shot" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || { echo "the screen could not be taken" >&2; exit 1; }
+    sleep 0.5
+  done
+fi
 mv "$shot" "$out"
 # Its title now: the main window's names the table it shows, once opened.
 echo "window: $(xwininfo -display "$display" -id "$wid" | sed -nE 's/^xwininfo: Window id: 0x[0-9a-f]+ "(.*)"$/\1/p')"
