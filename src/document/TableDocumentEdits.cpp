@@ -59,8 +59,9 @@ bool TableDocument::replaceInCells(const FindReplaceQuery& query, MatchedCells f
     const auto threads = data.format().encoding == EncodingType::UTF8 || !data.textCodec()
                              ? CellBytesEditCommand::EditThreads::Many
                              : CellBytesEditCommand::EditThreads::One;
+    // The search matched each cell with the same query: the replacer changes every one.
     return pushCommand(new CellBytesEditCommand(
-        m_model, std::move(found), selection,
+        m_model, std::move(found), CellBytesEditCommand::Listed::AllChange, selection,
         [replacer](std::string_view old, CharVec* out) { return replacer->replace(old, out); }, threads));
 }
 

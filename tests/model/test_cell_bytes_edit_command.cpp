@@ -161,7 +161,9 @@ class TestCellBytesEditCommand : public QObject
             model.setHiddenRows(setup.hiddenRows, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        auto* command = listed ? new CellBytesEditCommand(&model, listedCells(model, ranges), ranges, edit, threads, parts)
+        auto* command = listed ? new CellBytesEditCommand(&model, listedCells(model, ranges),
+                                                                 CellBytesEditCommand::Listed::Checked, ranges, edit,
+                                                                 threads, parts)
                                : new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
         outcome.changed = command->changedCellCount();
         outcome.runs = command->runCount();

@@ -234,7 +234,7 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
         positions += covered.back().positions;
     }
     const TableData& data = model->tableData();
-    capture(positions, false, true, [&](std::size_t begin, std::size_t end, const auto& read, const auto& at) {
+    capture(positions, std::nullopt, true, [&](std::size_t begin, std::size_t end, const auto& read, const auto& at) {
         std::size_t base = 0;
         for (const RangeCells& cells : covered) {
             const std::size_t from = std::max(begin, base);
@@ -253,22 +253,22 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, RangeVector ranges
     ranges = model->rangesToModel(std::move(ranges_));
 }
 
-CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found, const RangeVector& selection,
-                                           CellEdit edit, EditThreads threads, std::optional<int> parts,
-                                           QUndoCommand* parent)
+CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found, Listed listed,
+                                           const RangeVector& selection, CellEdit edit, EditThreads threads,
+                                           std::optional<int> parts, QUndoCommand* parent)
     : CellBytesEditCommand(model, selection, std::move(edit), threads, parts, parent)
 {
     // The bytes come with the cells: the store is not read again.
-    const auto listed = [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
+    const auto forEachListed = [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
         found.forEach(begin, end, [&at](RawCell cell, std::string_view bytes) { at(cell.row, cell.col, bytes); });
     };
     const std::size_t positions = found.count();
     // When the edit changes every listed cell, as it does the cells its own search found, the
     // list's bytes are kept as they lie instead of being copied.
-    if (capture(positions, true, false, listed) == positions)
+    if (capture(positions, listed, false, forEachListed) == positions)
         adoptListedBytes(std::move(found));
     else
-        capture(positions, true, true, listed);
+        capture(positions, listed, true, forEachListed);
     // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
     // they come into view (a list of cells can reach every row of a long table).
     const TableData& data = model->tableData();
@@ -304,9 +304,10 @@ void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
 }
 
 template <typename ForEachPosition>
-std::size_t CellBytesEditCommand::capture(std::size_t positions, bool listed, bool keepBytes,
+std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
                                           const ForEachPosition& forEachPosition)
 {
+    const bool checks = listed != Listed::AllChange;
     const TableData& data = model->tableData();
     // The bytes are read where they are stored, by any number of threads at once; another store
     // hands out a copy, on one thread.
@@ -314,7 +315,7 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, bool listed, bo
     const bool transposed = data.isTransposed();
     const int rawRows = model->rowCountRaw();
     const int rawCols = model->columnCountRaw();
-    const int slices = store ? partsFor(positions, true) : 1;
+    const int slices = store ? partsFor(positions, checks) : 1;
     // The old bytes go to blocks that never move, so that the cells are read once; their lengths
     // go to one list with room for every position, each slice's from its first position on.
     std::vector<std::size_t> cuts;
@@ -351,7 +352,7 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, bool listed, bo
         forEachPosition(cuts[std::size_t(part)], cuts[std::size_t(part) + 1], stored,
                         [&](int rawRow, int rawCol, std::string_view bytes) {
             ++seen;
-            if (!m_edit(bytes, nullptr))
+            if (checks && !m_edit(bytes, nullptr))
                 return;
             addCell(mine, rawRow, rawCol);
             ++mineKept;

@@ -29,6 +29,10 @@ public:
     // it shares (its captures, the codec it converts with) and must keep no state between calls.
     using CellEdit = std::function<bool(std::string_view old, CharVec* out)>;
     enum class EditThreads { One, Many };
+    // What a list of cells promises: nothing (the edit tells which cells change), or that the
+    // edit changes every listed cell, as it does the cells its own search found; then the edit
+    // is not asked again before the first redo.
+    enum class Listed { Checked, AllChange };
 
     // Runs edit over the cells that a value write of the ranges covers (model, raw or header
     // indices; open ends stop at the table's end; a row or column range leaves its flagged
@@ -45,9 +49,9 @@ public:
     // being read again: the cells the edit changes are kept in the order of the list (when it
     // changes them all, with the list's own bytes). Redo and undo fit the columns of the changed
     // cells, and the rows as they come into view.
-    CellBytesEditCommand(TableModel* model, MatchedCells found, const RangeVector& selection, CellEdit edit,
-                         EditThreads threads = EditThreads::One, std::optional<int> parts = std::nullopt,
-                         QUndoCommand* parent = nullptr);
+    CellBytesEditCommand(TableModel* model, MatchedCells found, Listed listed, const RangeVector& selection,
+                         CellEdit edit, EditThreads threads = EditThreads::One,
+                         std::optional<int> parts = std::nullopt, QUndoCommand* parent = nullptr);
     ~CellBytesEditCommand() override = default;
 
     void redo() override;
@@ -74,9 +78,10 @@ private:
     // (it calls at(rawRow, rawCol, bytes) for each, in order, the bytes from read(rawRow, rawCol)
     // or its own), in slices side by side, and keeps the old bytes and the runs of those the edit
     // changes (the old bytes only with keepBytes); returns how many it changes. listed: a
-    // position is one cell of a list.
+    // position is one cell of a list; with Listed::AllChange, every one changes.
     template <typename ForEachPosition>
-    std::size_t capture(std::size_t positions, bool listed, bool keepBytes, const ForEachPosition& forEachPosition);
+    std::size_t capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
+                        const ForEachPosition& forEachPosition);
     // Keeps the bytes of every listed cell as the old bytes, taken over from the list.
     void adoptListedBytes(MatchedCells&& found);
     // Fits the lines of the ranges, or the columns of the changed cells and the rows in view.
