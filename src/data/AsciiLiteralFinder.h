@@ -39,6 +39,9 @@ public:
     // Whether the query is a literal one that this finder answers on ASCII bytes.
     bool usable() const { return m_usable; }
     std::size_t needleSize() const { return m_needle.size(); }
+    // Where the find text next occurs in ASCII bytes from `from` on, whole word and whole cell
+    // aside: every hit of forEachMatch is one of these.
+    std::size_t find(std::string_view bytes, std::size_t from) const { return findFrom(bytes, from); }
 
     // Calls hit(start) for each match in an ASCII text, from the first on, while hit returns
     // true; true when there was a match. Hits do not overlap; with whole word, a hit counts only

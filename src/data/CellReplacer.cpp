@@ -49,6 +49,18 @@ bool CellReplacer::replace(std::string_view stored, CharVec* out) const
     return found;
 }
 
+bool CellReplacer::joinable(const std::string_view* cells, std::size_t count) const
+{
+    if (!m_onBytes || m_finder.needleSize() == 0 || count < 2)
+        return false;
+    for (std::size_t k = 1; k < count; ++k)
+        if (cells[k].data() != cells[k - 1].data() + cells[k - 1].size())
+            return false;
+    return m_query.caseSensitive
+           || isAsciiBytes(std::string_view(
+               cells[0].data(), std::size_t(cells[count - 1].data() + cells[count - 1].size() - cells[0].data())));
+}
+
 bool CellReplacer::replaceText(std::string_view stored, CharVec* out) const
 {
     const QString text = bytesToString(stored.data(), qsizetype(stored.size()), m_encoding, m_codec);

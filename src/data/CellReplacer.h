@@ -30,9 +30,43 @@ public:
     bool matches(std::string_view stored) const { return replace(stored, nullptr); }
     // Whether it matches; then, with out, its new stored bytes in *out.
     bool replace(std::string_view stored, CharVec* out) const;
+    // Calls found(k) for each of the cells, in order, that matches. Cells whose bytes lie one
+    // after another in memory (a row as the in-memory store keeps it) are searched as one text
+    // first: only a cell where the find text occurs can match, so most cells are passed over
+    // without a call of their own.
+    template <class Found>
+    void forEachMatchingCell(const std::string_view* cells, std::size_t count, const Found& found) const
+    {
+        if (!joinable(cells, count)) {
+            for (std::size_t k = 0; k < count; ++k)
+                if (matches(cells[k]))
+                    found(k);
+            return;
+        }
+        const std::string_view joined(cells[0].data(),
+                                      std::size_t(cells[count - 1].data() + cells[count - 1].size() - cells[0].data()));
+        std::size_t k = 0;
+        for (std::size_t from = 0; k < count;) {
+            const std::size_t at = m_finder.find(joined, from);
+            if (at == std::string_view::npos)
+                return;
+            // A cell that ends before the hit holds none: no hit starts between from and at.
+            while (std::size_t(cells[k].data() + cells[k].size() - joined.data()) <= at)
+                ++k;
+            if (matches(cells[k]))
+                found(k);
+            from = std::size_t(cells[k].data() + cells[k].size() - joined.data());
+            ++k;
+        }
+    }
 
 private:
     bool replaceText(std::string_view stored, CharVec* out) const;
+    // Whether a cell without the find text in its bytes never matches, and the cells lie one
+    // after another: a literal, non-empty find text on UTF-8 bytes, where no other bytes decode
+    // to its ASCII characters; folding case, a character beyond ASCII may fold to one of them,
+    // so the cells must be ASCII.
+    bool joinable(const std::string_view* cells, std::size_t count) const;
 
     FindReplaceQuery m_query;
     QRegularExpression m_expression;

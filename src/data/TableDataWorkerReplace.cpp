@@ -51,17 +51,20 @@ public:
     // The cells of the walk (of the whole table, hidden rows counted).
     std::int64_t cells() const { return m_cells; }
 
-    // Calls visit(row, col, bytes) for the cells of the rows [from, to), in order, until it
-    // returns false; the bytes come through the reader.
+    // Calls visit(row, cols, bytes, count) for the cells of the rows [from, to), in order, until
+    // it returns false: the cells (row, cols[k]) hold bytes[k]. A row's cells come together when
+    // the reader reads rows, one at a time otherwise; the bytes come through the reader.
     template <class Visit>
-    void forEachCell(int from, int to, CellBytesReader& reader, const Visit& visit) const
+    void forEachRow(int from, int to, CellBytesReader& reader, const Visit& visit) const
     {
         if (m_selection) {
             SelectionCellWalker::Cell cell;
             for (bool more = m_selection->firstFrom(from, &cell); more && cell.row < to;
-                 more = m_selection->next(&cell))
-                if (!visit(cell.row, cell.col, reader.bytes(cell.row, cell.col)))
+                 more = m_selection->next(&cell)) {
+                const std::string_view bytes = reader.bytes(cell.row, cell.col);
+                if (!visit(cell.row, &cell.col, &bytes, 1))
                     return;
+            }
             return;
         }
         std::vector<std::string_view> row(m_visibleCols.size());
@@ -73,14 +76,15 @@ public:
                 continue;
             if (reader.readsRows()) {
                 reader.rowBytes(r, m_visibleCols, row.data());
-                for (std::size_t k = 0; k < row.size(); ++k)
-                    if (!visit(r, m_visibleCols[k], row[k]))
-                        return;
+                if (!visit(r, m_visibleCols.data(), row.data(), row.size()))
+                    return;
                 continue;
             }
-            for (const int c : m_visibleCols)
-                if (!visit(r, c, reader.bytes(r, c)))
+            for (std::size_t k = 0; k < m_visibleCols.size(); ++k) {
+                row[k] = reader.bytes(r, m_visibleCols[k]);
+                if (!visit(r, &m_visibleCols[k], &row[k], 1))
                     return;
+            }
         }
     }
 
@@ -117,7 +121,7 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
                         && (data.format().encoding == EncodingType::UTF8 || !data.textCodec());
     const int threads = shared ? workThreadCount(std::size_t(tasks), 1) : 0;
 
-    // Cells visited by the tasks, told now and then; stop ends them at the next cell.
+    // Cells visited by the tasks, told now and then; stop ends them at the next row.
     std::atomic<std::int64_t> visited{0};
     std::atomic<bool> stop{false};
     bool cancelled = false;
@@ -157,15 +161,17 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
             const int from = walk.firstRow() + int(std::int64_t(task) * rowsPerTask);
             const int to = int(std::min<std::int64_t>(walk.endRow(), std::int64_t(from) + rowsPerTask));
             std::int64_t untold = 0;
-            walk.forEachCell(from, to, reader, [&](int row, int col, std::string_view bytes) {
+            walk.forEachRow(from, to, reader,
+                            [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
                 if (stop.load(std::memory_order_relaxed))
                     return false;
-                if (++untold == kTold) {
+                untold += std::int64_t(count);
+                if (untold >= kTold) {
                     visited.fetch_add(untold, std::memory_order_relaxed);
                     untold = 0;
                 }
-                if (matcher.matches(bytes))
-                    mine.add(RawCell{row, col}, bytes);
+                matcher.forEachMatchingCell(bytes, count,
+                                            [&](std::size_t k) { mine.add(RawCell{row, cols[k]}, bytes[k]); });
                 return true;
             });
             visited.fetch_add(untold, std::memory_order_relaxed);

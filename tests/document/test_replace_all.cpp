@@ -90,6 +90,12 @@ private slots:
             << QByteArray("caf\xc3\xa9,CAF\xc3\x89,cafe\nna\xc3\xafve,x,\xc3\xa9\n")
             << query(QString::fromUtf8("\xc3\xa9"), 0, "e") << plain;
         QTest::newRow("non-ASCII replacement") << kFoos << query("foo", 0, QString::fromUtf8("f\xc3\xbc")) << plain;
+        // A row's cells are searched as one text first: a hit across two cells may hide one in the
+        // second, and a letter beyond ASCII may fold to the find text without holding its bytes.
+        QTest::newRow("find text across two cells") << QByteArray("a,aa,b\nb,aa,aaa\n")
+                                                    << query("aa", CaseSensitive, "X") << plain;
+        QTest::newRow("a letter that folds to the find text")
+            << QByteArray("\xe2\x84\xaa,x,k\nK,y,z\n") << query("k", 0, "m") << plain;
         QTest::newRow("bytes that are no text") << QByteArray("fo\xffo foo,foo\nx,\xff" "foo\n")
                                                 << query("foo", 0, "X") << plain;
         QTest::newRow("hidden rows and columns") << kFoos << query("foo", 0, "X")
