@@ -23,6 +23,7 @@
 #include "view/AnalysisPage.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -179,6 +180,17 @@ struct ScreenFixture : WindowFixture
 };
 
 // The faults of every page of the window's tab widgets, each page shown in turn.
+// The faults `find` lists once the window has settled: widths fitted again after a change of
+// font are laid out by queued events, later on a loaded machine. A fault that stays for two
+// seconds is one the user sees.
+QStringList settledFaults(const std::function<QStringList()>& find)
+{
+    QStringList faults = find();
+    for (QDeadlineTimer deadline(2000); !faults.isEmpty() && !deadline.hasExpired(); faults = find())
+        QTest::qWait(20);
+    return faults;
+}
+
 QStringList faultsOnEveryTab(QWidget* window, const std::function<QStringList()>& faults)
 {
     QStringList found = faults();
@@ -383,9 +395,10 @@ private slots:
         if (largerFont)
             growDesktopFont(opened);
         // Texts set once the window shows are laid out.
-        QTest::qWait(50);
-        const QStringList faults = faultsOnEveryTab(
-            opened, [&] { return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened); });
+        const QStringList faults = settledFaults([&] {
+            return faultsOnEveryTab(
+                opened, [&] { return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened); });
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }
@@ -690,15 +703,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         if (largerFont)
             growDesktopFont(opened);
-        // Widths fitted again to the font, and laid out.
-        QTest::qWait(50);
         // The row of the three result groups, the reconciling buttons under their lists.
         auto* removeRows = opened->findChild<QPushButton*>(QStringLiteral("removeRowsAOnly"));
         QVERIFY(removeRows);
         const QWidget* results = removeRows->parentWidget()->parentWidget();
-        const QStringList faults = support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
-                                   support::placementFaults(opened, f.available) +
-                                   support::scrolledButtonFaults(results);
+        // Widths fitted again to the font, and laid out.
+        const QStringList faults = settledFaults([&] {
+            return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
+                   support::placementFaults(opened, f.available) + support::scrolledButtonFaults(results);
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }
