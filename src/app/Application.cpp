@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AboutWidget.h"
+#include "app/ApplicationTheme.h"
 #include "app/BuiltInDocuments.h"
 #include "app/DesktopColorScheme.h"
 #include "app/InterfaceStateFile.h"
@@ -361,7 +362,7 @@ void Application::onFileExtensionOptionsUpdated(ExtensionDataVec ext_data_list)
 void Application::onThemeChanged(Theme new_theme)
 {
     theme = new_theme;
-    setStyleSheet(theme.styleSheet());
+    applyApplicationTheme(*this, theme);
     for (MainWindow* window : windows)
         window->setThemeStyleSheet(theme);
 }

@@ -156,8 +156,8 @@ inline int buttonTextRoom(const QAbstractButton* button)
     return indicatorTextRect(button).width();
 }
 
-// A group box's title (and check box) as the style lays it out, and the room the box's frame
-// leaves it: its width less the title's indent on either side.
+// A group box's title (and check box) as the style lays it out, and the part of its width the
+// box's frame leaves in view.
 inline QStyleOptionGroupBox groupBoxOption(const QGroupBox* box)
 {
     QStyleOptionGroupBox option;
@@ -184,10 +184,18 @@ inline int groupBoxTitleWidth(const QGroupBox* box)
 
 inline int groupBoxTitleRoom(const QGroupBox* box)
 {
+    // Where the style the box really uses puts the title: the theme's style sheet centres it
+    // in a rect just its width, which a room of the width less the indent on either side
+    // would call a pixel short wherever the centring rounds. What spills over the frame's
+    // edges is cut.
     const QStyleOptionGroupBox option = groupBoxOption(box);
     const QStyle::SubControl first = box->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_GroupBoxLabel;
-    const int indent = box->style()->subControlRect(QStyle::CC_GroupBox, &option, first, box).left();
-    return box->width() - 2 * std::max(indent, 0);
+    const QRect start = box->style()->subControlRect(QStyle::CC_GroupBox, &option, first, box);
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    const int width = groupBoxTitleWidth(box);
+    const int spilled = std::max(frame.left() - start.left(), 0) +
+                        std::max(start.left() + width - frame.right() - 1, 0);
+    return width - spilled;
 }
 
 // The width a combo box has for its current text: its line edit's less the edit's margins, or
