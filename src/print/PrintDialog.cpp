@@ -7,6 +7,7 @@
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/ToolWindowKeys.h"
 #include "widgets/VerticalScrollArea.h"
@@ -103,6 +104,19 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
     if (view)
         connect(view, &TableView::selectionChangedSignal, this, &PrintDialog::onSelectionChanged);
     installToolWindowKeys(this);
+}
+
+bool PrintDialog::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The theme's font reaches the options' labels once the window shows, after the window took
+    // its size: it widens to what they need, as far as its screen allows.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        const int needed = minimumSizeHint().width();
+        if (needed > width())
+            fitWindowToScreen(this, QSize(needed, height()));
+    }
+    return handled;
 }
 
 PrintDialog::~PrintDialog()

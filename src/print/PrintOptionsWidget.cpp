@@ -3,6 +3,7 @@
 #include "model/TableModel.h"
 #include "print/TablePrinter.h"
 #include "view/TableView.h"
+#include "widgets/WidthFitting.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPageRanges>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -37,14 +39,25 @@ QLabel* rowLabel(const QString& text)
     return label;
 }
 
-// Gives the labels one minimum width: the widest size hint among them.
+// Gives the labels one minimum width: the widest size hint among them, again whenever a
+// measured label's font changes (the theme's font reaches the labels of a group box only once
+// the window shows).
 void shareWidth(const QList<QLabel*>& measured, const QList<QLabel*>& all)
 {
-    int width = 0;
+    const QList<QPointer<QLabel>> measuredLabels(measured.begin(), measured.end());
+    const QList<QPointer<QLabel>> allLabels(all.begin(), all.end());
+    const auto fit = [measuredLabels, allLabels] {
+        int width = 0;
+        for (const QPointer<QLabel>& label : measuredLabels)
+            if (label)
+                width = std::max(width, label->sizeHint().width());
+        for (const QPointer<QLabel>& label : allLabels)
+            if (label)
+                label->setMinimumWidth(width);
+    };
+    fit();
     for (QLabel* label : measured)
-        width = std::max(width, label->sizeHint().width());
-    for (QLabel* label : all)
-        label->setMinimumWidth(width);
+        fitAgainOnFontChange(label, "shared label width", fit);
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacing)

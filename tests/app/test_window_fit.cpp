@@ -114,8 +114,6 @@ const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
     {"toolWindowTextsFit preferences Japanese", "the number format combo box"},
     {"toolWindowTextsFit preferences German, larger font", "the settings' names"},
     {"toolWindowTextsFit preferences Japanese, larger font", "the number format combo box"},
-    {"toolWindowTextsFit print German", "the option labels of the page group"},
-    {"toolWindowTextsFit print German, larger font", "the option labels of the page group"},
     {"toolWindowTextsFit import German", "the label of the local files' option"},
     {"chartExportDialogShowsEveryText save as file 1366x768, larger font", "the format combo box"},
     {"chartExportDialogShowsEveryText save as file 1280x720, larger font", "the format combo box"},
