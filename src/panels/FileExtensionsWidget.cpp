@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -216,7 +218,11 @@ void FileExtensionsWidget::fitColumnWidths()
     for (int c = 0; c < ColumnCount; ++c) {
         int width = kColumnWidths[c];
         for (int row = 0; row < m_table->rowCount(); ++row)
-            if (const QWidget* cell = m_table->cellWidget(row, c))
+            if (const auto* combo = qobject_cast<const QComboBox*>(m_table->cellWidget(row, c)))
+                // A shown cell's box is narrower than its column by what the table keeps round it.
+                width = std::max(width, comboBoxItemsWidth(combo) +
+                                            (combo->isVisible() ? m_table->columnWidth(c) - combo->width() : 0));
+            else if (const QWidget* cell = m_table->cellWidget(row, c))
                 width = std::max(width, cell->sizeHint().width());
         m_table->setColumnWidth(c, width);
     }
@@ -508,6 +514,17 @@ void FileExtensionsWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QScrollArea::changeEvent(event);
+}
+
+void FileExtensionsWidget::showEvent(QShowEvent* event)
+{
+    // The combo boxes' room under the theme's style sheet (its padding, the drop-down's margin)
+    // is known once they are polished and placed in their cells, after the page shows.
+    QScrollArea::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        fitColumnWidths();
+        fitTableSize();
+    });
 }
 
 void FileExtensionsWidget::retranslateUi()

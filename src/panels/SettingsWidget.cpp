@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QShowEvent>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -394,6 +396,19 @@ void SettingsWidget::changeEvent(QEvent* event)
     SearchablePage::changeEvent(event);
 }
 
+void SettingsWidget::showEvent(QShowEvent* event)
+{
+    // The combo boxes' room under the theme's style sheet (its padding, the drop-down's margin)
+    // is known once they are polished and placed in their cells, after the page shows.
+    SearchablePage::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        for (QTableWidget* table : {m_globalTable, m_tableTable}) {
+            fitEditorColumn(table);
+            fitTableSize(table);
+        }
+    });
+}
+
 QTableWidget* SettingsWidget::createSettingsTable(int scope)
 {
     const std::vector<Setting*>& list = scope == GLOBAL_SCOPE ? m_global : m_table;
@@ -429,7 +444,9 @@ void SettingsWidget::fitEditorColumn(QTableWidget* table)
     for (int row = 0; row < table->rowCount(); ++row)
         if (const auto* combo = qobject_cast<const QComboBox*>(table->cellWidget(row, kSettingEditorColumn)))
             if (!combo->isEditable() && combo->count() <= 16)
-                editorWidth = std::max(editorWidth, combo->sizeHint().width());
+                // A shown cell's box is narrower than its column by what the table keeps round it.
+                editorWidth = std::max(editorWidth, comboBoxItemsWidth(combo) +
+                                                        (combo->isVisible() ? table->columnWidth(kSettingEditorColumn) - combo->width() : 0));
     table->setColumnWidth(kSettingEditorColumn, editorWidth);
 }
 

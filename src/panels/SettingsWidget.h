@@ -55,6 +55,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void refreshNames() override;
 
 private:

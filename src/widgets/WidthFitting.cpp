@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <atomic>
@@ -200,6 +202,20 @@ int buttonTextWidth(QAbstractButton* button, QStyle* style)
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     return textWidth + iconWidth + gap + 2 * (margin + frame);
+}
+
+int comboBoxItemsWidth(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int text = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        text = std::max(text, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    // The label keeps a pixel clear on either side of its text.
+    return std::max(combo->sizeHint().width(), combo->width() - field.width() + text + 4);
 }
 
 void fitButtonWidth(QAbstractButton* button, int language)

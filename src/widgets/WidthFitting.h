@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QComboBox;
 class QGroupBox;
 class QLayout;
 class QStyle;
@@ -28,6 +29,10 @@ bool widthFittingDisabled();
 QString stripMnemonics(QString text);
 // Width the button needs for its text and icon; 0 for a null button or style.
 int buttonTextWidth(QAbstractButton* button, QStyle* style);
+
+// Width the combo box needs to show its longest item whole under the style it uses: a style
+// sheet's padding and drop-down button included, which its size hint can leave out.
+int comboBoxItemsWidth(const QComboBox* combo);
 
 void fitButtonWidth(QAbstractButton* button, int language);
 void fitButtonListWidths(const QList<QAbstractButton*>& buttons, int language);

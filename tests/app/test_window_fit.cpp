@@ -109,11 +109,9 @@ void addToolRows(bool largerFont = false)
 // faults check of a listed row is expected to fail; a row whose window shows every text whole
 // fails as an unexpected pass.
 const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
-    {"toolWindowTextsFit preferences", "the line ending combo boxes of the extensions page"},
-    {"toolWindowTextsFit preferences German", "a shortcut's label and the extensions page's combo boxes"},
-    {"toolWindowTextsFit preferences Japanese", "the number format combo box"},
-    {"toolWindowTextsFit preferences German, larger font", "the settings' names"},
-    {"toolWindowTextsFit preferences Japanese, larger font", "the number format combo box"},
+    {"toolWindowTextsFit preferences German", "a command's name on the shortcuts page"},
+    {"toolWindowTextsFit preferences German, larger font", "settings' and commands' names, the number format box"},
+    {"toolWindowTextsFit preferences Japanese, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit import German", "the label of the local files' option"},
     {"chartExportDialogShowsEveryText save as file 1366x768, larger font", "the format combo box"},
     {"chartExportDialogShowsEveryText save as file 1280x720, larger font", "the format combo box"},
