@@ -7,6 +7,7 @@
 #include "print/PrintOptionsWidget.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/VerticalScrollArea.h"
+#include "widgets/WidthFitting.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -148,6 +149,11 @@ void ChartExportWindow::setupUi()
                             QStringLiteral("WEBP"), QStringLiteral("ICO"), QStringLiteral("SVG"),
                             QStringLiteral("PDF/Print")});
     }
+    // Its size hint leaves out part of the room the theme's style sheet takes round the text;
+    // fitted again as a larger font reaches the window.
+    const auto fitFormat = [format = m_format] { format->setMinimumWidth(comboBoxItemsWidth(format)); };
+    fitFormat();
+    fitAgainOnFontChange(m_format, "format choices", fitFormat);
     formatRow->addWidget(m_format);
     formatRow->addStretch();
     main->addLayout(formatRow);

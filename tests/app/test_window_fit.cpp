@@ -113,9 +113,6 @@ const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
     {"toolWindowTextsFit preferences German, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit preferences Japanese, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit import German", "the label of the local files' option"},
-    {"chartExportDialogShowsEveryText save as file 1366x768, larger font", "the format combo box"},
-    {"chartExportDialogShowsEveryText save as file 1280x720, larger font", "the format combo box"},
-    {"chartExportDialogShowsEveryText save as file 1024x576, larger font", "the format combo box"},
     {"analysisTabsShowEveryText chart, scatter plot", "the chart's controls scroll sideways"},
     {"analysisTabsShowEveryText chart, histogram", "the chart's controls scroll sideways"},
 };
