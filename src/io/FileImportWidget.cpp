@@ -2,6 +2,7 @@
 
 #include "io/CodeEditor.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,27 +20,35 @@ FileImportWidget::FileImportWidget(const QString& savePath, const Settings& sett
 {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(tr("Type:")), 0, 0);
-    grid->addWidget(new QLabel(tr("Source:")), 1, 0);
-    grid->addWidget(new QLabel(tr("Save To:")), 2, 0);
-    grid->addWidget(new QLabel(tr("Contents:")), 3, 0);
-
-    QString type = tr("Not JSON or XML. Cannot import.");
-    if (source.fileType == ExchangeFormat::Json)
-        type = QStringLiteral("JSON");
-    else if (source.fileType == ExchangeFormat::Xml)
-        type = QStringLiteral("XML");
-    grid->addWidget(new QLabel(type), 0, 1);
-
-    QString origin = tr("Clipboard");
-    if (source.sourceKind == ImportSourceKind::LocalFile)
-        origin = tr("%1 (Local File)").arg(source.source);
-    else if (source.sourceKind == ImportSourceKind::WebAddress)
-        origin = tr("%1 (URL)").arg(source.source);
-    auto* originLabel = new QLabel(origin);
+    QLabel* headings[4];
+    for (int row = 0; row < 4; ++row) {
+        headings[row] = new QLabel;
+        grid->addWidget(headings[row], row, 0);
+    }
+    auto* typeLabel = new QLabel;
+    grid->addWidget(typeLabel, 0, 1);
+    auto* originLabel = new QLabel;
     originLabel->setTextFormat(Qt::PlainText);
     originLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(originLabel, 1, 1);
+    m_texts.add([this, headings, typeLabel, originLabel] {
+        const ImportSource& source = m_source;
+        const QString texts[4] = {tr("Type:"), tr("Source:"), tr("Save To:"), tr("Contents:")};
+        for (int row = 0; row < 4; ++row)
+            headings[row]->setText(texts[row]);
+        QString type = tr("Not JSON or XML. Cannot import.");
+        if (source.fileType == ExchangeFormat::Json)
+            type = QStringLiteral("JSON");
+        else if (source.fileType == ExchangeFormat::Xml)
+            type = QStringLiteral("XML");
+        typeLabel->setText(type);
+        QString origin = tr("Clipboard");
+        if (source.sourceKind == ImportSourceKind::LocalFile)
+            origin = tr("%1 (Local File)").arg(source.source);
+        else if (source.sourceKind == ImportSourceKind::WebAddress)
+            origin = tr("%1 (URL)").arg(source.source);
+        originLabel->setText(origin);
+    });
 
     const QFileInfo target(savePath);
     m_saveFolder = new QLabel(target.absolutePath() + QLatin1Char('/'));
@@ -52,7 +61,11 @@ FileImportWidget::FileImportWidget(const QString& savePath, const Settings& sett
     saveRow->addWidget(m_fileName, 1);
     grid->addLayout(saveRow, 2, 1);
     if (!isImportable()) {
-        m_saveFolder->setText(tr("(Cannot save. Invalid file type.)"));
+        // The note stays until a folder is set in its place.
+        m_texts.add([this] {
+            if (m_fileName->isHidden())
+                m_saveFolder->setText(tr("(Cannot save. Invalid file type.)"));
+        });
         m_fileName->hide();
     }
 
@@ -71,6 +84,13 @@ FileImportWidget::FileImportWidget(const QString& savePath, const Settings& sett
     layout->addLayout(grid);
     layout->addWidget(m_editor, 1);
     m_editor->applySettings(m_settings);
+}
+
+void FileImportWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 bool FileImportWidget::isImportable() const

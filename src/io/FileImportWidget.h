@@ -2,6 +2,7 @@
 
 #include "io/ImportSource.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
     // Focuses the file name with its base name selected (importable sources only).
     void focusFileName();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     ImportSource m_source;
     bool m_truncated;
@@ -42,4 +46,5 @@ private:
     QLabel* m_saveFolder = nullptr;
     QLineEdit* m_fileName = nullptr;
     CodeEditor* m_editor = nullptr;
+    TranslatedTexts m_texts;
 };

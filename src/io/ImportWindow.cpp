@@ -57,17 +57,17 @@ int scaledPoints(double points)
     return std::max(1, int(points / screenScaleFactor()));
 }
 
-QGroupBox* flatGroup(const QString& title)
+QGroupBox* flatGroup()
 {
-    auto* box = new QGroupBox(title);
+    auto* box = new QGroupBox;
     box->setFlat(true);
     box->setAlignment(Qt::AlignHCenter);
     return box;
 }
 
-QPushButton* flatButton(const QString& text, int width, int height)
+QPushButton* flatButton(int width, int height)
 {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton;
     button->setFlat(true);
     button->setFixedSize(width, height);
     return button;
@@ -81,7 +81,6 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
       m_extensionList(std::move(extensions)),
       m_settings(std::move(settings))
 {
-    setWindowTitle(tr("Import - %1").arg(QStringLiteral("Quillgrid")));
     setAcceptDrops(true);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* closeTab = new QAction(this);
@@ -119,8 +118,8 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
     bar->setDrawBase(false);
     connect(m_tabs, &QTabWidget::currentChanged, this, &ImportWindow::onTabChanged);
 
-    m_cancelButton = flatButton(tr("Cancel"), 80, 25);
-    m_importButton = flatButton(tr("Import"), 80, 25);
+    m_cancelButton = flatButton(80, 25);
+    m_importButton = flatButton(80, 25);
     connect(m_cancelButton, &QPushButton::clicked, this, &ImportWindow::onCancelClicked);
     connect(m_importButton, &QPushButton::clicked, this, &ImportWindow::onImportClicked);
 
@@ -131,7 +130,7 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
     m_downloadProgress = new QProgressBar;
     m_downloadProgress->setTextVisible(false);
     m_downloadProgress->setMaximumHeight(12);
-    auto* stop = flatButton(tr("Stop"), 60, 25);
+    auto* stop = flatButton(60, 25);
     connect(stop, &QPushButton::clicked, this, &ImportWindow::onStopDownloadClicked);
     auto* downloadLayout = new QHBoxLayout(m_downloadRow);
     downloadLayout->setContentsMargins(0, 0, 0, 0);
@@ -155,12 +154,20 @@ ImportWindow::ImportWindow(Settings settings, QString defaultFolder, std::vector
 
     m_dropBand = new QRubberBand(QRubberBand::Rectangle, this);
     m_dropBand->hide();
-    m_hint = new QLabel(tr("Drag and drop") + QLatin1Char('\n') + tr("files here."), this);
+    m_hint = new QLabel(this);
     QFont hintFont = m_hint->font();
     hintFont.setPointSize(14);
     m_hint->setFont(hintFont);
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_texts.add([this, stop] {
+        setWindowTitle(tr("Import - %1").arg(QStringLiteral("Quillgrid")));
+        const std::pair<QPushButton*, QString> buttons[] = {
+            {m_cancelButton, tr("Cancel")}, {m_importButton, tr("Import")}, {stop, tr("Stop")}};
+        for (const auto& [button, text] : buttons)
+            button->setText(text);
+        m_hint->setText(tr("Drag and drop") + QLatin1Char('\n') + tr("files here."));
+    });
     updateOverlay();
     // Escape cancels as the Cancel button does.
     installToolWindowKeys(this, [this] {
@@ -180,6 +187,19 @@ ImportWindow::~ImportWindow()
     delete m_runner;
 }
 
+void ImportWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            if (const FileImportWidget* widget = tab(i);
+                widget && widget->source().sourceKind == ImportSourceKind::Clipboard)
+                m_tabs->setTabText(i, tr("Clipboard"));
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
 QWidget* ImportWindow::buildPanel()
 {
     auto* panel = new QWidget;
@@ -189,21 +209,30 @@ QWidget* ImportWindow::buildPanel()
     smallFont.setPointSize(scaledPoints(9));
 
     // Import From
-    QGroupBox* from = flatGroup(tr("Import From"));
+    QGroupBox* from = flatGroup();
     auto* fromLayout = new QVBoxLayout(from);
     fromLayout->setContentsMargins(6, 16, 6, 6);
-    QPushButton* local = flatButton(tr("Local Files"), 90, 25);
-    QPushButton* clipboard = flatButton(tr("Clipboard"), 90, 25);
-    QPushButton* url = flatButton(tr("URL"), 90, 25);
+    QPushButton* local = flatButton(90, 25);
+    QPushButton* clipboard = flatButton(90, 25);
+    QPushButton* url = flatButton(90, 25);
     for (QPushButton* b : {local, clipboard, url})
         fromLayout->addWidget(b, 0, Qt::AlignHCenter);
     connect(local, &QPushButton::clicked, this, &ImportWindow::onLocalFilesButtonClicked);
     connect(clipboard, &QPushButton::clicked, this, &ImportWindow::onClipboardContentsButtonClicked);
     connect(url, &QPushButton::clicked, this, &ImportWindow::onUrlButtonClicked);
-    fitGroupBoxWidth(from, fromLayout, {local, clipboard, url}, kProcessWidthFittingLanguage);
+    m_texts.add([from, fromLayout, local, clipboard, url] {
+        from->setTitle(tr("Import From"));
+        local->setText(tr("Local Files"));
+        clipboard->setText(tr("Clipboard"));
+        url->setText(tr("URL"));
+        // At their English width, wider where the translation needs it.
+        for (QPushButton* button : {local, clipboard, url})
+            button->setFixedWidth(90);
+        fitGroupBoxWidth(from, fromLayout, {local, clipboard, url}, kProcessWidthFittingLanguage);
+    });
 
     // Table Parameters
-    QGroupBox* parameters = flatGroup(tr("Table Parameters"));
+    QGroupBox* parameters = flatGroup();
     auto* parametersGrid = new QGridLayout(parameters);
     parametersGrid->setContentsMargins(6, 16, 6, 6);
     parametersGrid->setSpacing(4);
@@ -221,12 +250,12 @@ QWidget* ImportWindow::buildPanel()
     m_lineEndingCombo->setCurrentIndex(0);
     m_encodingCombo->addItems(encodingOptions());
     m_parsingStandardCombo->addItems(parsingStandardOptions());
-    const QStringList labels = {tr("Extension:"), tr("Delimiter:"), tr("Line Ending:"), tr("Encoding:"),
-                                tr("Parsing Standard:")};
     const QList<QComboBox*> combos = {m_extensionCombo, m_delimiterCombo, m_lineEndingCombo, m_encodingCombo,
                                       m_parsingStandardCombo};
-    for (int row = 0; row < labels.size(); ++row) {
-        auto* label = new QLabel(labels.at(row));
+    QList<QLabel*> labels;
+    for (int row = 0; row < combos.size(); ++row) {
+        auto* label = new QLabel;
+        labels << label;
         label->setFont(smallFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         combos.at(row)->setFixedSize(190, 22);
@@ -234,19 +263,26 @@ QWidget* ImportWindow::buildPanel()
         parametersGrid->addWidget(combos.at(row), row, 1, Qt::AlignHCenter);
     }
     connect(m_extensionCombo, &QComboBox::currentTextChanged, this, &ImportWindow::onExtensionComboChanged);
+    m_texts.add([parameters, labels] {
+        parameters->setTitle(tr("Table Parameters"));
+        const QString texts[] = {tr("Extension:"), tr("Delimiter:"), tr("Line Ending:"), tr("Encoding:"),
+                                 tr("Parsing Standard:")};
+        for (int row = 0; row < labels.size(); ++row)
+            labels.at(row)->setText(texts[row]);
+    });
 
     // Save To
-    QGroupBox* saveTo = flatGroup(tr("Save To"));
+    QGroupBox* saveTo = flatGroup();
     auto* saveLayout = new QVBoxLayout(saveTo);
     saveLayout->setContentsMargins(6, 16, 6, 6);
     m_saveDirEdit = new QLineEdit(m_defaultFolder);
     m_saveDirEdit->setObjectName(QStringLiteral("saveDirEdit"));
-    QPushButton* browse = flatButton(tr("Browse"), 55, 20);
-    fitButtonWidth(browse, kProcessWidthFittingLanguage);
+    QPushButton* browse = flatButton(55, 20);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_saveDirEdit, 1);
     folderRow->addWidget(browse);
     saveLayout->addLayout(folderRow);
+    // Each toggle is built with its text: one built without has no label.
     m_saveLocalToggle = new ToggleButton(tr("Save Local Files to Originating Directory"));
     m_saveLocalToggle->setChecked(true);
     saveLayout->addWidget(m_saveLocalToggle);
@@ -256,7 +292,7 @@ QWidget* ImportWindow::buildPanel()
     connect(m_saveLocalToggle, &ToggleButton::toggled, this, &ImportWindow::onSaveDirChanged);
 
     // Import Options
-    QGroupBox* options = flatGroup(tr("Import Options"));
+    QGroupBox* options = flatGroup();
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->setContentsMargins(6, 6, 6, 6);
     m_openAfterToggle = new ToggleButton(tr("Open Files After Importing"));
@@ -268,6 +304,16 @@ QWidget* ImportWindow::buildPanel()
     options->setFixedWidth(325);
     for (ToggleButton* toggle : {m_saveLocalToggle, m_openAfterToggle, m_preserveToggle})
         toggle->setFont(smallFont);
+    m_texts.add([this, saveTo, browse, options] {
+        saveTo->setTitle(tr("Save To"));
+        browse->setText(tr("Browse"));
+        browse->setFixedWidth(55);
+        fitButtonWidth(browse, kProcessWidthFittingLanguage);
+        m_saveLocalToggle->setText(tr("Save Local Files to Originating Directory"));
+        options->setTitle(tr("Import Options"));
+        m_openAfterToggle->setText(tr("Open Files After Importing"));
+        m_preserveToggle->setText(tr("Preserve Original File Structure"));
+    });
 
     grid->addWidget(from, 0, 0, 2, 1);
     grid->addWidget(parameters, 0, 1, 2, 1);

@@ -4,6 +4,7 @@
 #include "io/ImportRun.h"
 #include "io/ImportSource.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -111,6 +112,7 @@ signals:
     void importWindowClosingSignal();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -166,6 +168,8 @@ private:
     QLabel* m_downloadLabel = nullptr;
     QProgressBar* m_downloadProgress = nullptr;
 
+    // The window's own texts; each tab sets its own.
+    TranslatedTexts m_texts;
     QHash<QString, QString> m_fullTexts;
     std::vector<ExtensionData> m_extensionList;
     QString m_defaultFolder;

@@ -4,6 +4,8 @@
 // expected comes from the catalogues themselves, so the test follows their wording.
 
 #include "core/Languages.h"
+#include "filetools/SplitFileWindow.h"
+#include "io/ImportWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/window_helpers.h"
 #include "panels/FileExtensionsWidget.h"
@@ -22,11 +24,14 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,7 +143,7 @@ QStringList staleTexts(const QStringList& kept, QStringList fresh)
     return stale;
 }
 
-enum class OpenPart { Preferences, FindBar, SideBar, UtilitiesPanel, StatusBar };
+enum class OpenPart { Preferences, FindBar, SideBar, UtilitiesPanel, StatusBar, SplitFile, FileAnalysis, Import };
 
 // Opens the part of the window by its command; null when it did not open.
 QWidget* openPart(MainWindow* window, OpenPart part)
@@ -158,8 +163,71 @@ QWidget* openPart(MainWindow* window, OpenPart part)
         return window->utilitiesPanel();
     case OpenPart::StatusBar:
         return window->findChild<QStatusBar*>();
+    case OpenPart::SplitFile:
+        return window->commandSplitFile() ? window->findChild<SplitFileWindow*>() : nullptr;
+    case OpenPart::FileAnalysis:
+        return window->commandStatisticsAllColumns() ? window->fileAnalysisContainer() : nullptr;
+    case OpenPart::Import:
+        return window->commandImport() ? window->importWindow() : nullptr;
     }
     return nullptr;
+}
+
+// What the user has in hand in a part: the texts typed, the choices made, the pages shown.
+QStringList userState(const QWidget* root)
+{
+    QStringList state;
+    for (const QWidget* widget : root->findChildren<const QWidget*>()) {
+        const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ');
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (!qobject_cast<const QComboBox*>(edit->parentWidget()))
+                state << name + edit->text();
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            state << name + text->toPlainText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable()) {
+            state << name + QString::number(button->isChecked());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && box->isCheckable()) {
+            state << name + QString::number(box->isChecked());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            state << name + QString::number(combo->currentIndex());
+        } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+            state << name + spin->text();
+        } else if (const auto* stack = qobject_cast<const QStackedWidget*>(widget)) {
+            state << name + QString::number(stack->currentIndex());
+        }
+    }
+    return state;
+}
+
+// Does in the part what a user does before the switch: types into a field, makes a choice;
+// false for a part where the user keeps nothing of that kind.
+bool useThePart(QWidget* part, OpenPart which)
+{
+    const auto radio = [part](const QString& text) {
+        for (QAbstractButton* button : part->findChildren<QAbstractButton*>())
+            if (button->text() == text && button->isCheckable())
+                return button;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    switch (which) {
+    case OpenPart::SplitFile:
+        radio(QStringLiteral("Explicit Ranges"))->click();
+        QTest::keyClicks(part->findChildren<QPlainTextEdit*>().constFirst(), QStringLiteral("20, 31"));
+        radio(QStringLiteral("Column-Wise"))->click();
+        return true;
+    case OpenPart::FileAnalysis:
+        radio(QStringLiteral("Selected Values"))->click();
+        return true;
+    case OpenPart::Import: {
+        auto* folder = part->findChild<QLineEdit*>(QStringLiteral("saveDirEdit"));
+        folder->clear();
+        QTest::keyClicks(folder, QStringLiteral("kept"));
+        part->findChildren<QComboBox*>().constLast()->setCurrentIndex(1);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -339,6 +407,7 @@ private slots:
         QTest::newRow("side bar") << int(OpenPart::SideBar);
         QTest::newRow("utilities panel") << int(OpenPart::UtilitiesPanel);
         QTest::newRow("status bar") << int(OpenPart::StatusBar);
+        QTest::newRow("import") << int(OpenPart::Import);
     }
     void openPartsFollowTheSwitch()
     {
@@ -346,7 +415,9 @@ private slots:
         GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
         QPointer<QWidget> kept = openPart(f.window, OpenPart(part));
         QVERIFY(kept);
+        const bool used = useThePart(kept, OpenPart(part));
         const QStringList english = partTexts(kept);
+        const QStringList inHand = userState(kept);
         QVERIFY(chooseLanguage(f.window, QStringLiteral("German")));
         QCoreApplication::processEvents();
         const auto backToEnglish = qScopeGuard([&f] { chooseLanguage(f.window, QStringLiteral("English")); });
@@ -362,6 +433,8 @@ private slots:
         const QStringList german = partTexts(reference);
         QVERIFY(german != english);
         QCOMPARE(staleTexts(partTexts(kept), german), QStringList());
+        if (used)
+            QCOMPARE(userState(kept), inHand);
     }
 };
 
