@@ -59,7 +59,9 @@ SplitFileWindow::SplitFileWindow(TableView* source_view, Settings settings, QWid
       m_settings(std::move(settings))
 {
     const QString name = QFileInfo(sourceFilePathOf(source_view)).fileName();
-    setWindowTitle(tr("Split File - %1").arg(name.trimmed().isEmpty() ? tr("Untitled") : name));
+    m_texts.add([this, name] {
+        setWindowTitle(tr("Split File - %1").arg(name.trimmed().isEmpty() ? tr("Untitled") : name));
+    });
     setWindowFlag(Qt::Window);
     chooseFolder = [](QWidget* parent, QString title, QString folder) {
         return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
@@ -101,6 +103,14 @@ SplitFileWindow::SplitFileWindow(TableView* source_view, Settings settings, QWid
         if (TableModel* model = source_view->tableModel())
             connect(model, &TableModel::loadStartingSignal, this, &SplitFileWindow::stopReadingSource);
     }
+}
+
+void SplitFileWindow::changeEvent(QEvent* event)
+{
+    // A split under way keeps the progress text it started with.
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void SplitFileWindow::stopReadingSource()

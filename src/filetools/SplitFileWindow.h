@@ -2,6 +2,7 @@
 
 #include "filetools/SplitFileTypes.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -117,6 +118,7 @@ public slots:
     void onColumnLauncherClosed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -168,6 +170,8 @@ private:
 
     QPointer<TableView> m_sourceView;
     Settings m_settings;
+    // The texts of the window and its controls, in the order they are built.
+    TranslatedTexts m_texts;
     bool m_running = false;
     bool m_resultReceived = false;
     SplitFileResult m_pendingResult;

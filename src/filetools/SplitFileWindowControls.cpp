@@ -13,6 +13,7 @@
 #include "view/TableView.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/TranslatedTexts.h"
 #include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
@@ -45,35 +46,61 @@
 
 namespace {
 
-QLabel* splitLabel(const QString& text, QWidget* parent = nullptr)
+// Each control's text is its source text read in the language in effect, set at build and again
+// at a change of language.
+template <typename Control>
+Control* translatedText(TranslatedTexts& texts, Control* control, const char* source)
 {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
-    return label;
+    texts.add([control, source] { control->setText(SplitFileWindow::tr(source)); });
+    return control;
 }
 
-QPushButton* splitFlatButton(const QString& text, bool compact, QWidget* parent = nullptr)
+QGroupBox* translatedGroup(TranslatedTexts& texts, const char* title)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* box = new QGroupBox;
+    texts.add([box, title] { box->setTitle(SplitFileWindow::tr(title)); });
+    return box;
+}
+
+QLabel* splitLabel(TranslatedTexts& texts, const char* source)
+{
+    auto* label = new QLabel;
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    return translatedText(texts, label, source);
+}
+
+QPushButton* splitFlatButton(TranslatedTexts& texts, const char* source, bool compact)
+{
+    auto* button = new QPushButton;
     button->setFlat(true);
     if (compact) {
         button->setObjectName(QStringLiteral("compact_button"));
-        button->setFixedSize(78, 24);
-        fitButtonWidth(button, kProcessWidthFittingLanguage);
-    } else {
-        const int width = button->fontMetrics().horizontalAdvance(text) + 28;
-        button->setMinimumSize(std::max(width, 100), 30);
+        button->setFixedHeight(24);
     }
+    // At the English width, wider where the translation needs it.
+    texts.add([button, source, compact] {
+        const QString text = SplitFileWindow::tr(source);
+        button->setText(text);
+        if (compact) {
+            button->setFixedWidth(78);
+            fitButtonWidth(button, kProcessWidthFittingLanguage);
+        } else {
+            const int width = button->fontMetrics().horizontalAdvance(text) + 28;
+            button->setMinimumSize(std::max(width, 100), 30);
+        }
+    });
     return button;
 }
 
-QRadioButton* splitRadio(QButtonGroup* group, const QString& text, int id, const QString& objectName = QString())
+// A radio button whose text the caller sets where source is null.
+QRadioButton* splitRadio(TranslatedTexts& texts, QButtonGroup* group, const char* source, int id,
+                         const QString& objectName = QString())
 {
-    auto* radio = new QRadioButton(text);
+    auto* radio = new QRadioButton;
     if (!objectName.isEmpty())
         radio->setObjectName(objectName);
     group->addButton(radio, id);
-    return radio;
+    return source ? translatedText(texts, radio, source) : radio;
 }
 
 // A grid of radio buttons with value boxes: margins 0, spacing 8 by 6, column 2 stretching.
@@ -140,7 +167,7 @@ void SplitFileWindow::buildControls()
     // Rows and columns.
     auto* groups = new QHBoxLayout;
     groups->setSpacing(12);
-    m_rowsGroup = new QGroupBox(tr("Rows"));
+    m_rowsGroup = translatedGroup(m_texts, QT_TR_NOOP("Rows"));
     m_rowsGroup->setObjectName(QStringLiteral("split_rows_group"));
     m_rowsGroup->setCheckable(true);
     m_rowsGroup->setChecked(true);
@@ -148,10 +175,14 @@ void SplitFileWindow::buildControls()
     rowsLayout->setSpacing(4);
     m_rowsMode = new QButtonGroup(this);
     m_rowsMode->setObjectName(QStringLiteral("rows_mode"));
-    rowsLayout->addWidget(splitRadio(m_rowsMode, tr("Equal Split"), 0, QStringLiteral("rows_mode_equal_radio")));
-    rowsLayout->addWidget(splitRadio(m_rowsMode, tr("Explicit Ranges"), 2, QStringLiteral("rows_mode_ranges_radio")));
-    rowsLayout->addWidget(splitRadio(m_rowsMode, tr("Groups"), 1, QStringLiteral("rows_mode_groups_radio")));
-    rowsLayout->addWidget(splitRadio(m_rowsMode, tr("Separators"), 3, QStringLiteral("rows_mode_separators_radio")));
+    rowsLayout->addWidget(
+        splitRadio(m_texts, m_rowsMode, QT_TR_NOOP("Equal Split"), 0, QStringLiteral("rows_mode_equal_radio")));
+    rowsLayout->addWidget(
+        splitRadio(m_texts, m_rowsMode, QT_TR_NOOP("Explicit Ranges"), 2, QStringLiteral("rows_mode_ranges_radio")));
+    rowsLayout->addWidget(
+        splitRadio(m_texts, m_rowsMode, QT_TR_NOOP("Groups"), 1, QStringLiteral("rows_mode_groups_radio")));
+    rowsLayout->addWidget(
+        splitRadio(m_texts, m_rowsMode, QT_TR_NOOP("Separators"), 3, QStringLiteral("rows_mode_separators_radio")));
     m_rowsMode->button(0)->setChecked(true);
     m_rowsStack = new QStackedWidget;
     m_rowsStack->setObjectName(QStringLiteral("rows_mode_stack"));
@@ -162,7 +193,7 @@ void SplitFileWindow::buildControls()
     m_rowsStack->addWidget(buildSeparatorsPage());
     rowsLayout->addWidget(m_rowsStack);
 
-    m_colsGroup = new QGroupBox(tr("Columns"));
+    m_colsGroup = translatedGroup(m_texts, QT_TR_NOOP("Columns"));
     m_colsGroup->setObjectName(QStringLiteral("split_cols_group"));
     m_colsGroup->setCheckable(true);
     m_colsGroup->setChecked(false);
@@ -170,8 +201,10 @@ void SplitFileWindow::buildControls()
     colsLayout->setSpacing(4);
     m_colsMode = new QButtonGroup(this);
     m_colsMode->setObjectName(QStringLiteral("cols_mode"));
-    colsLayout->addWidget(splitRadio(m_colsMode, tr("Equal Split"), 0, QStringLiteral("cols_mode_equal_radio")));
-    colsLayout->addWidget(splitRadio(m_colsMode, tr("Explicit Ranges"), 1, QStringLiteral("cols_mode_ranges_radio")));
+    colsLayout->addWidget(
+        splitRadio(m_texts, m_colsMode, QT_TR_NOOP("Equal Split"), 0, QStringLiteral("cols_mode_equal_radio")));
+    colsLayout->addWidget(
+        splitRadio(m_texts, m_colsMode, QT_TR_NOOP("Explicit Ranges"), 1, QStringLiteral("cols_mode_ranges_radio")));
     m_colsMode->button(0)->setChecked(true);
     m_colsStack = new QStackedWidget;
     m_colsStack->setObjectName(QStringLiteral("cols_mode_stack"));
@@ -188,9 +221,15 @@ void SplitFileWindow::buildControls()
     }
     for (QGroupBox* box : {m_rowsGroup, m_colsGroup})
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    const int minWidth = std::max(m_rowsGroup->sizeHint().width(), m_colsGroup->sizeHint().width());
-    m_rowsGroup->setMinimumWidth(minWidth);
-    m_colsGroup->setMinimumWidth(minWidth);
+    // The two groups as wide as the wider one's texts, after the texts inside them are set.
+    m_texts.add([this] {
+        applyRowLabels();
+        for (QGroupBox* box : {m_rowsGroup, m_colsGroup})
+            box->setMinimumWidth(0);
+        const int minWidth = std::max(m_rowsGroup->sizeHint().width(), m_colsGroup->sizeHint().width());
+        m_rowsGroup->setMinimumWidth(minWidth);
+        m_colsGroup->setMinimumWidth(minWidth);
+    });
     groups->addWidget(m_rowsGroup, 1);
     groups->addWidget(m_colsGroup, 1);
     contentLayout->addLayout(groups);
@@ -199,8 +238,8 @@ void SplitFileWindow::buildControls()
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    QPushButton* cancel = splitFlatButton(tr("Cancel"), false);
-    m_splitButton = splitFlatButton(tr("Split"), false);
+    QPushButton* cancel = splitFlatButton(m_texts, QT_TR_NOOP("Cancel"), false);
+    m_splitButton = splitFlatButton(m_texts, QT_TR_NOOP("Split"), false);
     m_splitButton->setDefault(true);
     m_splitButton->setAutoDefault(true);
     bottom->addWidget(cancel);
@@ -219,7 +258,7 @@ QWidget* SplitFileWindow::buildRowsEqualPage()
     m_rowsEqual = new QButtonGroup(this);
     m_rowsEqual->setObjectName(QStringLiteral("rows_equal"));
     QGridLayout* grid = splitValueGrid(6, 130);
-    m_rowFileCountRadio = splitRadio(m_rowsEqual, tr("Number of Files"), 0);
+    m_rowFileCountRadio = splitRadio(m_texts, m_rowsEqual, nullptr, 0);
     m_rowFileCountRadio->setChecked(true);
     m_rowFileCount = splitSpinBox(1, 1000000, 2, 130);
     m_rowsPerFile = splitSpinBox(1, 1000000000, 1000, 130);
@@ -231,9 +270,9 @@ QWidget* SplitFileWindow::buildRowsEqualPage()
     m_fileSize->setFixedWidth(130);
     grid->addWidget(m_rowFileCountRadio, 0, 0);
     grid->addWidget(m_rowFileCount, 0, 1, Qt::AlignLeft);
-    grid->addWidget(splitRadio(m_rowsEqual, tr("Rows per File"), 1), 1, 0);
+    grid->addWidget(splitRadio(m_texts, m_rowsEqual, QT_TR_NOOP("Rows per File"), 1), 1, 0);
     grid->addWidget(m_rowsPerFile, 1, 1, Qt::AlignLeft);
-    grid->addWidget(splitRadio(m_rowsEqual, tr("File Size (Approx.)"), 2), 2, 0);
+    grid->addWidget(splitRadio(m_texts, m_rowsEqual, QT_TR_NOOP("File Size (Approx.)"), 2), 2, 0);
     grid->addWidget(m_fileSize, 2, 1, Qt::AlignLeft);
     layout->addLayout(grid);
     layout->addStretch();
@@ -249,13 +288,13 @@ QWidget* SplitFileWindow::buildColumnsEqualPage()
     m_colsEqual = new QButtonGroup(this);
     m_colsEqual->setObjectName(QStringLiteral("cols_equal"));
     QGridLayout* grid = splitValueGrid(6, 130);
-    m_colFileCountRadio = splitRadio(m_colsEqual, tr("Number of Files"), 0);
+    m_colFileCountRadio = splitRadio(m_texts, m_colsEqual, nullptr, 0);
     m_colFileCountRadio->setChecked(true);
     m_colFileCount = splitSpinBox(1, 1000000, 2, 130);
     m_colsPerFile = splitSpinBox(1, 1000000000, 10, 130);
     grid->addWidget(m_colFileCountRadio, 0, 0);
     grid->addWidget(m_colFileCount, 0, 1, Qt::AlignLeft);
-    grid->addWidget(splitRadio(m_colsEqual, tr("Columns per File"), 1), 1, 0);
+    grid->addWidget(splitRadio(m_texts, m_colsEqual, QT_TR_NOOP("Columns per File"), 1), 1, 0);
     grid->addWidget(m_colsPerFile, 1, 1, Qt::AlignLeft);
     layout->addLayout(grid);
     layout->addStretch();
@@ -268,14 +307,17 @@ QWidget* SplitFileWindow::buildRangesPage(bool rows)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
-    layout->addWidget(splitLabel(rows ? tr("Start Rows (Separate by Space or Comma):")
-                                      : tr("Start Columns (Separate by Space or Comma):")));
+    layout->addWidget(splitLabel(m_texts, rows ? QT_TR_NOOP("Start Rows (Separate by Space or Comma):")
+                                               : QT_TR_NOOP("Start Columns (Separate by Space or Comma):")));
     auto* edit = new QPlainTextEdit;
     edit->setFixedHeight(68);
-    edit->setPlaceholderText(tr("Example: 20, 31, 47, 70") + QLatin1Char('\n') +
-                             tr("0 Is Assumed If Not Explicitly Listed."));
+    m_texts.add([edit] {
+        edit->setPlaceholderText(tr("Example: 20, 31, 47, 70") + QLatin1Char('\n') +
+                                 tr("0 Is Assumed If Not Explicitly Listed."));
+    });
     layout->addWidget(edit);
-    QPushButton* use = splitFlatButton(rows ? tr("Use Selected Rows") : tr("Use Selected Columns"), false);
+    QPushButton* use =
+        splitFlatButton(m_texts, rows ? QT_TR_NOOP("Use Selected Rows") : QT_TR_NOOP("Use Selected Columns"), false);
     layout->addWidget(use, 0, Qt::AlignLeft);
     layout->addStretch();
     if (rows) {
@@ -295,37 +337,40 @@ QWidget* SplitFileWindow::buildRowsGroupsPage()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
     auto* row = new QHBoxLayout;
-    row->addWidget(splitLabel(tr("Group by Column:")));
+    row->addWidget(splitLabel(m_texts, QT_TR_NOOP("Group by Column:")));
     m_groupColumnEdit = new QLineEdit;
     m_groupColumnEdit->setReadOnly(true);
-    m_groupColumnEdit->setPlaceholderText(tr("(None)"));
+    m_texts.add([this] { m_groupColumnEdit->setPlaceholderText(tr("(None)")); });
     m_groupColumnEdit->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_groupColumnEdit);
-    QPushButton* pick = splitFlatButton(tr("Pick..."), true);
+    QPushButton* pick = splitFlatButton(m_texts, QT_TR_NOOP("Pick..."), true);
     row->addWidget(pick);
     layout->addLayout(row);
     connect(pick, &QPushButton::clicked, this, [this] { openColumnLauncher(true); });
 
     m_groupKind = new QButtonGroup(this);
     m_groupKind->setObjectName(QStringLiteral("group_kind"));
-    layout->addWidget(splitRadio(m_groupKind, tr("Group by Value"), 0, QStringLiteral("group_by_value_radio")));
+    layout->addWidget(
+        splitRadio(m_texts, m_groupKind, QT_TR_NOOP("Group by Value"), 0, QStringLiteral("group_by_value_radio")));
     m_groupKind->button(0)->setChecked(true);
     m_valueGrouping = new QButtonGroup(this);
     m_valueGrouping->setObjectName(QStringLiteral("value_grouping"));
     auto* values = new QVBoxLayout;
     values->setSpacing(4);
-    values->addWidget(splitRadio(m_valueGrouping, tr("Every Time It Changes"), 0));
-    values->addWidget(splitRadio(m_valueGrouping, tr("Combine Entries With the Same Value"), 1));
+    values->addWidget(splitRadio(m_texts, m_valueGrouping, QT_TR_NOOP("Every Time It Changes"), 0));
+    values->addWidget(splitRadio(m_texts, m_valueGrouping, QT_TR_NOOP("Combine Entries With the Same Value"), 1));
     m_valueGrouping->button(0)->setChecked(true);
     m_valueChoices = splitIndented(values);
     layout->addWidget(m_valueChoices);
 
-    layout->addWidget(splitRadio(m_groupKind, tr("Group by Starting Letter"), 1, QStringLiteral("group_by_letter_radio")));
+    layout->addWidget(splitRadio(m_texts, m_groupKind, QT_TR_NOOP("Group by Starting Letter"), 1,
+                                 QStringLiteral("group_by_letter_radio")));
     m_letterGrouping = new QButtonGroup(this);
     m_letterGrouping->setObjectName(QStringLiteral("letter_grouping"));
     auto* letters = new QVBoxLayout;
     letters->setSpacing(4);
-    letters->addWidget(splitRadio(m_letterGrouping, tr("Explicitly Define (Separate by Space or Comma)"), 0));
+    letters->addWidget(
+        splitRadio(m_texts, m_letterGrouping, QT_TR_NOOP("Explicitly Define (Separate by Space or Comma)"), 0));
     m_letterGrouping->button(0)->setChecked(true);
     m_letterGroupsEdit = new QPlainTextEdit;
     m_letterGroupsEdit->setFixedHeight(60);
@@ -333,15 +378,16 @@ QWidget* SplitFileWindow::buildRowsGroupsPage()
     QGridLayout* letterGrid = splitValueGrid(4, 120);
     m_lettersPerGroup = splitSpinBox(1, 1000000, 1, 120);
     m_letterDivisions = splitSpinBox(1, 1000000, 2, 120);
-    letterGrid->addWidget(splitRadio(m_letterGrouping, tr("Number of Letters per Group"), 1), 0, 0);
+    letterGrid->addWidget(splitRadio(m_texts, m_letterGrouping, QT_TR_NOOP("Number of Letters per Group"), 1), 0, 0);
     letterGrid->addWidget(m_lettersPerGroup, 0, 1, Qt::AlignLeft);
-    letterGrid->addWidget(splitRadio(m_letterGrouping, tr("Number of Divisions"), 2), 1, 0);
+    letterGrid->addWidget(splitRadio(m_texts, m_letterGrouping, QT_TR_NOOP("Number of Divisions"), 2), 1, 0);
     letterGrid->addWidget(m_letterDivisions, 1, 1, Qt::AlignLeft);
     letters->addLayout(letterGrid);
     m_letterChoices = splitIndented(letters);
     layout->addWidget(m_letterChoices);
 
-    layout->addWidget(splitRadio(m_groupKind, tr("Group by Numerical Value"), 2, QStringLiteral("group_by_number_radio")));
+    layout->addWidget(splitRadio(m_texts, m_groupKind, QT_TR_NOOP("Group by Numerical Value"), 2,
+                                 QStringLiteral("group_by_number_radio")));
     m_numericGrouping = new QButtonGroup(this);
     m_numericGrouping->setObjectName(QStringLiteral("numeric_grouping"));
     QGridLayout* numberGrid = splitValueGrid(4, 120);
@@ -352,9 +398,9 @@ QWidget* SplitFileWindow::buildRowsGroupsPage()
     m_interval->setSingleStep(0.1);
     m_interval->setFixedWidth(120);
     m_numericDivisions = splitSpinBox(1, 1000000, 2, 120);
-    numberGrid->addWidget(splitRadio(m_numericGrouping, tr("Interval"), 0), 0, 0);
+    numberGrid->addWidget(splitRadio(m_texts, m_numericGrouping, QT_TR_NOOP("Interval"), 0), 0, 0);
     numberGrid->addWidget(m_interval, 0, 1, Qt::AlignLeft);
-    numberGrid->addWidget(splitRadio(m_numericGrouping, tr("Number of Divisions"), 1), 1, 0);
+    numberGrid->addWidget(splitRadio(m_texts, m_numericGrouping, QT_TR_NOOP("Number of Divisions"), 1), 1, 0);
     numberGrid->addWidget(m_numericDivisions, 1, 1, Qt::AlignLeft);
     m_numericGrouping->button(0)->setChecked(true);
     auto* numbers = new QVBoxLayout;
@@ -373,23 +419,23 @@ QWidget* SplitFileWindow::buildSeparatorsPage()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
     auto* row = new QHBoxLayout;
-    row->addWidget(splitLabel(tr("Column:")));
+    row->addWidget(splitLabel(m_texts, QT_TR_NOOP("Column:")));
     m_separatorColumnEdit = new QLineEdit;
     m_separatorColumnEdit->setReadOnly(true);
-    m_separatorColumnEdit->setPlaceholderText(tr("(None)"));
+    m_texts.add([this] { m_separatorColumnEdit->setPlaceholderText(tr("(None)")); });
     m_separatorColumnEdit->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_separatorColumnEdit);
-    QPushButton* pick = splitFlatButton(tr("Pick..."), true);
+    QPushButton* pick = splitFlatButton(m_texts, QT_TR_NOOP("Pick..."), true);
     row->addWidget(pick);
     layout->addLayout(row);
     connect(pick, &QPushButton::clicked, this, [this] { openColumnLauncher(false); });
 
-    auto* conditions = new QGroupBox(tr("Conditions"));
+    auto* conditions = translatedGroup(m_texts, QT_TR_NOOP("Conditions"));
     auto* conditionsLayout = new QVBoxLayout(conditions);
     m_condition = new QButtonGroup(this);
     m_condition->setObjectName(QStringLiteral("separator_condition"));
-    conditionsLayout->addWidget(splitRadio(m_condition, tr("Blank Rows"), 0));
-    conditionsLayout->addWidget(splitRadio(m_condition, tr("Rule"), 1));
+    conditionsLayout->addWidget(splitRadio(m_texts, m_condition, QT_TR_NOOP("Blank Rows"), 0));
+    conditionsLayout->addWidget(splitRadio(m_texts, m_condition, QT_TR_NOOP("Rule"), 1));
     m_condition->button(0)->setChecked(true);
     auto* rules = new QVBoxLayout;
     rules->setSpacing(4);
@@ -400,15 +446,15 @@ QWidget* SplitFileWindow::buildSeparatorsPage()
     grid->setColumnStretch(1, 1);
     m_ruleKind = new QButtonGroup(this);
     m_ruleKind->setObjectName(QStringLiteral("rule_kind"));
-    const QString names[3] = {tr("Equals"), tr("Contains"), tr("Regex")};
+    const char* const names[3] = {QT_TR_NOOP("Equals"), QT_TR_NOOP("Contains"), QT_TR_NOOP("Regex")};
     for (int kind = 0; kind < 3; ++kind) {
-        grid->addWidget(splitRadio(m_ruleKind, names[kind], kind), kind, 0);
+        grid->addWidget(splitRadio(m_texts, m_ruleKind, names[kind], kind), kind, 0);
         m_ruleEdits[kind] = new QLineEdit;
         grid->addWidget(m_ruleEdits[kind], kind, 1);
     }
     m_ruleKind->button(0)->setChecked(true);
     rules->addLayout(grid);
-    m_ruleCaseSensitive = new QCheckBox(tr("Case-Sensitive"));
+    m_ruleCaseSensitive = translatedText(m_texts, new QCheckBox, QT_TR_NOOP("Case-Sensitive"));
     rules->addWidget(m_ruleCaseSensitive);
     conditionsLayout->addWidget(splitIndented(rules));
     layout->addWidget(conditions);
@@ -418,14 +464,14 @@ QWidget* SplitFileWindow::buildSeparatorsPage()
 
 QWidget* SplitFileWindow::buildOptions()
 {
-    auto* options = new QGroupBox(tr("Options"));
+    auto* options = translatedGroup(m_texts, QT_TR_NOOP("Options"));
     options->setObjectName(QStringLiteral("options_group"));
     auto* layout = new QVBoxLayout(options);
     layout->setSpacing(10);
 
     auto* first = new QHBoxLayout;
     first->setSpacing(10);
-    auto* saveGroup = new QGroupBox(tr("Save Folder"));
+    auto* saveGroup = translatedGroup(m_texts, QT_TR_NOOP("Save Folder"));
     saveGroup->setObjectName(QStringLiteral("save_folder_group"));
     auto* saveLayout = new QVBoxLayout(saveGroup);
     saveLayout->setSpacing(6);
@@ -435,7 +481,7 @@ QWidget* SplitFileWindow::buildOptions()
         folder = defaultOutputFolder(m_sourceView->tableModel()->getFilePath());
     m_saveFolder->setText(folder.isEmpty() ? QDir::homePath() : folder);
     saveLayout->addWidget(m_saveFolder);
-    QPushButton* browse = splitFlatButton(tr("Browse..."), true);
+    QPushButton* browse = splitFlatButton(m_texts, QT_TR_NOOP("Browse..."), true);
     saveLayout->addWidget(browse, 0, Qt::AlignLeft);
     saveLayout->addStretch();
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -445,11 +491,11 @@ QWidget* SplitFileWindow::buildOptions()
     });
     first->addWidget(saveGroup, 1);
 
-    auto* paramsGroup = new QGroupBox(tr("File Parameters"));
+    auto* paramsGroup = translatedGroup(m_texts, QT_TR_NOOP("File Parameters"));
     paramsGroup->setObjectName(QStringLiteral("file_params_group"));
     auto* paramsLayout = new QVBoxLayout(paramsGroup);
     paramsLayout->setSpacing(6);
-    m_inherit = new QCheckBox(tr("Inherit Original File Parameters"));
+    m_inherit = translatedText(m_texts, new QCheckBox, QT_TR_NOOP("Inherit Original File Parameters"));
     m_inherit->setChecked(true);
     paramsLayout->addWidget(m_inherit);
     auto* panel = new QWidget;
@@ -468,13 +514,14 @@ QWidget* SplitFileWindow::buildOptions()
     const QString background = m_settings.getTheme().Background3Color.name();
     const QString comboStyle =
         QStringLiteral("QComboBox { background: %1; }QComboBox QAbstractItemView { background: %1; }").arg(background);
-    const QString labels[4] = {tr("Delimiter:"), tr("Encoding:"), tr("Line Ending:"), tr("Parsing Standard:")};
+    const char* const labels[4] = {QT_TR_NOOP("Delimiter:"), QT_TR_NOOP("Encoding:"), QT_TR_NOOP("Line Ending:"),
+                                   QT_TR_NOOP("Parsing Standard:")};
     QComboBox* combos[4] = {m_delimiterCombo, m_encodingCombo, m_lineEndingCombo, m_parsingCombo};
     for (int i = 0; i < 4; ++i) {
         combos[i]->setMaximumWidth(190);
         combos[i]->setCurrentIndex(0);
         combos[i]->setStyleSheet(comboStyle);
-        grid->addWidget(splitLabel(labels[i]), i, 0);
+        grid->addWidget(splitLabel(m_texts, labels[i]), i, 0);
         grid->addWidget(combos[i], i, 1);
         connect(combos[i], &QComboBox::currentTextChanged, this, [this] {
             if (m_inherit->isChecked())
@@ -487,7 +534,7 @@ QWidget* SplitFileWindow::buildOptions()
 
     auto* second = new QHBoxLayout;
     second->setSpacing(10);
-    auto* namesGroup = new QGroupBox(tr("File Names"));
+    auto* namesGroup = translatedGroup(m_texts, QT_TR_NOOP("File Names"));
     namesGroup->setObjectName(QStringLiteral("names_group"));
     auto* namesLayout = new QVBoxLayout(namesGroup);
     namesLayout->setContentsMargins(14, 8, 14, 12);
@@ -500,26 +547,29 @@ QWidget* SplitFileWindow::buildOptions()
     namesGrid->setSpacing(4);
     m_naming = new QButtonGroup(this);
     m_naming->setObjectName(QStringLiteral("naming"));
-    namesGrid->addWidget(splitRadio(m_naming, tr("Numbered"), 0, QStringLiteral("numbered_radio")), 0, 0, Qt::AlignLeft);
+    namesGrid->addWidget(splitRadio(m_texts, m_naming, QT_TR_NOOP("Numbered"), 0, QStringLiteral("numbered_radio")), 0,
+                         0, Qt::AlignLeft);
     m_naming->button(0)->setChecked(true);
     m_orderPanel = new QWidget;
     auto* orderLayout = new QHBoxLayout(m_orderPanel);
     orderLayout->setContentsMargins(0, 0, 0, 0);
     m_order = new QButtonGroup(this);
     m_order->setObjectName(QStringLiteral("numbering_order"));
-    orderLayout->addWidget(splitRadio(m_order, tr("Row-Wise"), 0));
-    orderLayout->addWidget(splitRadio(m_order, tr("Column-Wise"), 1));
+    orderLayout->addWidget(splitRadio(m_texts, m_order, QT_TR_NOOP("Row-Wise"), 0));
+    orderLayout->addWidget(splitRadio(m_texts, m_order, QT_TR_NOOP("Column-Wise"), 1));
     m_order->button(0)->setChecked(true);
     namesGrid->addWidget(m_orderPanel, 0, 1, Qt::AlignLeft);
-    namesGrid->addWidget(splitRadio(m_naming, tr("By Row/Column Indexes"), 2, QStringLiteral("by_indexes_radio")), 1, 0,
-                         Qt::AlignLeft);
-    namesGrid->addWidget(splitRadio(m_naming, tr("By Group"), 1, QStringLiteral("by_group_radio")), 2, 0, Qt::AlignLeft);
+    namesGrid->addWidget(
+        splitRadio(m_texts, m_naming, QT_TR_NOOP("By Row/Column Indexes"), 2, QStringLiteral("by_indexes_radio")), 1, 0,
+        Qt::AlignLeft);
+    namesGrid->addWidget(splitRadio(m_texts, m_naming, QT_TR_NOOP("By Group"), 1, QStringLiteral("by_group_radio")), 2,
+                         0, Qt::AlignLeft);
     namesPanelLayout->addLayout(namesGrid);
     namesLayout->addWidget(namesPanel);
     namesLayout->addStretch();
     second->addWidget(namesGroup, 1);
 
-    auto* addedGroup = new QGroupBox(tr("Where to Put Added Text"));
+    auto* addedGroup = translatedGroup(m_texts, QT_TR_NOOP("Where to Put Added Text"));
     addedGroup->setObjectName(QStringLiteral("added_text_options_group"));
     auto* addedLayout = new QVBoxLayout(addedGroup);
     addedLayout->setContentsMargins(14, 8, 14, 12);
@@ -527,17 +577,21 @@ QWidget* SplitFileWindow::buildOptions()
     auto* positions = new QHBoxLayout;
     m_position = new QButtonGroup(this);
     m_position->setObjectName(QStringLiteral("added_text_position"));
-    positions->addWidget(splitRadio(m_position, tr("Prefix"), 0));
-    positions->addWidget(splitRadio(m_position, tr("Suffix"), 1));
+    positions->addWidget(splitRadio(m_texts, m_position, QT_TR_NOOP("Prefix"), 0));
+    positions->addWidget(splitRadio(m_texts, m_position, QT_TR_NOOP("Suffix"), 1));
     m_position->button(1)->setChecked(true);
     positions->addStretch();
     addedLayout->addLayout(positions);
     auto* separatorRow = new QHBoxLayout;
-    separatorRow->addWidget(splitLabel(tr("Separator:")));
+    separatorRow->addWidget(splitLabel(m_texts, QT_TR_NOOP("Separator:")));
     m_separatorCombo = new QComboBox;
     m_separatorCombo->setObjectName(QStringLiteral("separator_combo"));
-    m_separatorCombo->addItems({QStringLiteral(" - "), QStringLiteral("-"), QStringLiteral("_"), QStringLiteral("."),
-                                tr("(Space)"), tr("(Enclosed In Parentheses)")});
+    m_separatorCombo->addItems(
+        {QStringLiteral(" - "), QStringLiteral("-"), QStringLiteral("_"), QStringLiteral("."), QString(), QString()});
+    m_texts.add([this] {
+        m_separatorCombo->setItemText(4, tr("(Space)"));
+        m_separatorCombo->setItemText(5, tr("(Enclosed In Parentheses)"));
+    });
     separatorRow->addWidget(m_separatorCombo);
     separatorRow->addStretch();
     addedLayout->addLayout(separatorRow);
@@ -545,9 +599,11 @@ QWidget* SplitFileWindow::buildOptions()
     second->addWidget(addedGroup, 1);
     layout->addLayout(second);
 
-    auto* post = new QGroupBox(tr("Post Action"));
+    auto* post = translatedGroup(m_texts, QT_TR_NOOP("Post Action"));
     auto* postLayout = new QVBoxLayout(post);
-    m_openFiles = new ToggleButton(tr("Open Files After Split"));
+    // Built with its text: a toggle built without one has no label.
+    m_openFiles =
+        translatedText(m_texts, new ToggleButton(tr("Open Files After Split")), QT_TR_NOOP("Open Files After Split"));
     m_openFiles->setChecked(true);
     postLayout->addWidget(m_openFiles);
     layout->addWidget(post);

@@ -407,6 +407,7 @@ private slots:
         QTest::newRow("side bar") << int(OpenPart::SideBar);
         QTest::newRow("utilities panel") << int(OpenPart::UtilitiesPanel);
         QTest::newRow("status bar") << int(OpenPart::StatusBar);
+        QTest::newRow("split file") << int(OpenPart::SplitFile);
         QTest::newRow("import") << int(OpenPart::Import);
     }
     void openPartsFollowTheSwitch()
