@@ -1,6 +1,7 @@
 #include "analysis/ColumnAnalysisWidget.h"
 
 #include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTabTexts.h"
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
 #include "core/DateTimeUtils.h"
@@ -58,26 +59,40 @@ void ColumnAnalysisWidget::setupUi()
     setAttribute(Qt::WA_StyledBackground);
     m_model = new AnalysisTableModel(this);
     m_view = new AnalysisTableView(this);
-    QStringList labels{tr("Column Title")};
-    for (int id = 0; id < 7; ++id)
-        labels << analysisLabel(id);
-    QWidget* gridArea = makeRowGridArea(m_view, m_model, labels, this);
+    QWidget* gridArea = makeRowGridArea(m_view, m_model, QStringList(8, QString()), this);
 
-    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &ColumnAnalysisWidget::onCopyAllButtonClicked);
-    m_copySelectedButton =
-        makeTabButton(tr("Selected Values"), this, &ColumnAnalysisWidget::onCopySelectedButtonClicked);
-    m_sameColsButton = makeTabButton(tr("Same Columns"), this, &ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
-    m_selColsButton = makeTabButton(tr("Selected Columns"), this, &ColumnAnalysisWidget::onRefreshSelColsButtonClicked);
-    m_allColsButton = makeTabButton(tr("All Columns"), this, &ColumnAnalysisWidget::onRefreshAllColsButtonClicked);
+    // Named where the groups are titled.
+    m_copyAllButton = makeTabButton(QString(), this, &ColumnAnalysisWidget::onCopyAllButtonClicked);
+    m_copySelectedButton = makeTabButton(QString(), this, &ColumnAnalysisWidget::onCopySelectedButtonClicked);
+    m_sameColsButton = makeTabButton(QString(), this, &ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
+    m_selColsButton = makeTabButton(QString(), this, &ColumnAnalysisWidget::onRefreshSelColsButtonClicked);
+    m_allColsButton = makeTabButton(QString(), this, &ColumnAnalysisWidget::onRefreshAllColsButtonClicked);
 
     QHBoxLayout* bar = makeControlBar(800, this);
     bar->addSpacing(10);
-    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
-    addButtonGroup(bar, tr("Refresh Data"), {m_sameColsButton, m_selColsButton, m_allColsButton});
+    const auto groupOf = [](QLayout* layout) { return static_cast<QGroupBox*>(layout->parentWidget()); };
+    QGroupBox* copyGroup = groupOf(addButtonGroup(bar, QString(), {m_copyAllButton, m_copySelectedButton}));
+    QGroupBox* refreshGroup =
+        groupOf(addButtonGroup(bar, QString(), {m_sameColsButton, m_selColsButton, m_allColsButton}));
+    // Built with its text: a switch built without one has no label.
     m_thousandsSwitch = makeOptionSwitch(tr("Use Thousands Separators"), this);
-    addOptionsGroup(bar, tr("Options"), Qt::AlignHCenter, {m_thousandsSwitch});
+    QGroupBox* options = addOptionsGroup(bar, QString(), Qt::AlignHCenter, {m_thousandsSwitch});
     bar->addStretch();
     layOutTab(this, bar, gridArea, true);
+    m_texts.add([this, copyGroup, refreshGroup, options] {
+        QStringList labels{tr("Column Title")};
+        for (int id = 0; id < 7; ++id)
+            labels << analysisLabel(id);
+        setRowHeadings(m_view, m_model, labels);
+        setButtonGroupTexts(copyGroup, tr("Copy to Clipboard"),
+                            {{m_copyAllButton, tr("Whole Table")}, {m_copySelectedButton, tr("Selected Values")}});
+        setButtonGroupTexts(refreshGroup, tr("Refresh Data"),
+                            {{m_sameColsButton, tr("Same Columns")},
+                             {m_selColsButton, tr("Selected Columns")},
+                             {m_allColsButton, tr("All Columns")}});
+        m_thousandsSwitch->setText(tr("Use Thousands Separators"));
+        options->setTitle(tr("Options"));
+    });
     connect(m_thousandsSwitch, &ToggleButton::toggled, this, &ColumnAnalysisWidget::thousandsSeparatorsToggledSignal);
 
     m_run = new AnalysisRunState(this);
@@ -196,6 +211,13 @@ void ColumnAnalysisWidget::formatResults()
     }
     fitTableToContents();
     fitTableToContents();
+}
+
+void ColumnAnalysisWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void ColumnAnalysisWidget::fitTableToContents() { fitGridToContents(m_view); }

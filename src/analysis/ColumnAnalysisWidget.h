@@ -2,6 +2,7 @@
 
 #include "analysis/ColumnAnalysisWidgetWorker.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QMetaType>
 #include <QThread>
@@ -71,6 +72,7 @@ public slots:
     void onProgressUpdateComplete();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -82,6 +84,8 @@ private:
 
     AnalysisTableView* m_view = nullptr;
     AnalysisTableModel* m_model = nullptr;
+    // The headings, buttons, groups and switch, in the language in effect.
+    TranslatedTexts m_texts;
     TableModel* m_tableModel = nullptr;
     QPushButton* m_copyAllButton = nullptr;
     QPushButton* m_copySelectedButton = nullptr;

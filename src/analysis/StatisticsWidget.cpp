@@ -1,6 +1,7 @@
 #include "analysis/StatisticsWidget.h"
 
 #include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTabTexts.h"
 #include "analysis/AnalysisTableModel.h"
 #include "analysis/AnalysisTableView.h"
 #include "model/TableModel.h"
@@ -77,17 +78,15 @@ void StatisticsWidget::setupUi()
     setAttribute(Qt::WA_StyledBackground);
     m_model = new AnalysisTableModel(this);
     m_view = new AnalysisTableView(this);
-    QStringList labels{tr("Column Title")};
-    for (int id = 0; id < 12; ++id)
-        labels << statisticLabel(id);
-    QWidget* gridArea = makeRowGridArea(m_view, m_model, labels, this);
+    QWidget* gridArea = makeRowGridArea(m_view, m_model, QStringList(13, QString()), this);
 
     createButtons();
     QHBoxLayout* bar = makeControlBar(800, this);
     bar->addSpacing(10);
-    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
+    auto* copyGroup = static_cast<QGroupBox*>(
+        addButtonGroup(bar, QString(), {m_copyAllButton, m_copySelectedButton})->parentWidget());
 
-    QGroupBox* refreshGroup = makeFlatGroup(tr("Refresh Data"), Qt::AlignHCenter, bar->parentWidget());
+    QGroupBox* refreshGroup = makeFlatGroup(QString(), Qt::AlignHCenter, bar->parentWidget());
     auto* refreshLayout = new QGridLayout(refreshGroup);
     refreshLayout->setSpacing(6);
     refreshLayout->addWidget(m_sameColsButton, 0, 0);
@@ -95,16 +94,31 @@ void StatisticsWidget::setupUi()
     refreshLayout->addWidget(m_allColsButton, 2, 0);
     refreshLayout->addWidget(m_selCellsButton, 0, 1);
     refreshLayout->addWidget(m_selCellsByColsButton, 1, 1);
-    fitGroupBoxWidth(refreshGroup, refreshLayout,
-                     {m_sameColsButton, m_selColsButton, m_allColsButton, m_selCellsButton, m_selCellsByColsButton},
-                     kProcessWidthFittingLanguage);
     bar->addWidget(refreshGroup);
 
+    // Each switch is built with its text: one built without has no label.
     m_thousandsSwitch = makeOptionSwitch(tr("Use Thousands Separators"), this);
     m_hideSwitch = makeOptionSwitch(tr("Hide Columns with No Data"), this);
-    addOptionsGroup(bar, tr("Options"), Qt::AlignLeft, {m_thousandsSwitch, m_hideSwitch});
+    QGroupBox* options = addOptionsGroup(bar, QString(), Qt::AlignLeft, {m_thousandsSwitch, m_hideSwitch});
     bar->addStretch();
     layOutTab(this, bar, gridArea, true);
+    m_texts.add([this, copyGroup, refreshGroup, options] {
+        QStringList labels{tr("Column Title")};
+        for (int id = 0; id < 12; ++id)
+            labels << statisticLabel(id);
+        setRowHeadings(m_view, m_model, labels);
+        setButtonGroupTexts(copyGroup, tr("Copy to Clipboard"),
+                            {{m_copyAllButton, tr("Whole Table")}, {m_copySelectedButton, tr("Selected Values")}});
+        setButtonGroupTexts(refreshGroup, tr("Refresh Data"),
+                            {{m_sameColsButton, tr("Same Columns")},
+                             {m_selColsButton, tr("Selected Columns")},
+                             {m_allColsButton, tr("All Columns")},
+                             {m_selCellsButton, tr("Selected Cells")},
+                             {m_selCellsByColsButton, tr("Selection by Columns")}});
+        m_thousandsSwitch->setText(tr("Use Thousands Separators"));
+        m_hideSwitch->setText(tr("Hide Columns with No Data"));
+        options->setTitle(tr("Options"));
+    });
 
     connect(m_thousandsSwitch, &ToggleButton::toggled, this, &StatisticsWidget::thousandsSeparatorsToggledSignal);
     connect(m_hideSwitch, &ToggleButton::toggled, this, &StatisticsWidget::hideColsWithNoDataToggledSignal);
@@ -127,15 +141,15 @@ void StatisticsWidget::setupUi()
 
 void StatisticsWidget::createButtons()
 {
-    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &StatisticsWidget::onCopyAllButtonClicked);
-    m_copySelectedButton = makeTabButton(tr("Selected Values"), this, &StatisticsWidget::onCopySelectedButtonClicked);
-    m_sameColsButton = makeTabButton(tr("Same Columns"), this, &StatisticsWidget::onRefreshSameColsButtonClicked);
-    m_selColsButton = makeTabButton(tr("Selected Columns"), this, &StatisticsWidget::onRefreshSelColsButtonClicked);
-    m_allColsButton = makeTabButton(tr("All Columns"), this, &StatisticsWidget::onRefreshAllColsButtonClicked);
-    m_selCellsButton =
-        makeTabButton(tr("Selected Cells"), this, &StatisticsWidget::onRefreshSelectedCellsButtonClicked);
+    // Named where the groups are titled.
+    m_copyAllButton = makeTabButton(QString(), this, &StatisticsWidget::onCopyAllButtonClicked);
+    m_copySelectedButton = makeTabButton(QString(), this, &StatisticsWidget::onCopySelectedButtonClicked);
+    m_sameColsButton = makeTabButton(QString(), this, &StatisticsWidget::onRefreshSameColsButtonClicked);
+    m_selColsButton = makeTabButton(QString(), this, &StatisticsWidget::onRefreshSelColsButtonClicked);
+    m_allColsButton = makeTabButton(QString(), this, &StatisticsWidget::onRefreshAllColsButtonClicked);
+    m_selCellsButton = makeTabButton(QString(), this, &StatisticsWidget::onRefreshSelectedCellsButtonClicked);
     m_selCellsByColsButton =
-        makeTabButton(tr("Selection by Columns"), this, &StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
+        makeTabButton(QString(), this, &StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
 }
 
 void StatisticsWidget::refreshData(int scope)
@@ -320,6 +334,13 @@ void StatisticsWidget::applyHideColsWithNoData()
     }
     fitTableToContents();
     fitTableToContents();
+}
+
+void StatisticsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void StatisticsWidget::fitTableToContents() { fitGridToContents(m_view); }

@@ -3,6 +3,7 @@
 #include "analysis/StatisticsWidgetWorker.h"
 #include "core/Range.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QMetaType>
 #include <QThread>
@@ -83,6 +84,7 @@ public slots:
     void onProgressUpdateComplete();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -98,6 +100,8 @@ private:
 
     AnalysisTableView* m_view = nullptr;
     AnalysisTableModel* m_model = nullptr;
+    // The headings, buttons, groups and switches, in the language in effect.
+    TranslatedTexts m_texts;
     TableModel* m_tableModel = nullptr;
     QPushButton* m_copyAllButton = nullptr;
     QPushButton* m_copySelectedButton = nullptr;

@@ -1,6 +1,7 @@
 #include "analysis/UniqueValuesWidget.h"
 
 #include "analysis/AnalysisTabParts.h"
+#include "analysis/AnalysisTabTexts.h"
 #include "analysis/AnalysisTableView.h"
 #include "analysis/UniqueValuesTableModel.h"
 #include "core/ValueCompare.h"
@@ -21,6 +22,14 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// The arrows after the heading of the column the results are sorted by.
+constexpr QChar kAscendingArrow(0x2BC5);
+constexpr QChar kDescendingArrow(0x2BC6);
+
+} // namespace
+
 UniqueValuesWidget::UniqueValuesWidget(TableModel* model, Settings settings, QWidget* parent)
     : QWidget(parent)
     , m_tableModel(model)
@@ -37,15 +46,14 @@ UniqueValuesWidget::~UniqueValuesWidget()
 
 void UniqueValuesWidget::createButtons()
 {
-    m_copyAllButton = makeTabButton(tr("Whole Table"), this, &UniqueValuesWidget::onCopyAllButtonClicked);
-    m_copySelectedButton = makeTabButton(tr("Selected Values"), this, &UniqueValuesWidget::onCopySelectedButtonClicked);
-    m_sameColButton = makeTabButton(tr("Same Column"), this, &UniqueValuesWidget::onRefreshSameColsButtonClicked);
-    m_selColButton = makeTabButton(tr("Selected Column"), this, &UniqueValuesWidget::onRefreshSelColsButtonClicked);
-    m_filterInButton =
-        makeTabButton(tr("Selected Values In"), this, &UniqueValuesWidget::onFilterInSelValsButtonClicked);
-    m_filterOutButton =
-        makeTabButton(tr("Selected Values Out"), this, &UniqueValuesWidget::onFilterOutSelValsButtonClicked);
-    m_removeFilterButton = makeTabButton(tr("Remove Filter"), this, &UniqueValuesWidget::onRemoveFilterButtonClicked);
+    // Named where the groups are titled.
+    m_copyAllButton = makeTabButton(QString(), this, &UniqueValuesWidget::onCopyAllButtonClicked);
+    m_copySelectedButton = makeTabButton(QString(), this, &UniqueValuesWidget::onCopySelectedButtonClicked);
+    m_sameColButton = makeTabButton(QString(), this, &UniqueValuesWidget::onRefreshSameColsButtonClicked);
+    m_selColButton = makeTabButton(QString(), this, &UniqueValuesWidget::onRefreshSelColsButtonClicked);
+    m_filterInButton = makeTabButton(QString(), this, &UniqueValuesWidget::onFilterInSelValsButtonClicked);
+    m_filterOutButton = makeTabButton(QString(), this, &UniqueValuesWidget::onFilterOutSelValsButtonClicked);
+    m_removeFilterButton = makeTabButton(QString(), this, &UniqueValuesWidget::onRemoveFilterButtonClicked);
 }
 
 void UniqueValuesWidget::setupUi()
@@ -77,18 +85,34 @@ void UniqueValuesWidget::setupUi()
     m_model->font = cellFont;
 
     createButtons();
+    // Each switch is built with its text: one built without has no label.
     m_thousandsToggle = makeOptionSwitch(tr("Use Thousands Separators"), this);
     m_excludeToggle = makeOptionSwitch(tr("Exclude Empty Cells"), this);
 
     QHBoxLayout* bar = makeControlBar(850, this);
-    addButtonGroup(bar, tr("Copy to Clipboard"), {m_copyAllButton, m_copySelectedButton});
-    addButtonGroup(bar, tr("Refresh Data"), {m_sameColButton, m_selColButton});
-    addButtonGroup(bar, tr("Filter"), {m_filterInButton, m_filterOutButton, m_removeFilterButton});
-    // The options group takes at least the width of its title.
-    QGroupBox* options = addOptionsGroup(bar, tr("Options"), Qt::AlignHCenter, {m_thousandsToggle, m_excludeToggle});
-    fitGroupBoxWidth(options, options->layout(), {}, kProcessWidthFittingLanguage);
+    const auto groupOf = [](QLayout* layout) { return static_cast<QGroupBox*>(layout->parentWidget()); };
+    QGroupBox* copyGroup = groupOf(addButtonGroup(bar, QString(), {m_copyAllButton, m_copySelectedButton}));
+    QGroupBox* refreshGroup = groupOf(addButtonGroup(bar, QString(), {m_sameColButton, m_selColButton}));
+    QGroupBox* filterGroup =
+        groupOf(addButtonGroup(bar, QString(), {m_filterInButton, m_filterOutButton, m_removeFilterButton}));
+    QGroupBox* options = addOptionsGroup(bar, QString(), Qt::AlignHCenter, {m_thousandsToggle, m_excludeToggle});
     bar->addStretch();
     layOutTab(this, bar, gridArea, false);
+    m_texts.add([this, copyGroup, refreshGroup, filterGroup, options] {
+        setButtonGroupTexts(copyGroup, tr("Copy to Clipboard"),
+                            {{m_copyAllButton, tr("Whole Table")}, {m_copySelectedButton, tr("Selected Values")}});
+        setButtonGroupTexts(refreshGroup, tr("Refresh Data"),
+                            {{m_sameColButton, tr("Same Column")}, {m_selColButton, tr("Selected Column")}});
+        setButtonGroupTexts(filterGroup, tr("Filter"),
+                            {{m_filterInButton, tr("Selected Values In")},
+                             {m_filterOutButton, tr("Selected Values Out")},
+                             {m_removeFilterButton, tr("Remove Filter")}});
+        m_thousandsToggle->setText(tr("Use Thousands Separators"));
+        m_excludeToggle->setText(tr("Exclude Empty Cells"));
+        // The options group takes at least the width of its title.
+        setButtonGroupTexts(options, tr("Options"), {});
+        retranslateHeadings();
+    });
     applySettings(m_settings);
     m_view->hide();
 
@@ -131,6 +155,33 @@ QStringList UniqueValuesWidget::headerLabels() const
     QStringList labels(m_titles.begin(), m_titles.end());
     labels << tr("Count") << tr("Percent") << tr("Histogram");
     return labels;
+}
+
+void UniqueValuesWidget::retranslateHeadings()
+{
+    const int shown = m_model->columnCount();
+    if (shown == 0)
+        return;
+    // The count, percent and histogram headings anew, with the sort arrow where one is shown;
+    // the columns' titles are the table's.
+    QStringList labels;
+    for (int col = 0; col < shown; ++col)
+        labels << m_model->headerData(col, Qt::Horizontal).toString();
+    const QStringList fresh = headerLabels();
+    for (qsizetype col = m_n; col < std::min(labels.size(), fresh.size()); ++col) {
+        const QChar last = labels[col].isEmpty() ? QChar() : labels[col].back();
+        const bool sorted = last == kAscendingArrow || last == kDescendingArrow;
+        labels[col] = sorted ? tr("%1 %2").arg(fresh[col], last) : fresh[col];
+    }
+    m_model->setHeaderLabels(labels);
+    fitTableToContents();
+}
+
+void UniqueValuesWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void UniqueValuesWidget::computeColumns(std::vector<int> model_cols)
@@ -318,7 +369,7 @@ void UniqueValuesWidget::onHorizontalSectionDoubleClicked(int col)
                                 : results->percent(a) < results->percent(b);
         });
     }
-    const QChar arrow = descending ? QChar(0x2BC6) : QChar(0x2BC5);
+    const QChar arrow = descending ? kDescendingArrow : kAscendingArrow;
     labels[col] = tr("%1 %2").arg(labels[col], arrow);
     m_model->setHeaderLabels(labels);
     m_model->setPercentStyle(UniqueValuesTableModel::PercentStyle::Significant);

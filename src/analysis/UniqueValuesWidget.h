@@ -4,6 +4,7 @@
 #include "core/FilterPattern.h"
 #include "core/Range.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QColor>
 #include <QThread>
@@ -79,6 +80,7 @@ public slots:
     void onHorizontalSectionDoubleClicked(int col);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -86,11 +88,15 @@ private:
     void setupUi();
     void createButtons();
     QStringList headerLabels() const;
+    // The headings of a result shown, in the language in effect.
+    void retranslateHeadings();
     void filterSelectedValues(bool out);
     void fitTableToContents();
 
     AnalysisTableView* m_view = nullptr;
     UniqueValuesTableModel* m_model = nullptr;
+    // The buttons, groups, switches and headings, in the language in effect.
+    TranslatedTexts m_texts;
     TableModel* m_tableModel = nullptr;
     QPushButton* m_copyAllButton = nullptr;
     QPushButton* m_copySelectedButton = nullptr;

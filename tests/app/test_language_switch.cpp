@@ -3,6 +3,7 @@
 // tool window opened afterwards and Qt's own buttons all speak the language chosen. Each text
 // expected comes from the catalogues themselves, so the test follows their wording.
 
+#include "analysis/PivotTableWidget.h"
 #include "core/Languages.h"
 #include "filetools/SplitFileWindow.h"
 #include "io/ImportWindow.h"
@@ -16,6 +17,8 @@
 #include "panels/UtilitiesPanelWidget.h"
 #include "settings/SettingIds.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/ToggleButton.h"
+#include "widgets/ToggleButtonBase.h"
 #include "widgets/WidthFitting.h"
 
 #include <QComboBox>
@@ -95,8 +98,9 @@ QStringList menuTitles(MainWindow* window)
 }
 
 // Every text a part of a window shows or tells: its title, labels, buttons, group titles,
-// placeholders, tool tips, tab names, the items of fixed choice lists and column headings.
-QStringList partTexts(const QWidget* root)
+// placeholders, tool tips, tab names, the items of fixed choice lists and column headings;
+// those of a part inside it left out where one is given.
+QStringList partTexts(const QWidget* root, const QWidget* leftOut = nullptr)
 {
     QStringList texts;
     const auto add = [&texts](const QString& text) {
@@ -108,6 +112,8 @@ QStringList partTexts(const QWidget* root)
     QList<const QWidget*> widgets = root->findChildren<const QWidget*>();
     widgets.prepend(root);
     for (const QWidget* widget : widgets) {
+        if (leftOut && (widget == leftOut || leftOut->isAncestorOf(widget)))
+            continue;
         add(widget->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             add(label->text());
@@ -216,7 +222,9 @@ bool useThePart(QWidget* part, OpenPart which)
         radio(QStringLiteral("Column-Wise"))->click();
         return true;
     case OpenPart::FileAnalysis:
-        radio(QStringLiteral("Selected Values"))->click();
+        for (ToggleButton* toggle : part->findChildren<ToggleButton*>())
+            if (toggle->text() == QStringLiteral("Hide Columns with No Data"))
+                toggle->switchButton()->click();
         return true;
     case OpenPart::Import: {
         auto* folder = part->findChild<QLineEdit*>(QStringLiteral("saveDirEdit"));
@@ -408,6 +416,7 @@ private slots:
         QTest::newRow("utilities panel") << int(OpenPart::UtilitiesPanel);
         QTest::newRow("status bar") << int(OpenPart::StatusBar);
         QTest::newRow("split file") << int(OpenPart::SplitFile);
+        QTest::newRow("file analysis") << int(OpenPart::FileAnalysis);
         QTest::newRow("import") << int(OpenPart::Import);
     }
     void openPartsFollowTheSwitch()
@@ -431,11 +440,18 @@ private slots:
         QVERIFY(fresh->openFiles({f.path}));
         QWidget* reference = openPart(fresh.get(), OpenPart(part));
         QVERIFY(reference);
-        const QStringList german = partTexts(reference);
-        QVERIFY(german != english);
-        QCOMPARE(staleTexts(partTexts(kept), german), QStringList());
+        // The analysis window's pivot tab keeps the texts it is built with; it is left out.
+        const auto pivotOf = [](const QWidget* root) { return root->findChild<const PivotTableWidget*>(); };
+        // An analysis under way in either window shows its progress until it ends.
+        QTRY_VERIFY(partTexts(reference, pivotOf(reference)) != english);
+        QTRY_COMPARE(staleTexts(partTexts(kept, pivotOf(kept)), partTexts(reference, pivotOf(reference))),
+                     QStringList());
         if (used)
             QCOMPARE(userState(kept), inHand);
+        // A switch shows its text beside it.
+        for (const ToggleButton* toggle : kept->findChildren<const ToggleButton*>())
+            QVERIFY2(toggle->text().isEmpty() || (toggle->label() && toggle->label()->text() == toggle->text()),
+                     qPrintable(toggle->text()));
     }
 };
 

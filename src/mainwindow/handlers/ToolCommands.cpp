@@ -14,6 +14,7 @@
 #include "view/TableView.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/ToolWindowKeys.h"
+#include "widgets/TranslatedTexts.h"
 #include "widgets/WindowCaption.h"
 
 #include <QStackedWidget>
@@ -59,6 +60,7 @@ void ToolCommands::showFileAnalysisWindow()
         stack->resize(800, 600);
         placeCentred(stack);
         installToolWindowKeys(stack);
+        followLanguage(stack, [this] { titleFileAnalysisWindow(); });
         QObject::connect(stack, &QObject::destroyed, &m_windowEnds,
                          [this](QObject* closed) { discardAnalysisPages(closed); });
         m_fileAnalysisWindow = stack;
@@ -93,11 +95,17 @@ void ToolCommands::showCurrentFileAnalysis()
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
     page->setCurrentTab(m_tools.analysisOptions().tabIndex);
-    const QString name = table->document() ? table->document()->fileName() : QString();
-    m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(name));
+    m_fileAnalysisName = table->document() ? table->document()->fileName() : QString();
+    titleFileAnalysisWindow();
     setCaptionColor(m_fileAnalysisWindow);
     // Wider where its pages' controls need it (the chart's), so that they show without scrolling.
     fitWindowToScreen(m_fileAnalysisWindow, QSize(std::max(1125, m_fileAnalysisWindow->sizeHint().width()), 650));
+}
+
+void ToolCommands::titleFileAnalysisWindow()
+{
+    if (m_fileAnalysisWindow)
+        m_fileAnalysisWindow->setWindowTitle(tr("File Analysis - %1").arg(m_fileAnalysisName));
 }
 
 void ToolCommands::discardAnalysisPages(const QObject* closed)

@@ -45,6 +45,8 @@ public:
     // Shows the current table's page when the window is open.
     void showCurrentFileAnalysis();
     QWidget* fileAnalysisContainer() const;
+    // Titles the window with the name of the table it shows, in the language in effect.
+    void titleFileAnalysisWindow();
     // Deletes the analysis pages that are not in the closed window.
     void discardAnalysisPages(const QObject* closed_window);
     // Opens the analysis window on the current table and runs the analysis there.
@@ -151,6 +153,7 @@ private:
     CommandHost& m_host;
     ToolHost& m_tools;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
+    QString m_fileAnalysisName; // of the table the analysis window shows
     PrintWindowMaker m_printWindowMaker;
     QPointer<MergeFilesWindow> m_mergeFilesWindow;
     CompareColumnsGlue* m_compareGlue = nullptr;
