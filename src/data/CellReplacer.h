@@ -30,16 +30,16 @@ public:
     bool matches(std::string_view stored) const { return replace(stored, nullptr); }
     // Whether it matches; then, with out, its new stored bytes in *out.
     bool replace(std::string_view stored, CharVec* out) const;
-    // Calls found(k) for each of the cells, in order, that matches. Cells whose bytes lie one
-    // after another in memory (a row as the in-memory store keeps it) are searched as one text
-    // first: only a cell where the find text occurs can match, so most cells are passed over
-    // without a call of their own.
+    // Calls found(k) for each of the cells, in order, that matches, with out, when given,
+    // holding its new stored bytes. Cells whose bytes lie one after another in memory (a row
+    // as the in-memory store keeps it) are searched as one text first: only a cell where the
+    // find text occurs can match, so most cells are passed over without a call of their own.
     template <class Found>
-    void forEachMatchingCell(const std::string_view* cells, std::size_t count, const Found& found) const
+    void forEachMatchingCell(const std::string_view* cells, std::size_t count, CharVec* out, const Found& found) const
     {
         if (!joinable(cells, count)) {
             for (std::size_t k = 0; k < count; ++k)
-                if (matches(cells[k]))
+                if (replace(cells[k], out))
                     found(k);
             return;
         }
@@ -53,7 +53,7 @@ public:
             // A cell that ends before the hit holds none: no hit starts between from and at.
             while (std::size_t(cells[k].data() + cells[k].size() - joined.data()) <= at)
                 ++k;
-            if (matches(cells[k]))
+            if (replace(cells[k], out))
                 found(k);
             from = std::size_t(cells[k].data() + cells[k].size() - joined.data());
             ++k;

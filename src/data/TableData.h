@@ -158,9 +158,10 @@ public:
     // Every replacement: value the new text, previous_value the old one.
     FindResultVector replaceAll(FindReplaceQuery query);
     FindResultVector replaceAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
-    // The cells a replace all changes, as a list of cells with their stored bytes: those of the
-    // table (or of the selection, when given) that match, in the order of replaceAll's results,
-    // found on as many threads as the processors allow; empty when cancelled. cellsPerTask:
+    // The cells a replace all changes, as a list of cells with their stored and new bytes:
+    // those of the table (or of the selection, when given) that match, in the order of
+    // replaceAll's results, found on as many threads as the processors allow; empty when
+    // cancelled. cellsPerTask:
     // about how many cells each share of the work covers (0: a size that keeps the threads busy
     // and the progress moving).
     MatchedCells matchAllCells(FindReplaceQuery query, RangeVector* selectionRaw = nullptr, int cellsPerTask = 0);

@@ -61,12 +61,15 @@ struct RawCell
 // that nothing is copied to join them (an undo step takes the lists' bytes over as they are).
 struct MatchedCells
 {
-    // Cells, the length of each one's bytes, and those bytes one after another.
+    // Cells, the length of each one's bytes, and those bytes one after another; with new
+    // bytes, the same for the bytes each cell's replacement makes.
     struct List
     {
         HugePageVector<RawCell> cells;
         HugePageVector<std::uint32_t> lengths;
         HugePageVector<char> bytes;
+        HugePageVector<std::uint32_t> newLengths;
+        HugePageVector<char> newBytes;
 
         void add(RawCell cell, std::string_view stored)
         {
@@ -74,8 +77,15 @@ struct MatchedCells
             lengths.push_back(std::uint32_t(stored.size()));
             bytes.insert(bytes.end(), stored.begin(), stored.end());
         }
+        void add(RawCell cell, std::string_view stored, std::string_view replaced)
+        {
+            add(cell, stored);
+            newLengths.push_back(std::uint32_t(replaced.size()));
+            newBytes.insert(newBytes.end(), replaced.begin(), replaced.end());
+        }
     };
-    // The cells [firstCell, lastCell) of a list, whose bytes are its [firstByte, lastByte).
+    // The cells [firstCell, lastCell) of a list, whose bytes are its [firstByte, lastByte) and
+    // new bytes its [firstNewByte, lastNewByte).
     struct Stretch
     {
         std::size_t list = 0;
@@ -83,10 +93,15 @@ struct MatchedCells
         std::size_t lastCell = 0;
         std::size_t firstByte = 0;
         std::size_t lastByte = 0;
+        std::size_t firstNewByte = 0;
+        std::size_t lastNewByte = 0;
     };
     std::vector<List> lists;
     // In the order of the cells; none is empty.
     std::vector<Stretch> stretches;
+    // Every cell comes with its new bytes: the search that found it made them, so that the
+    // first write of the replacement copies them instead of replacing again.
+    bool withNewBytes = false;
 
     std::size_t count() const
     {
@@ -96,17 +111,18 @@ struct MatchedCells
         return cells;
     }
     bool empty() const { return stretches.empty(); }
-    // Appends a cell after the others (one list).
+    // Appends a cell after the others (one list), without new bytes.
     void append(RawCell cell, std::string_view stored)
     {
-        if (lists.empty())
-            lists.emplace_back();
-        List& list = lists.front();
-        if (stretches.empty() || stretches.back().list != 0 || stretches.back().lastCell != list.cells.size())
-            stretches.push_back(Stretch{0, list.cells.size(), list.cells.size(), list.bytes.size(), list.bytes.size()});
-        list.add(cell, stored);
-        stretches.back().lastCell = list.cells.size();
-        stretches.back().lastByte = list.bytes.size();
+        openStretch().add(cell, stored);
+        closeStretch();
+    }
+    // Appends a cell after the others with its new bytes; every cell must come with them.
+    void append(RawCell cell, std::string_view stored, std::string_view replaced)
+    {
+        withNewBytes = true;
+        openStretch().add(cell, stored, replaced);
+        closeStretch();
     }
     // Calls visit(cell, bytes) for the cells [begin, end) in order.
     template <class Visit>
@@ -132,6 +148,25 @@ struct MatchedCells
             if (start >= end)
                 break;
         }
+    }
+
+private:
+    List& openStretch()
+    {
+        if (lists.empty())
+            lists.emplace_back();
+        List& list = lists.front();
+        if (stretches.empty() || stretches.back().list != 0 || stretches.back().lastCell != list.cells.size())
+            stretches.push_back(Stretch{0, list.cells.size(), list.cells.size(), list.bytes.size(), list.bytes.size(),
+                                        list.newBytes.size(), list.newBytes.size()});
+        return list;
+    }
+    void closeStretch()
+    {
+        const List& list = lists.front();
+        stretches.back().lastCell = list.cells.size();
+        stretches.back().lastByte = list.bytes.size();
+        stretches.back().lastNewByte = list.newBytes.size();
     }
 };
 

@@ -75,8 +75,8 @@ public slots:
 
     // ---- Replace all on several threads (TableDataWorkerReplace.cpp) ----
     //
-    // The cells a replace all of the query changes, with their stored bytes, in the order of
-    // replaceAll's results: the visible cells of the table that match, or of the selection when
+    // The cells a replace all of the query changes, with their stored bytes and the new bytes
+    // the replacement makes of them, in the order of replaceAll's results: the visible cells of the table that match, or of the selection when
     // selection_raw is given.
     // The walk is cut into tasks of whole rows of about cells_per_task cells (0: a size of its
     // own), done side by side on as many threads as the processors allow (the in-memory store in

@@ -146,6 +146,8 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         mine.cells.reserve(share);
         mine.lengths.reserve(share);
         mine.bytes.reserve(share * kRoomPerCell);
+        mine.newLengths.reserve(share);
+        mine.newBytes.reserve(share * kRoomPerCell);
     }
     std::vector<MatchedCells::Stretch> stretches(static_cast<std::size_t>(tasks));
     runTasksWatched(
@@ -157,7 +159,11 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
             stretch.list = std::size_t(thread);
             stretch.firstCell = mine.cells.size();
             stretch.firstByte = mine.bytes.size();
+            stretch.firstNewByte = mine.newBytes.size();
             CellBytesReader reader(data);
+            // The replacement is made where the cell is found, once: the step's first redo
+            // copies it.
+            CharVec replaced;
             const int from = walk.firstRow() + int(std::int64_t(task) * rowsPerTask);
             const int to = int(std::min<std::int64_t>(walk.endRow(), std::int64_t(from) + rowsPerTask));
             std::int64_t untold = 0;
@@ -170,18 +176,21 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
                     visited.fetch_add(untold, std::memory_order_relaxed);
                     untold = 0;
                 }
-                matcher.forEachMatchingCell(bytes, count,
-                                            [&](std::size_t k) { mine.add(RawCell{row, cols[k]}, bytes[k]); });
+                matcher.forEachMatchingCell(bytes, count, &replaced, [&](std::size_t k) {
+                    mine.add(RawCell{row, cols[k]}, bytes[k], replaced.view());
+                });
                 return true;
             });
             visited.fetch_add(untold, std::memory_order_relaxed);
             stretch.lastCell = mine.cells.size();
             stretch.lastByte = mine.bytes.size();
+            stretch.lastNewByte = mine.newBytes.size();
         },
         report);
     if (cancelled || isCancelled())
         return false;
     result->lists = std::move(found);
+    result->withNewBytes = true;
     for (const MatchedCells::Stretch& stretch : stretches)
         if (stretch.lastCell > stretch.firstCell)
             result->stretches.push_back(stretch);

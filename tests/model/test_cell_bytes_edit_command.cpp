@@ -79,7 +79,7 @@ QByteArray mixedTable(int rows)
 }
 
 // What a command did: its changed cells and runs, and the stored cells after its redo, its
-// undo and its second redo.
+// undo, its second redo, and a redo after undoing that.
 struct EditOutcome {
     std::size_t changed = 0;
     std::size_t runs = 0;
@@ -106,21 +106,30 @@ QByteArrayList storedColumn(const TableModel& model, int col)
 }
 
 // The cells of closed blocks in model indices as a list of raw cells with their stored bytes, in
-// the order a value write visits them.
-MatchedCells listedCells(const TableModel& model, const RangeVector& blocks)
+// the order a value write visits them; with edit, as a search hands them over: only the cells
+// the edit changes, each with its new bytes.
+MatchedCells listedCells(const TableModel& model, const RangeVector& blocks, EditFunction edit = nullptr)
 {
     MatchedCells found;
     const TableData& data = model.tableData();
     CharVec bytes;
+    CharVec made;
     for (const Range& block : blocks.ranges)
         for (int r = block.row1; r <= block.row2; ++r)
             for (int c = block.col1; c <= block.col2; ++c) {
                 const RawCell cell{data.rawRowFromModelRow(r), data.rawColFromModelCol(c)};
                 data.getCellBytesRaw(&bytes, cell.row, cell.col);
-                found.append(cell, bytes.view());
+                if (!edit)
+                    found.append(cell, bytes.view());
+                else if (edit(bytes.view(), &made))
+                    found.append(cell, bytes.view(), made.view());
             }
     return found;
 }
+
+// How a command is given its cells: as ranges, as a list it checks with the edit, or as a list
+// a search made, of changed cells with their new bytes.
+enum class Cells { Ranges, Listed, Found };
 
 Range flaggedColumn(int col, std::vector<int> flagged)
 {
@@ -147,9 +156,8 @@ class TestCellBytesEditCommand : public QObject
     QTemporaryDir m_dir;
     QString m_file;
 
-    // listed: the cells of the ranges are handed over as a list of raw cells instead.
     EditOutcome runEdit(const TableSetup& setup, const RangeVector& ranges, EditFunction edit,
-                        CellBytesEditCommand::EditThreads threads, std::optional<int> parts, bool listed = false)
+                        CellBytesEditCommand::EditThreads threads, std::optional<int> parts, Cells given = Cells::Ranges)
     {
         EditOutcome outcome;
         TableModel model;
@@ -161,10 +169,15 @@ class TestCellBytesEditCommand : public QObject
             model.setHiddenRows(setup.hiddenRows, true);
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
-        auto* command = listed ? new CellBytesEditCommand(&model, listedCells(model, ranges),
-                                                                 CellBytesEditCommand::Listed::Checked, ranges, edit,
-                                                                 threads, parts)
-                               : new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
+        CellBytesEditCommand* command = nullptr;
+        if (given == Cells::Ranges)
+            command = new CellBytesEditCommand(&model, ranges, ranges, edit, threads, parts);
+        else if (given == Cells::Listed)
+            command = new CellBytesEditCommand(&model, listedCells(model, ranges), CellBytesEditCommand::Listed::Checked,
+                                               ranges, edit, threads, parts);
+        else
+            command = new CellBytesEditCommand(&model, listedCells(model, ranges, edit),
+                                               CellBytesEditCommand::Listed::AllChange, ranges, edit, threads, parts);
         outcome.changed = command->changedCellCount();
         outcome.runs = command->runCount();
         if (!pusher.push(command))
@@ -172,6 +185,10 @@ class TestCellBytesEditCommand : public QObject
         outcome.cells << storedCells(model);
         pusher.undo();
         outcome.cells << storedCells(model);
+        pusher.redo();
+        outcome.cells << storedCells(model);
+        // A redo after one that made the bytes again, as a search's list is used once.
+        pusher.undo();
         pusher.redo();
         outcome.cells << storedCells(model);
         return outcome;
@@ -268,8 +285,8 @@ private slots:
             << RangeVector({colRange(3), Range(7, 0, 7, 2, IndexModel), Range(7, 0, 7, 2, IndexModel),
                             Range(7, 0, 7, 2, IndexModel)})
             << plain << false;
-        // The cells of closed blocks as a list of raw cells with their bytes, as a search hands
-        // them over, give what the blocks give on one thread.
+        // The cells of closed blocks as a list of raw cells with their bytes, and as a search
+        // hands them over with their new bytes, give what the blocks give on one thread.
         QTest::newRow("listed block") << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << plain << true;
         QTest::newRow("listed blocks") << RangeVector({Range(3, 2, 9, 3, IndexModel), Range(12, 0, 14, 1, IndexModel)})
                                        << plain << true;
@@ -286,15 +303,18 @@ private slots:
         for (const EditFunction edit : {EditFunction(markLowerStart), EditFunction(upperAscii), EditFunction(markEvery)}) {
             const EditOutcome one = runEdit(setup, ranges, edit, Threads::One, std::nullopt);
             QVERIFY(one.changed > 0);
-            QCOMPARE(one.cells.size(), 3);
+            QCOMPARE(one.cells.size(), 4);
             QCOMPARE(one.cells[2], one.cells[0]);
+            QCOMPARE(one.cells[3], one.cells[0]);
             // nullopt: the slices the command chooses itself.
             const std::optional<int> slicings[] = {std::nullopt, 2, 3, 4, 7, 16};
-            for (const std::optional<int> parts : slicings) {
-                const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts, listed);
-                QCOMPARE(split.changed, one.changed);
-                QCOMPARE(split.runs, one.runs);
-                QCOMPARE(split.cells, one.cells);
+            for (const Cells given : listed ? std::vector{Cells::Listed, Cells::Found} : std::vector{Cells::Ranges}) {
+                for (const std::optional<int> parts : slicings) {
+                    const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts, given);
+                    QCOMPARE(split.changed, one.changed);
+                    QCOMPARE(split.runs, one.runs);
+                    QCOMPARE(split.cells, one.cells);
+                }
             }
         }
     }

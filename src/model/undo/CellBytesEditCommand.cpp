@@ -293,13 +293,23 @@ void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
 {
     m_old = ChunkedCellBytes();
     m_old.reserveCells(found.count());
+    if (found.withNewBytes) {
+        m_new.emplace();
+        m_new->reserveCells(found.count());
+    }
     for (const MatchedCells::Stretch& stretch : found.stretches) {
         const MatchedCells::List& list = found.lists[stretch.list];
-        m_old.adoptCells(list.bytes.data() + stretch.firstByte, list.lengths.data() + stretch.firstCell,
-                         stretch.lastCell - stretch.firstCell);
+        const std::size_t cells = stretch.lastCell - stretch.firstCell;
+        m_old.adoptCells(list.bytes.data() + stretch.firstByte, list.lengths.data() + stretch.firstCell, cells);
+        if (m_new)
+            m_new->adoptCells(list.newBytes.data() + stretch.firstNewByte, list.newLengths.data() + stretch.firstCell,
+                              cells);
     }
-    for (MatchedCells::List& list : found.lists)
+    for (MatchedCells::List& list : found.lists) {
         m_old.adoptBytes(std::move(list.bytes));
+        if (m_new)
+            m_new->adoptBytes(std::move(list.newBytes));
+    }
     has_effect = !m_old.empty();
 }
 
@@ -456,7 +466,7 @@ std::vector<std::size_t> CellBytesEditCommand::sliceCuts(int parts, bool transpo
 }
 
 template <typename BytesOf>
-void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
+void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf)
 {
     TableData& data = model->tableData();
     auto* store = qobject_cast<EditableDataContainer*>(data.container());
@@ -477,7 +487,7 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
     std::vector<std::vector<Deferred>> deferred;
     deferred.resize(std::size_t(slices));
     runParts(slices, [&](int part) {
-        ChunkedCellBytes::Reader old = m_old.reader();
+        ChunkedCellBytes::Reader old = source.reader();
         old.skip(cuts[std::size_t(part)]);
         CharVec scratch;
         std::string_view bytes;
@@ -508,12 +518,22 @@ void CellBytesEditCommand::writeCells(bool callsEdit, const BytesOf& bytesOf)
 
 void CellBytesEditCommand::redo()
 {
-    writeCells(true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
-        if (!m_edit(old, &scratch))
-            return false;
-        *bytes = scratch.view();
-        return true;
-    });
+    if (m_new) {
+        // The new bytes are held for the first redo alone: later ones make them again, so that
+        // a step on the stack keeps one copy of its cells.
+        writeCells(*m_new, false, [](std::string_view made, CharVec&, std::string_view* bytes) {
+            *bytes = made;
+            return true;
+        });
+        m_new.reset();
+    } else {
+        writeCells(m_old, true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
+            if (!m_edit(old, &scratch))
+                return false;
+            *bytes = scratch.view();
+            return true;
+        });
+    }
     fitLines();
     model->setSelection(redo_selection, true);
     model->refreshLayout();
@@ -522,7 +542,7 @@ void CellBytesEditCommand::redo()
 
 void CellBytesEditCommand::undo()
 {
-    writeCells(false, [](std::string_view old, CharVec&, std::string_view* bytes) {
+    writeCells(m_old, false, [](std::string_view old, CharVec&, std::string_view* bytes) {
         *bytes = old;
         return true;
     });

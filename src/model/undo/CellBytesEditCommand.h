@@ -13,8 +13,10 @@
 // A rewrite of the cells of value ranges, one cell at a time. Only the cells it changes are
 // kept, by raw position with their old stored bytes; their new bytes are the edit of the old
 // ones, made again at each redo instead of being kept beside them (a whole column's second copy
-// would cost as much fresh memory as the first). Redo and undo write bytes back without going
-// through the model's texts, and a cell the edit leaves alone is never written.
+// would cost as much fresh memory as the first). A search that made the new bytes already hands
+// them over for the first redo alone, which copies them and lets them go. Redo and undo write
+// bytes back without going through the model's texts, and a cell the edit leaves alone is
+// never written.
 //
 // Many cells are read, edited and written by several threads, each a consecutive slice of the
 // cells; the runs and old bytes the slices collect are joined in order, to what one thread
@@ -47,8 +49,9 @@ public:
     // The edit of the listed cells alone (raw indices in the orientation shown, each once), as a
     // search found them with the bytes they hold now, which are taken from the list instead of
     // being read again: the cells the edit changes are kept in the order of the list (when it
-    // changes them all, with the list's own bytes). Redo and undo fit the columns of the changed
-    // cells, and the rows as they come into view.
+    // changes them all, with the list's own bytes, and its new bytes, when it has them, for the
+    // first redo: they must be what the edit makes). Redo and undo fit the columns of the
+    // changed cells, and the rows as they come into view.
     CellBytesEditCommand(TableModel* model, MatchedCells found, Listed listed, const RangeVector& selection,
                          CellEdit edit, EditThreads threads = EditThreads::One,
                          std::optional<int> parts = std::nullopt, QUndoCommand* parent = nullptr);
@@ -82,18 +85,19 @@ private:
     template <typename ForEachPosition>
     std::size_t capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
                         const ForEachPosition& forEachPosition);
-    // Keeps the bytes of every listed cell as the old bytes, taken over from the list.
+    // Keeps the bytes of every listed cell as the old bytes, and its new bytes for the first
+    // redo when the list has them, taken over from the list.
     void adoptListedBytes(MatchedCells&& found);
     // Fits the lines of the ranges, or the columns of the changed cells and the rows in view.
     void fitLines();
     // The slices for items cells: one for a few cells, or for work that calls the edit under
     // EditThreads::One.
     int partsFor(std::size_t items, bool callsEdit) const;
-    // Writes the changed cells' bytes, made by bytesOf from the old ones (false: the cell stays),
-    // in slices side by side where no two slices write to one stored row, on one thread
-    // otherwise. callsEdit: bytesOf calls the edit.
+    // Writes the changed cells' bytes, made by bytesOf from those of source, in the order of
+    // the runs (false: the cell stays), in slices side by side where no two slices write to
+    // one stored row, on one thread otherwise. callsEdit: bytesOf calls the edit.
     template <typename BytesOf>
-    void writeCells(bool callsEdit, const BytesOf& bytesOf);
+    void writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf);
     // Where parts slices of the changed cells begin, and where the last ends: no two slices
     // write to one stored row.
     std::vector<std::size_t> sliceCuts(int parts, bool transposed) const;
@@ -104,6 +108,8 @@ private:
     Runs m_runs;
     // The changed cells' stored bytes before the edit, in the order of the runs.
     ChunkedCellBytes m_old;
+    // Their bytes after it, as the search that found them made them, until the first redo.
+    std::optional<ChunkedCellBytes> m_new;
     // The model columns of the changed cells, for the cells' form (m_fitLines).
     bool m_fitLines = false;
     std::vector<int> m_fitCols;
