@@ -182,7 +182,7 @@ bool TableDocument::pushCommand(TableUndoCommand* command)
     if (!command)
         return false;
     // A command without effect never reaches the stack: the protocol deletes it.
-    m_largeStep = command->has_effect && commandCellCount(command) > kLargeStepCells;
+    m_largeStep = command->has_effect && isLargeStep(command);
     const bool pushed = m_undoProtocol->push(command);
     m_largeStep = false;
     return pushed;
@@ -192,7 +192,7 @@ void TableDocument::undo(bool silent)
 {
     const int index = m_undoStack->index() - 1;
     const auto* command = index >= 0 ? dynamic_cast<const TableUndoCommand*>(m_undoStack->command(index)) : nullptr;
-    m_largeStep = command && commandCellCount(command) > kLargeStepCells;
+    m_largeStep = command && isLargeStep(command);
     m_undoProtocol->undo(silent);
     m_largeStep = false;
 }
@@ -202,7 +202,7 @@ void TableDocument::redo(bool silent)
     const int index = m_undoStack->index();
     const auto* command =
         index < m_undoStack->count() ? dynamic_cast<const TableUndoCommand*>(m_undoStack->command(index)) : nullptr;
-    m_largeStep = command && commandCellCount(command) > kLargeStepCells;
+    m_largeStep = command && isLargeStep(command);
     m_undoProtocol->redo(silent);
     m_largeStep = false;
 }
@@ -222,11 +222,16 @@ void TableDocument::onUndoStackCleanChanged(bool is_clean)
         emit undoStackCleanChangedSignal(is_clean);
 }
 
-long long TableDocument::commandCellCount(const TableUndoCommand* command) const
+bool TableDocument::isLargeStep(const TableUndoCommand* command) const
+{
+    return command->listed_cells > kLargeListedCells || rangeCellCount(command) > kLargeStepCells;
+}
+
+long long TableDocument::rangeCellCount(const TableUndoCommand* command) const
 {
     const long long rows = m_model->rowCount();
     const long long cols = m_model->columnCount();
-    long long cells = command->listed_cells;
+    long long cells = 0;
     for (const Range& range : command->ranges.ranges) {
         const long long r2 = range.row2 == RangeOpenEnd ? rows - 1 : range.row2;
         const long long c2 = range.col2 == RangeOpenEnd ? cols - 1 : range.col2;

@@ -114,6 +114,10 @@ public:
     void clearUndoStack();
     // Commands covering more cells than this are large steps (the view covers them).
     static constexpr long long kLargeStepCells = 10000;
+    // A command over a list of cells writes their bytes in place on several threads, some tens
+    // of nanoseconds a cell: its step is large past this many cells, where it lasts about a
+    // tenth of a second. Below, covering it would cost more than the step.
+    static constexpr long long kLargeListedCells = 4000000;
 
     // ---- Text transformations, split and join, generated values (TableDocumentTransform.cpp,
     //      TableDocumentSplitJoin.cpp, TableDocumentGenerate.cpp) ----
@@ -257,7 +261,8 @@ public:
     bool pushEditStep(TableEditStep step);
 
 signals:
-    // Around each undo step; large: the command covers more than kLargeStepCells cells.
+    // Around each undo step; large: the command's ranges cover more than kLargeStepCells cells,
+    // or it lists more than kLargeListedCells.
     void undoStepStartingSignal(bool large);
     void undoStepFinishedSignal();
     // Around the start of a load or reload; hidden: the file is large and loads on a thread.
@@ -277,7 +282,9 @@ private:
     // A table to sort (not a preview) and a state that names a sort.
     bool canSortBy(const SortState& state) const;
     void onUndoStackCleanChanged(bool is_clean);
-    long long commandCellCount(const TableUndoCommand* command) const;
+    // Whether the command's step is large (see undoStepStartingSignal).
+    bool isLargeStep(const TableUndoCommand* command) const;
+    long long rangeCellCount(const TableUndoCommand* command) const;
     std::vector<int> selectedRawLines(Axis axis) const;
     void hideSelected(Axis axis);
     void hideAllButSelected(Axis axis);

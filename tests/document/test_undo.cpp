@@ -122,6 +122,41 @@ private slots:
         QCOMPARE(f.undoIndex(), 0);
     }
 
+    // A step is large, and the view covers it, by the cells its ranges cover or, far more of
+    // them, by the cells it lists: each step of push, undo and redo says so alike.
+    void largeStepsByRangesOrListedCells_data()
+    {
+        QTest::addColumn<long long>("listed");
+        QTest::addColumn<bool>("wholeColumn");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("one cell") << 0LL << false << false;
+        QTest::newRow("a range of many cells") << 0LL << true << true;
+        QTest::newRow("as many listed cells") << TableDocument::kLargeStepCells + 1 << false << false;
+        QTest::newRow("listed cells at the bound") << TableDocument::kLargeListedCells << false << false;
+        QTest::newRow("listed cells past the bound") << TableDocument::kLargeListedCells + 1 << false << true;
+    }
+    void largeStepsByRangesOrListedCells()
+    {
+        QFETCH(long long, listed);
+        QFETCH(bool, wholeColumn);
+        QFETCH(bool, large);
+        QByteArray rows;
+        for (long long r = 0; r <= TableDocument::kLargeStepCells; ++r)
+            rows += "a\n";
+        DocumentFixture f(rows);
+        QSignalSpy starting(f.document.get(), &TableDocument::undoStepStartingSignal);
+        auto* command = new FakeCommand(f.model, nullptr);
+        command->listed_cells = listed;
+        if (wholeColumn)
+            command->ranges.ranges.push_back(Range(0, RangeKind::Column, IndexModel));
+        QVERIFY(f.document->pushCommand(command));
+        f.document->undo(false);
+        f.document->redo(false);
+        QCOMPARE(starting.count(), 3);
+        for (const QList<QVariant>& step : starting)
+            QCOMPARE(step.at(0).toBool(), large);
+    }
+
     void silentUndoNeverRedoes()
     {
         DocumentFixture f(csv("a,b"));

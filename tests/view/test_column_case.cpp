@@ -6,6 +6,7 @@
 #include "view_helpers.h"
 
 #include "document/TableDocument.h"
+#include "support/FindQueries.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -259,6 +260,15 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QVERIFY(!labels.first()->pixmap().isNull());
         QVERIFY(!labels.first()->isVisible());
+
+        // Replace All writes the cells it lists in place, quicker than a picture is grabbed: a
+        // step over as many of them is not covered.
+        ViewFixture replaced(viewtest::namedCells(TableDocument::kLargeStepCells + 10, 2));
+        QVERIFY(replaced.showActive());
+        replaced.view->replaceAll(findtest::query(QStringLiteral("c1"), 0, QStringLiteral("x1")));
+        QCOMPARE(replaced.cell(5, 1), QStringLiteral("r5x1"));
+        QCOMPARE(replaced.undoCount(), 1);
+        QVERIFY(overlays(replaced).isEmpty());
     }
 };
 
