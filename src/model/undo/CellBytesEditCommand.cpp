@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -25,9 +26,27 @@ std::pair<int, int> runCell(const CellRun& run, int k)
     return run.count > 0 ? std::pair(run.row + k, run.col) : std::pair(run.row, run.col + k);
 }
 
+// Runs written to room taken beforehand, from a given place on: the slices of a list of cells
+// fill one list side by side, each from its first position on (a position makes a run at most),
+// so that no slice has a list of its own to be copied into the joined one.
+class RunSpan
+{
+public:
+    explicit RunSpan(CellRun* first) : m_first(first) {}
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    CellRun& back() { return m_first[m_size - 1]; }
+    void push_back(const CellRun& run) { m_first[m_size++] = run; }
+
+private:
+    CellRun* m_first;
+    std::size_t m_size = 0;
+};
+
 // Extends the last run by the cell when it continues it, or starts a run: down a column while
 // the run runs down (or is one cell), along a row while it runs along (or is one cell).
-void addCell(Runs& runs, int rawRow, int rawCol)
+template <class RunList>
+void addCell(RunList& runs, int rawRow, int rawCol)
 {
     if (!runs.empty()) {
         CellRun& last = runs.back();
@@ -79,6 +98,34 @@ void joinRuns(Runs& runs, const Runs& next)
             return;
         }
     }
+}
+
+// Joins the slices' runs written side by side in runs (slice k's made[k] runs from cuts[k] on)
+// as joinRuns joins lists, in place: the gaps close from the front, and runs ends with the
+// joined runs. The last run so far and a slice's first runs are joined aside, since they may
+// take more room than the runs they come from; the rest only moves forward, never past its
+// slice's room (runs are at most the positions before them).
+void joinRunsInPlace(Runs& runs, const std::vector<std::size_t>& cuts, const std::vector<std::size_t>& made)
+{
+    std::size_t end = made.empty() ? 0 : made.front();
+    Runs head;
+    for (std::size_t part = 1; part < made.size(); ++part) {
+        const CellRun* next = runs.data() + cuts[part];
+        std::size_t k = 0;
+        head.clear();
+        if (end > 0) {
+            head.push_back(runs[--end]);
+            while (k < made[part]) {
+                addRun(head, next[k]);
+                if (sameEnd(head.back(), next[k++]))
+                    break;
+            }
+        }
+        std::memmove(runs.data() + end + head.size(), next + k, (made[part] - k) * sizeof(CellRun));
+        std::copy(head.begin(), head.end(), runs.begin() + std::ptrdiff_t(end));
+        end += head.size() + made[part] - k;
+    }
+    runs.resize(end);
 }
 
 // Where a position (counted over all the runs) lies: the run that holds it, and the position
@@ -291,6 +338,10 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
 
 void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
 {
+    // The runs hold the cells now: their list goes before the lengths are copied, which keeps
+    // the step's peak of memory down.
+    for (MatchedCells::List& list : found.lists)
+        HugePageVector<RawCell>().swap(list.cells);
     m_old = ChunkedCellBytes();
     m_old.reserveCells(found.count());
     if (found.withNewBytes) {
@@ -335,18 +386,20 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
     std::vector<ChunkedCellBytes::Part> old;
     if (keepBytes)
         old = m_old.parts(cuts);
+    // Listed cells are mostly apart, a run each: the slices write their runs to one list with
+    // room for a run at every position, side by side, which is then closed up. A range's cells
+    // form few runs: each slice grows a list of its own, and those are joined.
+    Runs listedRuns;
+    if (listed)
+        listedRuns.resize(positions);
     std::vector<Runs> runs(static_cast<std::size_t>(slices));
+    std::vector<std::size_t> made(static_cast<std::size_t>(slices));
     std::vector<std::size_t> kept(static_cast<std::size_t>(slices));
     runParts(slices, [&](int part) {
-        // Kept on this thread's stack while the cells are read: the slices' own objects lie side
-        // by side, and writing them at every cell would pass their cache lines between threads.
-        Runs mine;
-        // Listed cells are mostly apart, a run each: the room for them is taken once.
-        if (listed)
-            mine.reserve(cuts[std::size_t(part) + 1] - cuts[std::size_t(part)]);
+        const auto at = std::size_t(part);
         std::optional<ChunkedCellBytes::Part> mineOld;
         if (keepBytes)
-            mineOld.emplace(std::move(old[std::size_t(part)]));
+            mineOld.emplace(std::move(old[at]));
         std::size_t seen = 0;
         std::size_t mineKept = 0;
         CharVec copy;
@@ -359,31 +412,48 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
                 return {};
             return transposed ? store->cellView(rawCol, rawRow) : store->cellView(rawRow, rawCol);
         };
-        forEachPosition(cuts[std::size_t(part)], cuts[std::size_t(part) + 1], stored,
-                        [&](int rawRow, int rawCol, std::string_view bytes) {
-            ++seen;
-            if (checks && !m_edit(bytes, nullptr))
-                return;
-            addCell(mine, rawRow, rawCol);
-            ++mineKept;
-            if (mineOld)
-                mineOld->append(bytes, seen);
-        });
-        runs[std::size_t(part)] = std::move(mine);
-        kept[std::size_t(part)] = mineKept;
+        // The runs are kept on this thread's stack while the cells are read: the slices' own
+        // objects lie side by side, and writing them at every cell would pass their cache
+        // lines between threads.
+        const auto take = [&](auto& mine) {
+            forEachPosition(cuts[at], cuts[at + 1], stored, [&](int rawRow, int rawCol, std::string_view bytes) {
+                ++seen;
+                if (checks && !m_edit(bytes, nullptr))
+                    return;
+                addCell(mine, rawRow, rawCol);
+                ++mineKept;
+                if (mineOld)
+                    mineOld->append(bytes, seen);
+            });
+            made[at] = mine.size();
+        };
+        if (listed) {
+            RunSpan mine(listedRuns.data() + cuts[at]);
+            take(mine);
+        } else {
+            Runs mine;
+            take(mine);
+            runs[at] = std::move(mine);
+        }
+        kept[at] = mineKept;
         if (mineOld)
-            old[std::size_t(part)] = std::move(*mineOld);
+            old[at] = std::move(*mineOld);
     });
     if (keepBytes)
         m_old.join(std::move(old));
-    std::size_t total = 0;
-    for (const Runs& part : runs)
-        total += part.size();
-    m_runs = std::move(runs.front());
-    m_runs.reserve(total);
-    for (std::size_t part = 1; part < runs.size(); ++part) {
-        joinRuns(m_runs, runs[part]);
-        runs[part] = Runs();
+    if (listed) {
+        joinRunsInPlace(listedRuns, cuts, made);
+        m_runs = std::move(listedRuns);
+    } else {
+        std::size_t total = 0;
+        for (const std::size_t count : made)
+            total += count;
+        m_runs = std::move(runs.front());
+        m_runs.reserve(total);
+        for (std::size_t part = 1; part < runs.size(); ++part) {
+            joinRuns(m_runs, runs[part]);
+            runs[part] = Runs();
+        }
     }
     if (m_runs.size() < m_runs.capacity() / 2)
         m_runs.shrink_to_fit();

@@ -71,7 +71,8 @@ public:
         int col;
         int count;
     };
-    using Runs = HugePageVector<CellRun>;
+    // Scratch room: the slices of a list fill it before it is read.
+    using Runs = ScratchVector<CellRun>;
 
 private:
     // What both forms share: the edit, its threads, and the selection after redo and undo.
