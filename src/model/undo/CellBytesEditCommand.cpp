@@ -13,6 +13,7 @@ namespace {
 
 using CellRun = CellBytesEditCommand::CellRun;
 using Runs = CellBytesEditCommand::Runs;
+using RunSpot = CellBytesEditCommand::RunSpot;
 
 // A thread is worth starting for this many cells: reading, editing or writing one takes tens of
 // nanoseconds, starting a thread tens of microseconds.
@@ -126,28 +127,6 @@ void joinRunsInPlace(Runs& runs, const std::vector<std::size_t>& cuts, const std
         end += head.size() + made[part] - k;
     }
     runs.resize(end);
-}
-
-// Where a position (counted over all the runs) lies: the run that holds it, and the position
-// that run starts at.
-struct RunSpot {
-    std::size_t run = 0;
-    std::size_t start = 0;
-};
-
-// The spots of rising positions, found in one pass over the runs: a slice of many runs then
-// starts at its own run instead of passing over every run before it.
-std::vector<RunSpot> runSpots(const Runs& runs, const std::vector<std::size_t>& positions)
-{
-    std::vector<RunSpot> spots;
-    spots.reserve(positions.size());
-    RunSpot spot;
-    for (const std::size_t at : positions) {
-        while (spot.run < runs.size() && spot.start + std::size_t(runLength(runs[spot.run])) <= at)
-            spot.start += std::size_t(runLength(runs[spot.run++]));
-        spots.push_back(spot);
-    }
-    return spots;
 }
 
 // Calls each(run, from, to) for the runs that hold cells of [first, last) (counted over all the
@@ -485,54 +464,63 @@ int CellBytesEditCommand::partsFor(std::size_t items, bool callsEdit) const
     return m_parts ? std::max(*m_parts, 1) : workThreadCount(items, kLeastCellsPerThread);
 }
 
-std::vector<std::size_t> CellBytesEditCommand::sliceCuts(int parts, bool transposed) const
+CellBytesEditCommand::Slices CellBytesEditCommand::slicesFor(int parts, bool transposed) const
 {
     const std::size_t cells = m_old.count();
     const auto storedRow = [transposed](int rawRow, int rawCol) { return transposed ? rawCol : rawRow; };
     // A cut inside a run that lies in one stored row moves to the run's end; when the slices'
-    // stored rows still meet, there is one slice.
-    std::vector<std::size_t> cuts{0};
-    if (parts > 1) {
-        std::size_t start = 0;
-        auto run = m_runs.begin();
-        for (int part = 1; part < parts; ++part) {
-            std::size_t cut = std::max(sliceOf(cells, parts, part).begin, cuts.back());
-            while (run != m_runs.end() && start + std::size_t(runLength(*run)) <= cut)
-                start += std::size_t(runLength(*run++));
-            if (run != m_runs.end() && cut > start && runLength(*run) > 1 && (run->count < 0) != transposed)
-                cut = start + std::size_t(runLength(*run));
-            cuts.push_back(cut);
+    // stored rows still meet, there is one slice. The walk to the cuts gives where each slice
+    // starts in the runs.
+    Slices slices{{0}, {RunSpot()}};
+    RunSpot spot;
+    const auto passRunsBefore = [&](std::size_t at) {
+        while (spot.run < m_runs.size() && spot.start + std::size_t(runLength(m_runs[spot.run])) <= at)
+            spot.start += std::size_t(runLength(m_runs[spot.run++]));
+    };
+    for (int part = 1; part < parts; ++part) {
+        std::size_t cut = std::max(sliceOf(cells, parts, part).begin, slices.cuts.back());
+        passRunsBefore(cut);
+        if (spot.run < m_runs.size() && cut > spot.start) {
+            const CellRun& run = m_runs[spot.run];
+            if (runLength(run) > 1 && (run.count < 0) != transposed) {
+                cut = spot.start + std::size_t(runLength(run));
+                passRunsBefore(cut);
+            }
         }
+        slices.cuts.push_back(cut);
+        slices.spots.push_back(spot);
     }
-    cuts.push_back(cells);
-    if (cuts.size() <= 2)
-        return cuts;
-    // Stored rows grow along a run, so a run's part spans the stored rows of its ends.
+    slices.cuts.push_back(cells);
+    const int count = int(slices.spots.size());
+    if (count <= 1)
+        return slices;
+    // Stored rows grow along a run, so a run's part spans the stored rows of its ends; the
+    // slices' spans are found side by side.
     struct Rows {
         int low;
         int high;
     };
-    std::vector<Rows> spans;
-    const std::vector<RunSpot> spots = runSpots(m_runs, cuts);
-    for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
+    std::vector<Rows> spans(static_cast<std::size_t>(count));
+    runParts(count, [&](int part) {
+        const auto at = std::size_t(part);
         Rows rows{INT_MAX, INT_MIN};
         forEachRunPart(
-            m_runs, cuts[part], cuts[part + 1],
+            m_runs, slices.cuts[at], slices.cuts[at + 1],
             [&](const CellRun& run, int from, int to) {
                 const auto [firstRow, firstCol] = runCell(run, from);
                 const auto [lastRow, lastCol] = runCell(run, to - 1);
                 rows.low = std::min(rows.low, storedRow(firstRow, firstCol));
                 rows.high = std::max(rows.high, storedRow(lastRow, lastCol));
             },
-            spots[part]);
-        if (rows.low <= rows.high)
-            spans.push_back(rows);
-    }
+            slices.spots[at]);
+        spans[at] = rows;
+    });
+    std::erase_if(spans, [](const Rows& rows) { return rows.low > rows.high; });
     std::sort(spans.begin(), spans.end(), [](const Rows& a, const Rows& b) { return a.low < b.low; });
     for (std::size_t k = 1; k < spans.size(); ++k)
         if (spans[k].low <= spans[k - 1].high)
-            return {0, cells};
-    return cuts;
+            return Slices{{0, cells}, {RunSpot()}};
+    return slices;
 }
 
 template <typename BytesOf>
@@ -544,7 +532,8 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
         store = nullptr;
     const bool transposed = data.isTransposed();
     const std::size_t cells = m_old.count();
-    const std::vector<std::size_t> cuts = sliceCuts(store ? partsFor(cells, callsEdit) : 1, transposed);
+    const Slices parts = slicesFor(store ? partsFor(cells, callsEdit) : 1, transposed);
+    const std::vector<std::size_t>& cuts = parts.cuts;
 
     // A cell that takes more room than its row has is written after the slices, on this thread.
     struct Deferred {
@@ -553,7 +542,7 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
         CharVec bytes;
     };
     const int slices = int(cuts.size()) - 1;
-    const std::vector<RunSpot> spots = runSpots(m_runs, cuts);
+    const std::vector<RunSpot>& spots = parts.spots;
     std::vector<std::vector<Deferred>> deferred;
     deferred.resize(std::size_t(slices));
     runParts(slices, [&](int part) {

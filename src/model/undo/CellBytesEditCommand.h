@@ -73,6 +73,13 @@ public:
     };
     // Scratch room: the slices of a list fill it before it is read.
     using Runs = ScratchVector<CellRun>;
+    // Where a position (counted over all the runs) lies: the run that holds it, and the
+    // position that run starts at; a slice of many runs starts at its own run instead of
+    // passing over every run before it.
+    struct RunSpot {
+        std::size_t run = 0;
+        std::size_t start = 0;
+    };
 
 private:
     // What both forms share: the edit, its threads, and the selection after redo and undo.
@@ -99,9 +106,15 @@ private:
     // one stored row, on one thread otherwise. callsEdit: bytesOf calls the edit.
     template <typename BytesOf>
     void writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf);
-    // Where parts slices of the changed cells begin, and where the last ends: no two slices
-    // write to one stored row.
-    std::vector<std::size_t> sliceCuts(int parts, bool transposed) const;
+    // Slices of the changed cells that no two write to one stored row: where each begins, and
+    // the last ends (cuts), and the spot each begins at (spots).
+    struct Slices {
+        std::vector<std::size_t> cuts;
+        std::vector<RunSpot> spots;
+    };
+    // Up to parts slices, found in one pass over the runs to the cuts, and the slices' stored
+    // rows side by side.
+    Slices slicesFor(int parts, bool transposed) const;
 
     CellEdit m_edit;
     EditThreads m_threads;
