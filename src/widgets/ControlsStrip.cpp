@@ -1,6 +1,10 @@
 #include "widgets/ControlsStrip.h"
 
+#include "widgets/ScreenFit.h"
+
+#include <QEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 ControlsStrip::ControlsStrip(QWidget* controls, QWidget* parent)
     : QScrollArea(parent)
@@ -21,6 +25,26 @@ QSize ControlsStrip::sizeHint() const
 {
     const int frame = 2 * frameWidth();
     return QSize(widget()->minimumSizeHint().width() + frame, height());
+}
+
+bool ControlsStrip::eventFilter(QObject* watched, QEvent* event)
+{
+    // The controls' least width changed after the window took its size (another kind's
+    // options, the theme's font): the layout asks again, and the window widens once the
+    // controls are laid out.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        QTimer::singleShot(0, this, &ControlsStrip::widenWindow);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ControlsStrip::widenWindow()
+{
+    QWidget* top = window();
+    const int missing = widget()->minimumSizeHint().width() - viewport()->width();
+    if (missing > 0 && top->isVisible() && !top->isMaximized() && !top->isFullScreen())
+        fitWindowToScreen(top, QSize(top->width() + missing, top->height()));
 }
 
 void ControlsStrip::resizeEvent(QResizeEvent* event)

@@ -16,8 +16,11 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitHeight();
+    // Widens the shown window by what the controls lack, as far as its screen allows.
+    void widenWindow();
 };

@@ -113,8 +113,6 @@ const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
     {"toolWindowTextsFit preferences German, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit preferences Japanese, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit import German", "the label of the local files' option"},
-    {"analysisTabsShowEveryText chart, scatter plot", "the chart's controls scroll sideways"},
-    {"analysisTabsShowEveryText chart, histogram", "the chart's controls scroll sideways"},
 };
 
 // Marks the next check of the current row as expected to fail where the row is listed above.
