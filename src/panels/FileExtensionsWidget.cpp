@@ -209,6 +209,12 @@ void FileExtensionsWidget::createExtensionsTable()
     fitColumnWidths();
     m_table->setFocusPolicy(Qt::NoFocus);
     fitTableSize();
+    // The buttons' and boxes' texts take the room of the font in use, which the desktop or
+    // the theme may change once the page shows.
+    fitAgainOnFontChange(m_table, "extension columns", [this] {
+        fitColumnWidths();
+        fitTableSize();
+    });
 }
 
 void FileExtensionsWidget::fitColumnWidths()
@@ -223,7 +229,7 @@ void FileExtensionsWidget::fitColumnWidths()
                 width = std::max(width, comboBoxItemsWidth(combo) +
                                             (combo->isVisible() ? m_table->columnWidth(c) - combo->width() : 0));
             else if (const QWidget* cell = m_table->cellWidget(row, c))
-                width = std::max(width, cell->sizeHint().width());
+                width = std::max(width, cell->sizeHint().width() + cellWidgetInset(m_table));
         m_table->setColumnWidth(c, width);
     }
 }

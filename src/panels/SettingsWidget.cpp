@@ -10,6 +10,7 @@
 #include "widgets/FileActions.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/ToggleButton.h"
+#include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
 #include <QComboBox>
@@ -262,9 +263,8 @@ void SettingsWidget::fillLists()
 
 void SettingsWidget::setupUi()
 {
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Up and down only: the window takes the width of the names and their editors.
+    m_scrollArea = new VerticalScrollArea(this);
 
     fillLists();
     m_searchEdit = new SearchEdit;
@@ -377,7 +377,7 @@ void SettingsWidget::retranslateRows(QTableWidget* table, const std::vector<Sett
             break;
         }
     }
-    fitEditorColumn(table);
+    fitColumns(table);
 }
 
 void SettingsWidget::retranslate()
@@ -403,7 +403,7 @@ void SettingsWidget::showEvent(QShowEvent* event)
     SearchablePage::showEvent(event);
     QTimer::singleShot(0, this, [this] {
         for (QTableWidget* table : {m_globalTable, m_tableTable}) {
-            fitEditorColumn(table);
+            fitColumns(table);
             fitTableSize(table);
         }
     });
@@ -428,15 +428,27 @@ QTableWidget* SettingsWidget::createSettingsTable(int scope)
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setColumnWidth(kSettingNameColumn, 420);
     retranslateRows(table, list);
     table->setFocusPolicy(Qt::NoFocus);
     fitTableSize(table);
+    // The names and the choices take the room of the font in use, which the desktop or the
+    // theme may change once the page shows.
+    fitAgainOnFontChange(table, "settings columns", [this, table] {
+        fitColumns(table);
+        fitTableSize(table);
+    });
     return table;
 }
 
-void SettingsWidget::fitEditorColumn(QTableWidget* table)
+void SettingsWidget::fitColumns(QTableWidget* table)
 {
+    // The names' column 420 px, or as wide as the longest name in the font in use.
+    int nameWidth = 420;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const auto* label = qobject_cast<const QLabel*>(table->cellWidget(row, kSettingNameColumn)))
+            nameWidth = std::max(nameWidth, label->sizeHint().width() + 4 + cellWidgetInset(table));
+    table->setColumnWidth(kSettingNameColumn, nameWidth);
+
     // The editors' column as wide as a short list of choices needs for its longest one (longer
     // in some languages); lists the user types into, and the font list with its many long
     // family names, scroll their text in the English width.
@@ -683,6 +695,7 @@ void SettingsWidget::onSearchTextChanged(QString str)
             if (score >= 0)
                 label->setText(markup().matched(name, positions));
         }
+        fitColumns(table);
         fitTableSize(table);
     }
     m_container->setFixedHeight(m_globalTable->height() + m_tableTable->height() + m_extraHeight);

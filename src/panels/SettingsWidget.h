@@ -65,7 +65,8 @@ private:
     void retranslateTexts();
     void retranslateRows(QTableWidget* table, const std::vector<Setting*>& list);
     void retranslate();
-    void fitEditorColumn(QTableWidget* table);
+    // The names' and the editors' columns as wide as their longest text needs.
+    void fitColumns(QTableWidget* table);
     void fillLists();
     QTableWidget* createSettingsTable(int scope);
     QWidget* createSettingWidget(Setting* setting);

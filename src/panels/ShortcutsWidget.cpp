@@ -3,6 +3,7 @@
 #include "core/FuzzyMatch.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/VerticalScrollArea.h"
 #include "widgets/WidthFitting.h"
 
 #include <QAction>
@@ -118,9 +119,8 @@ QString ShortcutsWidget::normalizeShortcutText(const QString& text)
 
 void ShortcutsWidget::setupUi()
 {
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Up and down only: the window takes the width of the names and their shortcuts.
+    m_scrollArea = new VerticalScrollArea(this);
 
     m_searchEdit = new SearchEdit;
     connect(m_searchEdit, &QLineEdit::textChanged, this, &ShortcutsWidget::onSearchTextChanged);
@@ -174,13 +174,19 @@ void ShortcutsWidget::retranslateRows()
         nameLabel(row)->setText(markup().plain(commandNameTr(commandOfRow(row).name)));
         defaultButton(row)->setText(tr("Default"));
     }
-    // The names' column is 400 px, or as wide as the longest name in the language in effect.
+    fitNameColumn();
+}
+
+void ShortcutsWidget::fitNameColumn()
+{
+    // The names' column is 400 px, or as wide as the longest name in the language and the
+    // font in effect.
     int nameWidth = 400;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QLabel* label = nameLabel(row);
         nameWidth = std::max(nameWidth, label->sizeHint().width() + 2 * label->margin() + 4);
     }
-    m_table->setColumnWidth(kShortcutNameColumn, nameWidth);
+    m_table->setColumnWidth(kShortcutNameColumn, nameWidth + cellWidgetInset(m_table));
 }
 
 void ShortcutsWidget::changeEvent(QEvent* event)
@@ -244,6 +250,11 @@ void ShortcutsWidget::createShortcutsTable()
     m_table->setColumnWidth(kShortcutTextColumn, 200);
     m_table->setFocusPolicy(Qt::NoFocus);
     fitTable();
+    // The desktop or the theme may change the font once the page shows.
+    fitAgainOnFontChange(m_table, "shortcut names", [this] {
+        fitNameColumn();
+        fitTable();
+    });
 }
 
 void ShortcutsWidget::fitTable()

@@ -64,6 +64,7 @@ private:
     void retranslateRows();
     void createShortcutsTable();
     void fitTable();
+    void fitNameColumn();
     void applyShortcutText(int row);
     Command& commandOfRow(int row);
     void setRowDefault(int row);

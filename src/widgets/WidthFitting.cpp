@@ -1,6 +1,7 @@
 #include "widgets/WidthFitting.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <atomic>
@@ -152,6 +154,17 @@ void fitAgainOnFontChange(QWidget* widget, const char* kind, std::function<void(
         }
     }
     (new FitOnFontChange(widget, std::move(fit)))->setObjectName(name);
+}
+
+int cellWidgetInset(const QAbstractItemView* view)
+{
+    // Where the view's delegate places a cell widget: in the item's text rect.
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = QRect(0, 0, 1000, 30);
+    option.showDecorationSelected = true;
+    const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    return option.rect.width() - text.width();
 }
 
 int setWidthFittingMode(int language)

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QGroupBox;
 class QLayout;
@@ -33,6 +34,10 @@ int buttonTextWidth(QAbstractButton* button, QStyle* style);
 // Width the combo box needs to show its longest item whole under the style it uses: a style
 // sheet's padding and drop-down button included, which its size hint can leave out.
 int comboBoxItemsWidth(const QComboBox* combo);
+
+// The width an item view's style keeps beside a cell widget in its column (a style sheet's
+// padding of the items): a column that shows a widget whole is that much wider than it.
+int cellWidgetInset(const QAbstractItemView* view);
 
 void fitButtonWidth(QAbstractButton* button, int language);
 void fitButtonListWidths(const QList<QAbstractButton*>& buttons, int language);

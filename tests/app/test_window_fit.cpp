@@ -109,9 +109,6 @@ void addToolRows(bool largerFont = false)
 // faults check of a listed row is expected to fail; a row whose window shows every text whole
 // fails as an unexpected pass.
 const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
-    {"toolWindowTextsFit preferences German", "a command's name on the shortcuts page"},
-    {"toolWindowTextsFit preferences German, larger font", "settings' and commands' names, the number format box"},
-    {"toolWindowTextsFit preferences Japanese, larger font", "settings' and commands' names, the number format box"},
     {"toolWindowTextsFit import German", "the label of the local files' option"},
 };
 
