@@ -35,19 +35,31 @@ namespace {
 
 constexpr int kPickerPreviewRows = 500;
 
-QPushButton* pickerButton(const QString& text, QWidget* parent)
+// At the English width, wider where the translation needs it.
+QPushButton* pickerButton(TranslatedTexts& texts, const char* source, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(parent);
     button->setFlat(true);
-    button->setFixedSize(80, 26);
-    fitButtonWidth(button, kProcessWidthFittingLanguage);
+    button->setFixedHeight(26);
+    texts.add([button, source] {
+        button->setText(ColumnPickerWidget::tr(source));
+        button->setFixedWidth(80);
+        fitButtonWidth(button, kProcessWidthFittingLanguage);
+    });
     return button;
 }
 
-QLabel* pickerLabel(const QString& text, QWidget* parent)
+QLabel* pickerLabel(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QLabel* pickerLabel(TranslatedTexts& texts, const char* source, QWidget* parent)
+{
+    QLabel* label = pickerLabel(parent);
+    texts.add([label, source] { label->setText(ColumnPickerWidget::tr(source)); });
     return label;
 }
 
@@ -111,20 +123,21 @@ void ColumnPickerWidget::buildLayout()
     left->setSpacing(2);
     row->addLayout(left, 3);
 
-    auto* fileGroup = new QGroupBox(tr("File"), this);
+    auto* fileGroup = new QGroupBox(this);
+    m_texts.add([fileGroup] { fileGroup->setTitle(tr("File")); });
     fileGroup->setFlat(true);
     auto* fileLayout = new QVBoxLayout(fileGroup);
     fileLayout->setContentsMargins(9, 9, 9, 2);
     fileLayout->setSpacing(6);
     m_fileEdit = new QLineEdit(fileGroup);
     m_fileEdit->setReadOnly(true);
-    m_fileEdit->setPlaceholderText(tr("No file selected"));
+    m_texts.add([this] { m_fileEdit->setPlaceholderText(tr("No file selected")); });
     fileLayout->addWidget(m_fileEdit);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    QPushButton* browse = pickerButton(tr("Browse..."), fileGroup);
-    QPushButton* launcher = pickerButton(tr("Launcher"), fileGroup);
-    QPushButton* current = pickerButton(tr("Current"), fileGroup);
+    QPushButton* browse = pickerButton(m_texts, QT_TR_NOOP("Browse..."), fileGroup);
+    QPushButton* launcher = pickerButton(m_texts, QT_TR_NOOP("Launcher"), fileGroup);
+    QPushButton* current = pickerButton(m_texts, QT_TR_NOOP("Current"), fileGroup);
     buttons->addWidget(browse);
     buttons->addWidget(launcher);
     buttons->addWidget(current);
@@ -141,7 +154,7 @@ void ColumnPickerWidget::buildLayout()
     auto* grid = new QGridLayout(params);
     grid->setContentsMargins(9, 0, 0, 0);
     grid->setColumnStretch(1, 1);
-    m_extensionLabel = pickerLabel(QString(), params);
+    m_extensionLabel = pickerLabel(params);
     m_extensionLabel->setObjectName(QStringLiteral("extensionValueLabel"));
     m_extensionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_extensionLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -159,15 +172,15 @@ void ColumnPickerWidget::buildLayout()
     const int width = m_delimiterBox->sizeHint().width();
     m_extensionLabel->setMinimumWidth(width);
     m_headerRowsBox->setFixedWidth(width);
-    grid->addWidget(pickerLabel(tr("Extension:"), params), 0, 0);
+    grid->addWidget(pickerLabel(m_texts, QT_TR_NOOP("Extension:"), params), 0, 0);
     grid->addWidget(m_extensionLabel, 0, 1);
-    grid->addWidget(pickerLabel(tr("Delimiter:"), params), 1, 0);
+    grid->addWidget(pickerLabel(m_texts, QT_TR_NOOP("Delimiter:"), params), 1, 0);
     grid->addWidget(m_delimiterBox, 1, 1);
-    grid->addWidget(pickerLabel(tr("Encoding:"), params), 2, 0);
+    grid->addWidget(pickerLabel(m_texts, QT_TR_NOOP("Encoding:"), params), 2, 0);
     grid->addWidget(m_encodingBox, 2, 1);
-    grid->addWidget(pickerLabel(tr("Parsing Standard:"), params), 3, 0);
+    grid->addWidget(pickerLabel(m_texts, QT_TR_NOOP("Parsing Standard:"), params), 3, 0);
     grid->addWidget(m_parsingStandardBox, 3, 1);
-    grid->addWidget(pickerLabel(tr("Header Rows:"), params), 4, 0);
+    grid->addWidget(pickerLabel(m_texts, QT_TR_NOOP("Header Rows:"), params), 4, 0);
     grid->addWidget(m_headerRowsBox, 4, 1, Qt::AlignLeft);
     left->addWidget(params);
     left->addStretch();
@@ -177,7 +190,8 @@ void ColumnPickerWidget::buildLayout()
     connect(m_parsingStandardBox, &QComboBox::currentTextChanged, this, &ColumnPickerWidget::onParamsChanged);
     connect(m_headerRowsBox, &QSpinBox::valueChanged, this, &ColumnPickerWidget::onParamsChanged);
 
-    auto* columnGroup = new QGroupBox(tr("Select Column"), this);
+    auto* columnGroup = new QGroupBox(this);
+    m_texts.add([columnGroup] { columnGroup->setTitle(tr("Select Column")); });
     columnGroup->setFlat(true);
     auto* columnLayout = new QVBoxLayout(columnGroup);
     columnLayout->setContentsMargins(2, 2, 2, 2);
@@ -203,13 +217,14 @@ void ColumnPickerWidget::buildLayout()
         QStringLiteral("QTableWidget { padding: 0; margin: 0; }QTableWidget::item { padding: 2px 4px; }"));
     m_columnList->setMaximumHeight(170);
     columnLayout->addWidget(m_columnList);
-    QPushButton* columnLauncher = pickerButton(tr("Launcher"), columnGroup);
+    QPushButton* columnLauncher = pickerButton(m_texts, QT_TR_NOOP("Launcher"), columnGroup);
     columnLayout->addWidget(columnLauncher, 0, Qt::AlignLeft);
     row->addWidget(columnGroup, 5);
     connect(m_columnList, &QTableWidget::itemSelectionChanged, this, &ColumnPickerWidget::onColumnSelectionChanged);
     connect(columnLauncher, &QPushButton::clicked, this, &ColumnPickerWidget::onColumnLauncherClicked);
 
-    m_previewGroup = new QGroupBox(tr("Preview"), this);
+    m_previewGroup = new QGroupBox(this);
+    setPreviewTitle([] { return tr("Preview"); });
     auto* previewLayout = new QVBoxLayout(m_previewGroup);
     m_previewModel = new TableModel;
     m_previewDelegate = new TableDelegate;
@@ -478,6 +493,16 @@ void ColumnPickerWidget::rebuildColumnList(bool keep_selection)
     m_columnList->setRowCount(0);
     if (!m_sourceModel)
         return;
+    const QStringList texts = columnNames();
+    m_columnList->setRowCount(int(texts.size()));
+    for (int row = 0; row < int(texts.size()); ++row)
+        m_columnList->setItem(row, 0, new QTableWidgetItem(texts[row]));
+    if (previous >= 0 && previous < m_columnList->rowCount())
+        m_columnList->selectRow(previous);
+}
+
+QStringList ColumnPickerWidget::columnNames() const
+{
     QStringList texts = m_sourceModel->getHeaderRowValues();
     const QStringList labels = m_sourceModel->getColumnLabels();
     if (texts.isEmpty()) {
@@ -489,11 +514,28 @@ void ColumnPickerWidget::rebuildColumnList(bool keep_selection)
     for (int col = 0; col < int(texts.size()); ++col)
         if (texts[col].trimmed().isEmpty())
             texts[col] = tr("Column %1").arg(labels.value(col, QString::number(col + 1)));
-    m_columnList->setRowCount(int(texts.size()));
-    for (int row = 0; row < int(texts.size()); ++row)
-        m_columnList->setItem(row, 0, new QTableWidgetItem(texts[row]));
-    if (previous >= 0 && previous < m_columnList->rowCount())
-        m_columnList->selectRow(previous);
+    return texts;
+}
+
+void ColumnPickerWidget::setPreviewTitle(std::function<QString()> title)
+{
+    m_previewTitle = std::move(title);
+    m_previewGroup->setTitle(m_previewTitle());
+}
+
+void ColumnPickerWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        m_previewGroup->setTitle(m_previewTitle());
+        // The names shown, renamed in place so that the chosen column stays chosen; a table
+        // whose columns changed since is listed anew by its own road.
+        const QStringList names = m_sourceModel ? columnNames() : QStringList();
+        if (names.size() == m_columnList->rowCount())
+            for (int row = 0; row < m_columnList->rowCount(); ++row)
+                m_columnList->item(row, 0)->setText(names[row]);
+    }
+    QWidget::changeEvent(event);
 }
 
 void ColumnPickerWidget::emptyPreview()
@@ -510,7 +552,7 @@ void ColumnPickerWidget::updatePreview()
     m_previewView->clearHighlights();
     emptyPreview();
     if (!m_sourceModel) {
-        m_previewGroup->setTitle(tr("Preview"));
+        setPreviewTitle([] { return tr("Preview"); });
         return;
     }
     const int rows = m_sourceModel->rowCountModel();
@@ -531,10 +573,12 @@ void ColumnPickerWidget::updatePreview()
     m_previewView->setNumberOfHeaderRows(m_headerRows, false);
     m_previewView->setFreezeHeaderRows(m_headerRows >= 1, false);
     m_previewView->setHighlightHeaderRows(m_headerRows >= 1, false);
-    QString title = tr("Preview - %1").arg(QFileInfo(m_filePath).fileName());
-    if (rows > limit)
-        title += tr(" (showing %1 of %2 rows)").arg(shown).arg(rows);
-    m_previewGroup->setTitle(title);
+    setPreviewTitle([name = QFileInfo(m_filePath).fileName(), shown, rows, limit] {
+        QString title = tr("Preview - %1").arg(name);
+        if (rows > limit)
+            title += tr(" (showing %1 of %2 rows)").arg(shown).arg(rows);
+        return title;
+    });
     // The selection handler's highlight; the caller reports the change.
     highlightSelectedColumn();
 }
@@ -612,7 +656,7 @@ void ColumnPickerWidget::clearSource()
     if (m_previewView)
         m_previewView->clearHighlights();
     emptyPreview();
-    m_previewGroup->setTitle(tr("Preview"));
+    setPreviewTitle([] { return tr("Preview"); });
     setParameterControlsEnabled(false);
     emit sourceChanged();
 }

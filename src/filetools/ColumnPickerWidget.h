@@ -3,6 +3,7 @@
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -91,6 +92,7 @@ public slots:
     void onColumnLauncherSelected(QString column_string);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,6 +100,10 @@ private:
     void setParameterControlsEnabled(bool enabled);
     void showParameters(const QString& delimiter, EncodingType encoding, ParsingStandard parsing_standard);
     void rebuildColumnList(bool keep_selection = false);
+    // The names the column list shows for the source's columns.
+    QStringList columnNames() const;
+    // Shows the preview's title; title reads it in the language in effect, again at each change.
+    void setPreviewTitle(std::function<QString()> title);
     void updatePreview();
     void highlightSelectedColumn();
     void emptyPreview();
@@ -107,6 +113,9 @@ private:
 
     QString m_sideLabel;
     Settings m_settings;
+    // The texts of the controls, in the order they are built.
+    TranslatedTexts m_texts;
+    std::function<QString()> m_previewTitle;
     QString m_browseFolder;
     ExtensionDataVec m_extensions;
     QHash<QString, ExtensionData> m_extensionLookup;

@@ -44,7 +44,7 @@ CompareColumnsWindow::CompareColumnsWindow(Settings settings, QString browse_fol
     : QWidget(parent),
       m_settings(std::move(settings))
 {
-    setWindowTitle(tr("Compare and Reconcile Columns - %1").arg(QStringLiteral("Quillgrid")));
+    m_texts.add([this] { setWindowTitle(tr("Compare and Reconcile Columns - %1").arg(QStringLiteral("Quillgrid"))); });
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
@@ -87,10 +87,11 @@ CompareColumnsWindow::~CompareColumnsWindow()
     m_workerThread.wait();
 }
 
-QPushButton* CompareColumnsWindow::makeButton(const QString& text, const QString& objectName,
+QPushButton* CompareColumnsWindow::makeButton(const char* source, const QString& objectName,
                                              void (CompareColumnsWindow::*slot)())
 {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton;
+    m_texts.add([button, source] { button->setText(tr(source)); });
     button->setFlat(true);
     button->setObjectName(objectName);
     if (slot)
@@ -116,12 +117,17 @@ void CompareColumnsWindow::buildLayout()
     scroll->setWidget(buildSources());
     main->addWidget(scroll, 0);
 
-    auto* options = new QGroupBox(tr("Comparison Options"), this);
+    auto* options = new QGroupBox(this);
+    m_texts.add([options] { options->setTitle(tr("Comparison Options")); });
     auto* optionsLayout = new QHBoxLayout(options);
     optionsLayout->setContentsMargins(12, 8, 12, 8);
     optionsLayout->setSpacing(10);
     m_caseSwitch = new ToggleButton(tr("Case sensitive"), options);
     m_trimSwitch = new ToggleButton(tr("Trim whitespace"), options);
+    m_texts.add([this] {
+        m_caseSwitch->setText(tr("Case sensitive"));
+        m_trimSwitch->setText(tr("Trim whitespace"));
+    });
     m_trimSwitch->setChecked(true);
     optionsLayout->addWidget(m_caseSwitch);
     optionsLayout->addWidget(m_trimSwitch);
@@ -137,16 +143,18 @@ void CompareColumnsWindow::buildLayout()
     resultsLayout->setSpacing(10);
     for (int list = 0; list < 3; ++list)
         resultsLayout->addWidget(buildResultGroup(list), 1);
+    showGroupTitles();
     main->addWidget(results, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_statusLabel = new QLabel(tr("Select files and columns to compare."), this);
+    m_statusLabel = new QLabel(this);
+    setStatus([] { return tr("Select files and columns to compare."); });
     m_statusLabel->setMinimumHeight(24);
     bottom->addWidget(m_statusLabel);
     bottom->addStretch();
-    m_undoLastButton = makeButton(tr("Undo Last Change"), QStringLiteral("undoLastChangeButton"), nullptr);
-    m_undoAllButton = makeButton(tr("Undo All Changes"), QStringLiteral("undoAllChangesButton"), nullptr);
-    auto* close = makeButton(tr("Close"), QStringLiteral("closeButton"), nullptr);
+    m_undoLastButton = makeButton(QT_TR_NOOP("Undo Last Change"), QStringLiteral("undoLastChangeButton"), nullptr);
+    m_undoAllButton = makeButton(QT_TR_NOOP("Undo All Changes"), QStringLiteral("undoAllChangesButton"), nullptr);
+    auto* close = makeButton(QT_TR_NOOP("Close"), QStringLiteral("closeButton"), nullptr);
     for (QPushButton* b : {m_undoLastButton, m_undoAllButton})
         b->setMinimumSize(140, 30);
     close->setMinimumSize(100, 30);
@@ -168,7 +176,8 @@ QWidget* CompareColumnsWindow::buildSources()
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(20);
     for (const bool isA : {true, false}) {
-        auto* group = new QGroupBox(isA ? tr("Column A") : tr("Column B"), content);
+        auto* group = new QGroupBox(content);
+        m_texts.add([group, isA] { group->setTitle(isA ? tr("Column A") : tr("Column B")); });
         auto* layout = new QVBoxLayout(group);
         ColumnPickerWidget* side = picker(isA);
         layout->addWidget(side);
@@ -186,7 +195,7 @@ QWidget* CompareColumnsWindow::buildSources()
 
 QWidget* CompareColumnsWindow::buildResultGroup(int list)
 {
-    auto* group = new QGroupBox(tr(kGroupTitles[list]).arg(0));
+    auto* group = new QGroupBox;
     m_resultGroups[list] = group;
     auto* layout = new QVBoxLayout(group);
     auto* table = new QTableView(group);
@@ -213,55 +222,81 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
     m_resultModels[list] = model;
     layout->addWidget(table, 1);
 
-    const auto addMissing = [&](const QString& tip) {
+    const auto addMissing = [&](const char* tip) {
         auto* toggle = new ToggleButton(tr("Add missing columns"), group);
-        toggle->setToolTip(tip);
+        m_texts.add([toggle, tip] {
+            toggle->setText(tr("Add missing columns"));
+            toggle->setToolTip(tr(tip));
+        });
         m_addMissing[list] = toggle;
         return toggle;
     };
     if (list == InBoth) {
         auto* grid = new QGridLayout;
         grid->setSpacing(6);
-        grid->addWidget(makeButton(tr("Remove Rows in A"), QStringLiteral("removeRowsInABoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Remove Rows in A"), QStringLiteral("removeRowsInABoth"),
                                    &CompareColumnsWindow::onRemoveRowsInABothClicked), 0, 0);
-        grid->addWidget(makeButton(tr("Remove Rows in B"), QStringLiteral("removeRowsInBBoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Remove Rows in B"), QStringLiteral("removeRowsInBBoth"),
                                    &CompareColumnsWindow::onRemoveRowsInBBothClicked), 0, 1);
-        grid->addWidget(makeButton(tr("Select Cells in A"), QStringLiteral("selectCellsInABoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Select Cells in A"), QStringLiteral("selectCellsInABoth"),
                                    &CompareColumnsWindow::onSelectCellsInABothClicked), 1, 0);
-        grid->addWidget(makeButton(tr("Select Cells in B"), QStringLiteral("selectCellsInBBoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Select Cells in B"), QStringLiteral("selectCellsInBBoth"),
                                    &CompareColumnsWindow::onSelectCellsInBBothClicked), 1, 1);
-        grid->addWidget(makeButton(tr("Merge A Columns to B"), QStringLiteral("mergeAToBBoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Merge A Columns to B"), QStringLiteral("mergeAToBBoth"),
                                    &CompareColumnsWindow::onMergeAToBBothClicked), 2, 0);
-        grid->addWidget(makeButton(tr("Merge B Columns to A"), QStringLiteral("mergeBToABoth"),
+        grid->addWidget(makeButton(QT_TR_NOOP("Merge B Columns to A"), QStringLiteral("mergeBToABoth"),
                                    &CompareColumnsWindow::onMergeBToABothClicked), 2, 1);
         layout->addLayout(grid);
-        layout->addWidget(addMissing(tr("Add columns that don't exist in the target file")), 0, Qt::AlignLeft);
+        layout->addWidget(addMissing(QT_TR_NOOP("Add columns that don't exist in the target file")), 0, Qt::AlignLeft);
         return group;
     }
     const bool aOnly = list == AOnly;
-    layout->addWidget(makeButton(tr("Remove Rows"), aOnly ? QStringLiteral("removeRowsAOnly") : QStringLiteral("removeRowsBOnly"),
+    layout->addWidget(makeButton(QT_TR_NOOP("Remove Rows"), aOnly ? QStringLiteral("removeRowsAOnly") : QStringLiteral("removeRowsBOnly"),
                                  aOnly ? &CompareColumnsWindow::onRemoveRowsAOnlyClicked
                                        : &CompareColumnsWindow::onRemoveRowsBOnlyClicked));
-    layout->addWidget(makeButton(tr("Select Cells"), aOnly ? QStringLiteral("selectCellsAOnly") : QStringLiteral("selectCellsBOnly"),
+    layout->addWidget(makeButton(QT_TR_NOOP("Select Cells"), aOnly ? QStringLiteral("selectCellsAOnly") : QStringLiteral("selectCellsBOnly"),
                                  aOnly ? &CompareColumnsWindow::onSelectCellsAOnlyClicked
                                        : &CompareColumnsWindow::onSelectCellsBOnlyClicked));
-    layout->addWidget(makeButton(aOnly ? tr("Add Cells to B") : tr("Add Cells to A"),
+    layout->addWidget(makeButton(aOnly ? QT_TR_NOOP("Add Cells to B") : QT_TR_NOOP("Add Cells to A"),
                                  aOnly ? QStringLiteral("addCellsToB") : QStringLiteral("addCellsToA"),
                                  aOnly ? &CompareColumnsWindow::onAddCellsToBClicked
                                        : &CompareColumnsWindow::onAddCellsToAClicked));
-    layout->addWidget(makeButton(aOnly ? tr("Merge Columns to B") : tr("Merge Columns to A"),
+    layout->addWidget(makeButton(aOnly ? QT_TR_NOOP("Merge Columns to B") : QT_TR_NOOP("Merge Columns to A"),
                                  aOnly ? QStringLiteral("mergeColumnsToB") : QStringLiteral("mergeColumnsToA"),
                                  aOnly ? &CompareColumnsWindow::onMergeColumnsToBClicked
                                        : &CompareColumnsWindow::onMergeColumnsToAClicked));
     // Under its button, as in the middle group: beside it the three groups would need more
     // than the window's width under a larger font or a longer language.
-    layout->addWidget(addMissing(aOnly ? tr("Add columns from A that don't exist in B")
-                                       : tr("Add columns from B that don't exist in A")),
+    layout->addWidget(addMissing(aOnly ? QT_TR_NOOP("Add columns from A that don't exist in B")
+                                       : QT_TR_NOOP("Add columns from B that don't exist in A")),
                       0, Qt::AlignLeft);
     return group;
 }
 
 QStringList CompareColumnsWindow::resultValues(int list) const { return m_resultModels[list]->values().toStringList(); }
+
+void CompareColumnsWindow::changeEvent(QEvent* event)
+{
+    // A comparison or a load under way keeps the text its progress window opened with.
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        showGroupTitles();
+        m_statusLabel->setText(m_statusText());
+    }
+    QWidget::changeEvent(event);
+}
+
+void CompareColumnsWindow::showGroupTitles()
+{
+    for (int list = 0; list < 3; ++list)
+        m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(m_results[list].size()));
+}
+
+void CompareColumnsWindow::setStatus(std::function<QString()> text)
+{
+    m_statusText = std::move(text);
+    m_statusLabel->setText(m_statusText());
+}
 
 void CompareColumnsWindow::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 
@@ -396,7 +431,7 @@ void CompareColumnsWindow::runComparison()
 {
     const CompareColumnsConfig config = configFromControls();
     if (!config.source_a.isReady() || !config.source_b.isReady()) {
-        m_statusLabel->setText(tr("Please select a file and column for both A and B."));
+        setStatus([] { return tr("Please select a file and column for both A and B."); });
         return;
     }
     // A table that is still loading cannot be read; its end of loading brings the comparison.
@@ -423,7 +458,7 @@ void CompareColumnsWindow::startComparison(const CompareColumnsConfig& config, i
     m_runningRequestId = request_id;
     m_pending = false;
     showCompareProgressDialog();
-    m_statusLabel->setText(tr("Comparing columns..."));
+    setStatus([] { return tr("Comparing columns..."); });
     emit runComparisonSignal(config, request_id);
 }
 
@@ -442,7 +477,7 @@ void CompareColumnsWindow::onCompareWorkerFinished(int request_id, CompareColumn
             m_lastConfig = m_runningConfig;
             showResult(result);
         } else {
-            m_statusLabel->setText(tr("Comparison canceled."));
+            setStatus([] { return tr("Comparison canceled."); });
         }
     } else if (m_pending) {
         startComparison(m_pendingConfig, m_latestRequestId);
@@ -454,7 +489,7 @@ void CompareColumnsWindow::showResult(const CompareColumnsResult& result)
     if (!result.error_message.isEmpty()) {
         clearResults();
         m_error = result.error_message;
-        m_statusLabel->setText(tr("Error: %1").arg(result.error_message));
+        setStatus([message = result.error_message] { return tr("Error: %1").arg(message); });
         return;
     }
     m_results[AOnly] = result.a_only;
@@ -465,10 +500,10 @@ void CompareColumnsWindow::showResult(const CompareColumnsResult& result)
     qsizetype total = 0;
     for (int list = 0; list < 3; ++list) {
         m_resultModels[list]->setValues(m_results[list]);
-        m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(m_results[list].size()));
         total += m_results[list].size();
     }
-    m_statusLabel->setText(tr("Comparison complete. %1 unique values found.").arg(total));
+    showGroupTitles();
+    setStatus([total] { return tr("Comparison complete. %1 unique values found.").arg(total); });
 }
 
 void CompareColumnsWindow::clearResults()
@@ -478,8 +513,8 @@ void CompareColumnsWindow::clearResults()
     for (int list = 0; list < 3; ++list) {
         m_results[list] = CompareValueList();
         m_resultModels[list]->setValues({});
-        m_resultGroups[list]->setTitle(tr(kGroupTitles[list]).arg(0));
     }
+    showGroupTitles();
 }
 
 void CompareColumnsWindow::showCompareProgressDialog()

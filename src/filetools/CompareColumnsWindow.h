@@ -4,6 +4,7 @@
 #include "core/FileParameters.h"
 #include "filetools/CompareColumnsTypes.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class ColumnPickerWidget;
@@ -130,6 +132,7 @@ public slots:
     void onWatchedFileChanged(QString path);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -143,7 +146,11 @@ private:
     // The two sides' group boxes, each holding its picker, side by side.
     QWidget* buildSources();
     QWidget* buildResultGroup(int list);
-    QPushButton* makeButton(const QString& text, const QString& objectName, void (CompareColumnsWindow::*slot)());
+    QPushButton* makeButton(const char* source, const QString& objectName, void (CompareColumnsWindow::*slot)());
+    // The three result groups' titles, each with the count of its list.
+    void showGroupTitles();
+    // Shows the status line; text reads it in the language in effect, again at each change.
+    void setStatus(std::function<QString()> text);
     CompareColumnsConfig configFromControls() const;
     void fillSource(CompareColumnsSource& source, ColumnPickerWidget* picker) const;
     void runComparison();
@@ -168,6 +175,9 @@ private:
     QStringList droppedPaths(const QMimeData* mime) const;
 
     Settings m_settings;
+    // The texts of the window and its controls, in the order they are built.
+    TranslatedTexts m_texts;
+    std::function<QString()> m_statusText;
     CompareColumnsConfig m_lastConfig;
     CompareColumnsConfig m_runningConfig;
     CompareValueList m_results[3];

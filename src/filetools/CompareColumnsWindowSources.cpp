@@ -85,9 +85,13 @@ void CompareColumnsWindow::trackSourceLoad(bool is_a, TableModel* model, QString
     m_trackedId = request_id;
     m_trackedCancelled = false;
     const QString name = QFileInfo(filepath).fileName();
-    const QString side = is_a ? tr("A") : tr("B");
-    showLoadProgressDialog(name.isEmpty() ? tr("Loading file for column %1...").arg(side)
-                                          : tr("Loading %1 for column %2...").arg(name, side));
+    const auto loadingText = [name, is_a] {
+        const QString side = is_a ? tr("A") : tr("B");
+        return name.isEmpty() ? tr("Loading file for column %1...").arg(side)
+                              : tr("Loading %1 for column %2...").arg(name, side);
+    };
+    showLoadProgressDialog(loadingText());
+    setStatus(loadingText);
     m_trackedProgressConnection = connect(model, &TableModel::loadProgressUpdateSignal, this,
                                           &CompareColumnsWindow::onLoadProgressUpdate, Qt::QueuedConnection);
     m_trackedFinishedConnection = connect(model, &TableModel::loadFinishedSignal, this,
@@ -142,7 +146,6 @@ void CompareColumnsWindow::showLoadProgressDialog(const QString& text)
     if (auto* cancel = m_loadProgress->findChild<QPushButton*>())
         connect(cancel, &QPushButton::clicked, this, &CompareColumnsWindow::onLoadProgressCanceled,
                 Qt::UniqueConnection);
-    m_statusLabel->setText(text);
 }
 
 void CompareColumnsWindow::closeLoadProgressDialog()
@@ -198,7 +201,7 @@ void CompareColumnsWindow::onLoadProgressFinished()
     releaseLoadRequest(id);
     if (cancelled) {
         latestLoadId(isA) = -1;
-        m_statusLabel->setText(tr("Loading canceled."));
+        setStatus([] { return tr("Loading canceled."); });
         picker(isA)->clearSource();
     }
 }

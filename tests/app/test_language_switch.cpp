@@ -5,7 +5,10 @@
 
 #include "analysis/PivotTableWidget.h"
 #include "core/Languages.h"
+#include "filetools/ColumnPickerWidget.h"
+#include "filetools/CompareColumnsWindow.h"
 #include "filetools/SplitFileWindow.h"
+#include "mainwindow/CompareColumnsGlue.h"
 #include "io/ImportWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/window_helpers.h"
@@ -149,7 +152,17 @@ QStringList staleTexts(const QStringList& kept, QStringList fresh)
     return stale;
 }
 
-enum class OpenPart { Preferences, FindBar, SideBar, UtilitiesPanel, StatusBar, SplitFile, FileAnalysis, Import };
+enum class OpenPart {
+    Preferences,
+    FindBar,
+    SideBar,
+    UtilitiesPanel,
+    StatusBar,
+    SplitFile,
+    FileAnalysis,
+    Import,
+    Compare
+};
 
 // Opens the part of the window by its command; null when it did not open.
 QWidget* openPart(MainWindow* window, OpenPart part)
@@ -175,8 +188,39 @@ QWidget* openPart(MainWindow* window, OpenPart part)
         return window->commandStatisticsAllColumns() ? window->fileAnalysisContainer() : nullptr;
     case OpenPart::Import:
         return window->commandImport() ? window->importWindow() : nullptr;
+    case OpenPart::Compare:
+        return window->commandCompareAndReconcileColumns() && window->compareColumnsGlue()
+                   ? window->compareColumnsGlue()->window()
+                   : nullptr;
     }
     return nullptr;
+}
+
+// Compares, in the compare window, the table's first column as side A with its second as side B,
+// as a user does: the "Current" button of each side (its text read in the language shown), then
+// a click on the column; true once the result is shown.
+bool showComparison(QWidget* part, const Catalogues& catalogues)
+{
+    auto* window = qobject_cast<CompareColumnsWindow*>(part);
+    if (!window)
+        return false;
+    const QString current = catalogues.text("ColumnPickerWidget", "Current");
+    const std::pair<ColumnPickerWidget*, int> sides[] = {{window->pickerA(), 0}, {window->pickerB(), 1}};
+    for (const auto& [side, column] : sides) {
+        for (QPushButton* button : side->findChildren<QPushButton*>())
+            if (button->text() == current)
+                button->click();
+        QTableWidget* columns = side->columnList();
+        if (!QTest::qWaitFor([columns, column] { return columns->rowCount() > column; }))
+            return false;
+        columns->scrollToItem(columns->item(column, 0));
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
+                          columns->visualItemRect(columns->item(column, 0)).center());
+    }
+    return QTest::qWaitFor([window] {
+        return !window->isComparing() && window->resultValues(0) == QStringList{QStringLiteral("c")} &&
+               window->resultValues(2) == QStringList{QStringLiteral("d")};
+    });
 }
 
 // What the user has in hand in a part: the texts typed, the choices made, the pages shown.
@@ -231,6 +275,11 @@ bool useThePart(QWidget* part, OpenPart which)
         folder->clear();
         QTest::keyClicks(folder, QStringLiteral("kept"));
         part->findChildren<QComboBox*>().constLast()->setCurrentIndex(1);
+        return true;
+    }
+    case OpenPart::Compare: {
+        auto* window = qobject_cast<CompareColumnsWindow*>(part);
+        window->caseSensitiveSwitch()->switchButton()->click();
         return true;
     }
     default:
@@ -418,6 +467,7 @@ private slots:
         QTest::newRow("split file") << int(OpenPart::SplitFile);
         QTest::newRow("file analysis") << int(OpenPart::FileAnalysis);
         QTest::newRow("import") << int(OpenPart::Import);
+        QTest::newRow("compare") << int(OpenPart::Compare);
     }
     void openPartsFollowTheSwitch()
     {
@@ -426,6 +476,8 @@ private slots:
         QPointer<QWidget> kept = openPart(f.window, OpenPart(part));
         QVERIFY(kept);
         const bool used = useThePart(kept, OpenPart(part));
+        if (OpenPart(part) == OpenPart::Compare)
+            QVERIFY(showComparison(kept, Catalogues(LANGUAGE_ENGLISH)));
         const QStringList english = partTexts(kept);
         const QStringList inHand = userState(kept);
         QVERIFY(chooseLanguage(f.window, QStringLiteral("German")));
@@ -440,6 +492,15 @@ private slots:
         QVERIFY(fresh->openFiles({f.path}));
         QWidget* reference = openPart(fresh.get(), OpenPart(part));
         QVERIFY(reference);
+        // A comparison shown before the switch is shown after it; the fresh window shows the same.
+        if (OpenPart(part) == OpenPart::Compare) {
+            const Catalogues german(LANGUAGE_GERMAN);
+            QVERIFY(german.loaded);
+            QVERIFY(showComparison(reference, german));
+            const auto* compare = qobject_cast<const CompareColumnsWindow*>(kept.data());
+            QCOMPARE(compare->resultValues(0), QStringList{"c"});
+            QCOMPARE(compare->resultValues(2), QStringList{"d"});
+        }
         // The analysis window's pivot tab keeps the texts it is built with; it is left out.
         const auto pivotOf = [](const QWidget* root) { return root->findChild<const PivotTableWidget*>(); };
         // An analysis under way in either window shows its progress until it ends.
