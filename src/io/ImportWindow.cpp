@@ -286,7 +286,9 @@ QWidget* ImportWindow::buildPanel()
     m_saveLocalToggle = new ToggleButton(tr("Save Local Files to Originating Directory"));
     m_saveLocalToggle->setChecked(true);
     saveLayout->addWidget(m_saveLocalToggle);
-    saveTo->setFixedWidth(325);
+    // At least the English width, wider where a translated option needs it.
+    saveTo->setMinimumWidth(325);
+    saveTo->setSizePolicy(QSizePolicy::Fixed, saveTo->sizePolicy().verticalPolicy());
     connect(browse, &QPushButton::clicked, this, &ImportWindow::onCustomDirBrowseButtonClicked);
     connect(m_saveDirEdit, &QLineEdit::textChanged, this, &ImportWindow::onSaveDirChanged);
     connect(m_saveLocalToggle, &ToggleButton::toggled, this, &ImportWindow::onSaveDirChanged);
@@ -301,7 +303,8 @@ QWidget* ImportWindow::buildPanel()
     m_preserveToggle->setChecked(true);
     optionsLayout->addWidget(m_openAfterToggle);
     optionsLayout->addWidget(m_preserveToggle);
-    options->setFixedWidth(325);
+    options->setMinimumWidth(325);
+    options->setSizePolicy(QSizePolicy::Fixed, options->sizePolicy().verticalPolicy());
     for (ToggleButton* toggle : {m_saveLocalToggle, m_openAfterToggle, m_preserveToggle})
         toggle->setFont(smallFont);
     m_texts.add([this, saveTo, browse, options] {

@@ -105,22 +105,6 @@ void addToolRows(bool largerFont = false)
     }
 }
 
-// Texts the theme's style sheet shows cut, by test function and row, with what is cut. The
-// faults check of a listed row is expected to fail; a row whose window shows every text whole
-// fails as an unexpected pass.
-const std::pair<const char*, const char*> kCutsUnderTheTheme[] = {
-    {"toolWindowTextsFit import German", "the label of the local files' option"},
-};
-
-// Marks the next check of the current row as expected to fail where the row is listed above.
-void expectCutUnderTheTheme()
-{
-    const QByteArray row = QByteArray(QTest::currentTestFunction()) + ' ' + QTest::currentDataTag();
-    for (const auto& [name, cut] : kCutsUnderTheTheme)
-        if (row == name)
-            QEXPECT_FAIL("", cut, Continue);
-}
-
 QSet<QWidget*> shownWindows()
 {
     QSet<QWidget*> shown;
@@ -423,7 +407,6 @@ private slots:
             return faultsOnEveryTab(
                 opened, [&] { return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened); });
         });
-        expectCutUnderTheTheme();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
     }
@@ -602,7 +585,6 @@ private slots:
         start->click();
         QVERIFY(!placed.isNull());
         faults.removeDuplicates();
-        expectCutUnderTheTheme();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -706,7 +688,6 @@ private slots:
         // The chart's controls whole in the width the window opened with.
         if (!kind.isEmpty() && !largerFont)
             faults += support::sidewaysScrollFaults(page->chartWidget());
-        expectCutUnderTheTheme();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
