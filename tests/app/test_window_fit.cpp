@@ -78,18 +78,25 @@ const ToolCase kToolCases[] = {
 // words (German) and a script of its own (Japanese).
 const char* const kLanguages[] = {"German", "Japanese"};
 
+// The screens of the rows: the two sizes users have, and each at 125 % scaling as the window
+// system gives it in logical pixels (the desktop's larger font).
+const char* const kScreenNames[] = {"1366x768", "1280x720", "1280x720 at 125%", "1366x768 at 125%"};
+
 // One row per tool window, in column "tool", and one per tool window and language, in column
-// "language" (empty for English). With `largerFont`, a column of that name, and the rows of
-// the languages again under the desktop's larger font.
+// "language" (empty for English). With `largerFont`, columns of that name and "screen", and
+// the rows of the languages again under the desktop's larger font, then every row of the
+// tools checked so on the scaled screens.
 void addToolRows(bool largerFont = false)
 {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("language");
-    if (largerFont)
+    if (largerFont) {
         QTest::addColumn<bool>("largerFont");
-    const auto add = [largerFont](QTestData& row, bool larger) {
+        QTest::addColumn<int>("screen");
+    }
+    const auto add = [largerFont](QTestData& row, bool larger, int screen = 0) {
         if (largerFont)
-            row << larger;
+            row << larger << screen;
     };
     for (const ToolCase& tool : kToolCases)
         add(QTest::newRow(tool.name) << int(tool.tool) << QString(), false);
@@ -103,6 +110,15 @@ void addToolRows(bool largerFont = false)
                             << int(tool.tool) << QString::fromLatin1(language),
                         larger);
     }
+    if (!largerFont)
+        return;
+    for (const int screen : {3, 2})
+        for (const char* language : {"", "German", "Japanese"})
+            for (const ToolCase& tool : kToolCases)
+                if (tool.largerFontChecked)
+                    add(QTest::addRow("%s%s%s %s", tool.name, *language ? " " : "", language, kScreenNames[screen])
+                            << int(tool.tool) << QString::fromLatin1(language),
+                        false, screen);
 }
 
 QSet<QWidget*> shownWindows()
@@ -236,15 +252,16 @@ void growDesktopFont(QWidget* window)
         widget->setFont(font);
 }
 
-// Rows "NAME 1366x768" and "NAME 1280x720", each also with ", larger font": `fill` gives the
-// values of the columns before "screen" and "largerFont".
+// Rows "NAME 1366x768" and "NAME 1280x720", each also with ", larger font", and the two at
+// 125 %: `fill` gives the values of the columns before "screen" and "largerFont".
 template <typename Fill>
 void addScreenAndFontRows(const QByteArray& name, Fill fill)
 {
-    const char* const screens[] = {"1366x768", "1280x720"};
-    for (int screen = 0; screen < 2; ++screen)
+    for (int screen = 0; screen < 4; ++screen)
         for (const bool larger : {false, true}) {
-            QTestData& row = QTest::addRow("%s %s%s", name.constData(), screens[screen], larger ? ", larger font" : "");
+            if (larger && screen >= 2)
+                continue;
+            QTestData& row = QTest::addRow("%s %s%s", name.constData(), kScreenNames[screen], larger ? ", larger font" : "");
             fill(row);
             row << screen << larger;
         }
@@ -252,7 +269,7 @@ void addScreenAndFontRows(const QByteArray& name, Fill fill)
 
 // The columns "language", "screen" and "largerFont", and their rows for the test of one
 // window in English and in each checked language; with `languagesLarger` the languages under
-// the larger font too, else German alone at the test's font.
+// the larger font too, else German alone at the test's font, on each screen.
 void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
 {
     QTest::addColumn<QString>("language");
@@ -264,9 +281,8 @@ void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
             addScreenAndFontRows(name + ' ' + language, [language](QTestData& row) { row << QString::fromLatin1(language); });
         return;
     }
-    const char* const screens[] = {"1366x768", "1280x720"};
-    for (int screen = 0; screen < 2; ++screen)
-        QTest::addRow("%s German %s", name.constData(), screens[screen]) << QStringLiteral("German") << screen << false;
+    for (int screen = 0; screen < 4; ++screen)
+        QTest::addRow("%s German %s", name.constData(), kScreenNames[screen]) << QStringLiteral("German") << screen << false;
 }
 
 // Columns of the current table selected, their names a header row.
@@ -287,11 +303,11 @@ class TestWindowFit : public QObject
     Q_OBJECT
 
 public:
-    // The third screen is 1280 x 720 at 125 % scaling, as the window system gives it in
-    // logical pixels.
+    // The third and fourth screens are 1280 x 720 and 1366 x 768 at 125 % scaling, as the
+    // window system gives them in logical pixels.
     static void initMain()
     {
-        support::useOffscreenScreens({QSize(1366, 768), QSize(1280, 720), QSize(1024, 576)});
+        support::useOffscreenScreens({QSize(1366, 768), QSize(1280, 720), QSize(1024, 576), QSize(1093, 614)});
     }
 
 private slots:
@@ -385,7 +401,7 @@ private slots:
     // size it opens with on a 1366 x 768 screen: whole, and not cut by a part of the window
     // unless a scroll area reaches it.
     // Again under the desktop's larger font, which reaches the window once it shows, after its
-    // buttons and boxes took the widths of their texts.
+    // buttons and boxes took the widths of their texts, and on the screens at 125 %.
     void toolWindowTextsFit_data()
     {
         addToolRows(true);
@@ -395,7 +411,8 @@ private slots:
         QFETCH(int, tool);
         QFETCH(QString, language);
         QFETCH(bool, largerFont);
-        ScreenFixture f(0);
+        QFETCH(int, screen);
+        ScreenFixture f(screen);
         QVERIFY(f.speak(language));
         QPointer<QWidget> opened = f.open(Tool(tool));
         QVERIFY(opened);
@@ -404,8 +421,10 @@ private slots:
             growDesktopFont(opened);
         // Texts set once the window shows are laid out.
         const QStringList faults = settledFaults([&] {
-            return faultsOnEveryTab(
-                opened, [&] { return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened); });
+            return faultsOnEveryTab(opened, [&] {
+                return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
+                       support::overlapFaults(opened);
+            });
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();

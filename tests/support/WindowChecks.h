@@ -96,6 +96,40 @@ inline QStringList placementFaults(const QWidget* window, const QRect& available
     return faults;
 }
 
+// Every shown button outside scrolled content that another shown widget, neither its parent
+// nor its child, lies over: a window squeezed below its layout's least size draws its parts
+// over each other. A pixel or two of a border under a neighbour hides nothing.
+inline QStringList overlapFaults(const QWidget* window)
+{
+    QStringList faults;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    const auto placed = [window](const QWidget* widget) -> std::optional<QRect> {
+        if (widget->window() != window || !widget->isVisibleTo(window) || widget->rect().isEmpty())
+            return std::nullopt;
+        const std::optional<QRect> shown = shownPart(widget, window);
+        if (!shown)
+            return std::nullopt;
+        return shown->translated(widget->mapTo(window, QPoint(0, 0)));
+    };
+    for (const QWidget* widget : widgets) {
+        if (!qobject_cast<const QAbstractButton*>(widget))
+            continue;
+        const std::optional<QRect> button = placed(widget);
+        if (!button)
+            continue;
+        const QRect inner = button->marginsRemoved(QMargins(2, 2, 2, 2));
+        for (const QWidget* other : widgets) {
+            if (other == widget || other->isAncestorOf(widget) || widget->isAncestorOf(other))
+                continue;
+            const std::optional<QRect> under = placed(other);
+            if (under && under->intersects(inner))
+                faults << QStringLiteral("%1 at %2 over %3 at %4")
+                              .arg(widgetName(widget), rectText(*button), widgetName(other), rectText(*under));
+        }
+    }
+    return faults;
+}
+
 // The characters of a text that no font the widget can draw with has.
 inline QString missingGlyphs(const QString& text, const QFontMetrics& metrics)
 {
