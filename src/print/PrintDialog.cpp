@@ -58,11 +58,14 @@ PrintDialog::PrintDialog(TableView* view, bool exportMode, const PrintSettings& 
         });
     m_printer = std::make_unique<TablePrinter>(view, QPrinter::ScreenResolution);
     m_preview = new PrintPreviewWidget(m_printer.get());
-    m_preview->setMinimumSize(390, 400);
+    // Narrow enough to leave the options their width on a small screen (1024 px at 125 %):
+    // the page shrinks to fit, its navigation row stays whole.
+    m_preview->setMinimumSize(300, 400);
 
-    // The options scroll up and down only, as wide as their texts need (490 px at least).
+    // The options scroll up and down only, as wide as their texts need (490 px at least). They
+    // take the height the window has: a least height of their own would push the buttons
+    // below over them on a short screen.
     m_scrollArea = new VerticalScrollArea;
-    m_scrollArea->setMinimumHeight(600);
     m_options = new PrintOptionsWidget(PrintOptionsWidget::TableMode, m_printer.get());
     m_scrollArea->setWidget(m_options);
     m_options->setTablePrinter(m_printer.get());
