@@ -107,9 +107,40 @@ QSize FileExtensionsWidget::minimumSizeHint() const
 {
     QSize hint = QScrollArea::minimumSizeHint();
     if (m_container)
-        hint.setWidth(std::max(hint.width(), m_container->width() + 2 * frameWidth() +
-                                                 verticalScrollBar()->sizeHint().width()));
+        hint.setWidth(std::max(hint.width(), pageWidth(leastTableWidth())));
     return hint;
+}
+
+QSize FileExtensionsWidget::sizeHint() const
+{
+    QSize hint = QScrollArea::sizeHint();
+    if (m_container)
+        hint.setWidth(std::max(hint.width(), pageWidth(m_wholeTableSize.width())));
+    return hint;
+}
+
+int FileExtensionsWidget::leastTableWidth() const
+{
+    // The first column, which names the row, with the table's frame and slack.
+    const int columns = m_table->horizontalHeader()->length();
+    return std::min(m_wholeTableSize.width(),
+                    m_wholeTableSize.width() - columns + m_table->columnWidth(ExtensionColumn));
+}
+
+int FileExtensionsWidget::chromeWidth() const
+{
+    // The bar's width is kept whether it shows or not: the page's height does not depend on it.
+    const QMargins margins = m_container->layout()->contentsMargins();
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+}
+
+int FileExtensionsWidget::pageWidth(int tableWidth) const
+{
+    int column = tableWidth;
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{m_heading, m_note, m_restoreButton})
+        column =
+            std::max(column, std::clamp(widget->sizeHint().width(), widget->minimumWidth(), widget->maximumWidth()));
+    return column + chromeWidth();
 }
 
 void FileExtensionsWidget::setPreferenceData(const Settings& settings, const ExtensionDataVec& extensions)
@@ -307,7 +338,6 @@ void FileExtensionsWidget::fitTableSize()
 {
     if (!m_table)
         return;
-    const int oldHeight = m_table->height();
     const int rows = m_table->rowCount();
     const int columns = m_table->columnCount();
     QHeaderView* header = m_table->horizontalHeader();
@@ -321,11 +351,31 @@ void FileExtensionsWidget::fitTableSize()
                             : 22;
     if (!header->isHidden() && !m_table->verticalHeader()->isHidden())
         width += m_table->verticalHeader()->width();
-    m_table->setFixedSize(width, height);
-    if (m_container) {
-        m_container->setFixedHeight(m_container->height() + (height - oldHeight));
-        m_container->setFixedWidth(m_container->sizeHint().width());
+    m_wholeTableSize = QSize(width, height);
+    fitTableWidth();
+    if (m_container)
         updateGeometry();
+}
+
+void FileExtensionsWidget::fitTableWidth()
+{
+    if (!m_table)
+        return;
+    const int oldHeight = m_table->height();
+    QSize size = m_wholeTableSize;
+    // A hidden page keeps the whole table: its width is the layout's to give once it shows.
+    if (m_container && isVisible()) {
+        const int room = width() - chromeWidth();
+        if (room < size.width()) {
+            // Every row stays in view above the bar that scrolls the columns.
+            size = QSize(std::max(room, leastTableWidth()),
+                         size.height() + m_table->horizontalScrollBar()->sizeHint().height());
+        }
+    }
+    m_table->setFixedSize(size);
+    if (m_container) {
+        m_container->setFixedHeight(m_container->height() + (size.height() - oldHeight));
+        m_container->setFixedWidth(m_container->sizeHint().width());
     }
 }
 
@@ -522,11 +572,18 @@ void FileExtensionsWidget::changeEvent(QEvent* event)
     QScrollArea::changeEvent(event);
 }
 
+void FileExtensionsWidget::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitTableWidth();
+}
+
 void FileExtensionsWidget::showEvent(QShowEvent* event)
 {
     // The combo boxes' room under the theme's style sheet (its padding, the drop-down's margin)
     // is known once they are polished and placed in their cells, after the page shows.
     QScrollArea::showEvent(event);
+    fitTableWidth();
     QTimer::singleShot(0, this, [this] {
         fitColumnWidths();
         fitTableSize();

@@ -27,8 +27,11 @@ public:
     FileExtensionsWidget(Settings settings, const ExtensionDataVec& extensions, QWidget* parent = nullptr);
 
     void applySettings(Settings settings);
-    // The table's whole width beside the vertical bar: the page never scrolls sideways.
+    // The page never scrolls sideways. It asks for the table's whole width beside the vertical
+    // bar; where it gets less, the table is narrower and scrolls its columns, down to the width
+    // of its first column or of the texts above and below it.
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     void setPreferenceData(const Settings& settings, const ExtensionDataVec& extensions);
 
     // Selects the item of a delimiter combo whose value is the given text's option value; when
@@ -52,6 +55,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -65,6 +69,13 @@ private:
     void addExtensionRow(const ExtensionData& entry, bool blank);
     void addBlankRow();
     void fitTableSize();
+    // The table as wide as its columns need or as the page has room for, whichever is less.
+    void fitTableWidth();
+    // The width the page needs around a table `tableWidth` wide, with the texts above and
+    // below it; the part of it beside the table's column (frame, bar, margins).
+    int pageWidth(int tableWidth) const;
+    int chromeWidth() const;
+    int leastTableWidth() const;
     void fitColumnWidths();
     ExtensionData rowExtensionData(int row) const;
     void updateExtensionDataList();
@@ -78,6 +89,8 @@ private:
 
     QWidget* m_container = nullptr;
     QTableWidget* m_table = nullptr;
+    // The table's size with every column in view, from fitTableSize.
+    QSize m_wholeTableSize;
     QPushButton* m_restoreButton = nullptr;
     QLabel* m_heading = nullptr;
     QLabel* m_note = nullptr;

@@ -3,6 +3,7 @@
 #include "panels/FileExtensionsWidget.h"
 #include "panels/SettingsWidget.h"
 #include "panels/ShortcutsWidget.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ToolWindowKeys.h"
 
 #include <QHBoxLayout>
@@ -72,6 +73,23 @@ void PreferencesWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+bool PreferencesWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The extension table's whole width is known once the page's fonts are in place, after the
+    // window took its size: it widens to show every column, as far as its screen allows; on a
+    // narrower screen the table scrolls its columns.
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && isVisible()) {
+        const QWidget* page = m_tabs->currentWidget();
+        const int wanted = width() + m_extensionsPage->sizeHint().width() - (page ? page->width() : 0);
+        if (wanted > width() && wanted > m_widenedTo) {
+            m_widenedTo = wanted;
+            fitWindowToScreen(this, QSize(wanted, height()), this);
+        }
+    }
+    return handled;
 }
 
 void PreferencesWindow::onCloseClicked() { close(); }

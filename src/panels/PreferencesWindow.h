@@ -49,6 +49,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Every text of the window in the language in effect; the pages retranslate themselves.
@@ -59,4 +60,7 @@ private:
     SettingsWidget* m_settingsPage = nullptr;
     ShortcutsWidget* m_shortcutsPage = nullptr;
     FileExtensionsWidget* m_extensionsPage = nullptr;
+    // The width last widened to for the extension table: a window the user narrowed since is
+    // widened again only for a wider table.
+    int m_widenedTo = 0;
 };

@@ -11,11 +11,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using windowtest::WindowFixture;
 
@@ -127,6 +128,46 @@ private slots:
         QTRY_VERIFY(f.table(path));
         QCOMPARE(f.table(path)->tableModel()->getDelimiter(), QStringLiteral("|"));
         QCOMPARE(f.table(path)->tableModel()->columnCountRaw(), 2);
+    }
+
+    // A window narrower than the extension table, as a small screen gives or the user drags
+    // it: the page still never scrolls sideways; the table scrolls its columns under a bar
+    // that reaches the last one, every row above it. Wide again, the whole table shows.
+    void aNarrowWindowScrollsTheExtensionColumns()
+    {
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(f.window->commandEditFileExtensionOptions());
+        PreferencesWindow* window = f.window->preferencesWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        FileExtensionsWidget* page = window->fileExtensionsPage();
+        QTableWidget* table = page->table();
+        QScrollBar* across = table->horizontalScrollBar();
+        const int last = table->rowCount() - 1;
+        const auto rowsInView = [&] {
+            return table->rowViewportPosition(last) + table->rowHeight(last) <= table->viewport()->height();
+        };
+        const auto lastColumnInView = [&] {
+            return table->viewport()->rect().contains(page->buttonAt(0, FileExtensionsWidget::ClearColumn)->geometry());
+        };
+        QTRY_VERIFY(lastColumnInView());
+        QVERIFY(!across->isVisible());
+        const int wide = window->width();
+
+        window->resize(600, window->height());
+        QTRY_VERIFY(across->isVisible());
+        QVERIFY2(window->width() < wide, qPrintable(QString::number(window->width())));
+        QVERIFY(!lastColumnInView());
+        QVERIFY(rowsInView());
+        QVERIFY2(page->widget()->width() <= page->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(page->widget()->width()).arg(page->viewport()->width())));
+        across->setValue(across->maximum());
+        QTRY_VERIFY(lastColumnInView());
+
+        window->resize(wide, window->height());
+        QTRY_VERIFY(!across->isVisible());
+        QVERIFY(rowsInView());
+        QTRY_VERIFY(lastColumnInView());
     }
 
     // With no program chosen, the "Text Editor" row says what opens files instead: the
