@@ -3,6 +3,7 @@
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
 #include "document/FileParameterLookup.h"
+#include "filetools/CompareButtonRows.h"
 #include "filetools/DelimiterBoxText.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -121,7 +122,9 @@ void ColumnPickerWidget::buildLayout()
     auto* left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(2);
-    row->addLayout(left, 3);
+    // The file's column keeps the width its buttons ask for in one row while the side has it;
+    // the column list takes the rest, and gives width first where the side is narrow.
+    row->addLayout(left, 0);
 
     auto* fileGroup = new QGroupBox(this);
     m_texts.add([fileGroup] { fileGroup->setTitle(tr("File")); });
@@ -133,7 +136,8 @@ void ColumnPickerWidget::buildLayout()
     m_fileEdit->setReadOnly(true);
     m_texts.add([this] { m_fileEdit->setPlaceholderText(tr("No file selected")); });
     fileLayout->addWidget(m_fileEdit);
-    auto* buttons = new QHBoxLayout;
+    // One row where the side has the width, two where a translation or a larger font needs it.
+    auto* buttons = new CompareButtonRows(3, CompareButtonRows::Widths::Own);
     buttons->setSpacing(6);
     QPushButton* browse = pickerButton(m_texts, QT_TR_NOOP("Browse..."), fileGroup);
     QPushButton* launcher = pickerButton(m_texts, QT_TR_NOOP("Launcher"), fileGroup);
@@ -141,7 +145,6 @@ void ColumnPickerWidget::buildLayout()
     buttons->addWidget(browse);
     buttons->addWidget(launcher);
     buttons->addWidget(current);
-    buttons->addStretch();
     fileLayout->addLayout(buttons);
     left->addWidget(fileGroup);
     connect(browse, &QPushButton::clicked, this, &ColumnPickerWidget::onBrowseClicked);

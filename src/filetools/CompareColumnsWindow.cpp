@@ -1,6 +1,7 @@
 #include "filetools/CompareColumnsWindow.h"
 
 #include "filetools/ColumnPickerWidget.h"
+#include "filetools/CompareButtonRows.h"
 #include "filetools/CompareColumnsWorker.h"
 #include "filetools/CompareResultsModel.h"
 #include "model/TableModel.h"
@@ -11,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,8 +141,10 @@ void CompareColumnsWindow::buildLayout()
     auto* resultsLayout = new QHBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->setSpacing(10);
+    // The middle group keeps the width its buttons ask for in two columns while the window has
+    // it; where the window is narrow, the outer groups give way to their least width first.
     for (int list = 0; list < 3; ++list)
-        resultsLayout->addWidget(buildResultGroup(list), 1);
+        resultsLayout->addWidget(buildResultGroup(list), list == InBoth ? 0 : 1);
     showGroupTitles();
     main->addWidget(results, 1);
 
@@ -232,20 +234,21 @@ QWidget* CompareColumnsWindow::buildResultGroup(int list)
         return toggle;
     };
     if (list == InBoth) {
-        auto* grid = new QGridLayout;
+        // Two columns, A's button beside B's; one column where the group is too narrow for two.
+        auto* grid = new CompareButtonRows(2, CompareButtonRows::Widths::Shared);
         grid->setSpacing(6);
         grid->addWidget(makeButton(QT_TR_NOOP("Remove Rows in A"), QStringLiteral("removeRowsInABoth"),
-                                   &CompareColumnsWindow::onRemoveRowsInABothClicked), 0, 0);
+                                   &CompareColumnsWindow::onRemoveRowsInABothClicked));
         grid->addWidget(makeButton(QT_TR_NOOP("Remove Rows in B"), QStringLiteral("removeRowsInBBoth"),
-                                   &CompareColumnsWindow::onRemoveRowsInBBothClicked), 0, 1);
+                                   &CompareColumnsWindow::onRemoveRowsInBBothClicked));
         grid->addWidget(makeButton(QT_TR_NOOP("Select Cells in A"), QStringLiteral("selectCellsInABoth"),
-                                   &CompareColumnsWindow::onSelectCellsInABothClicked), 1, 0);
+                                   &CompareColumnsWindow::onSelectCellsInABothClicked));
         grid->addWidget(makeButton(QT_TR_NOOP("Select Cells in B"), QStringLiteral("selectCellsInBBoth"),
-                                   &CompareColumnsWindow::onSelectCellsInBBothClicked), 1, 1);
+                                   &CompareColumnsWindow::onSelectCellsInBBothClicked));
         grid->addWidget(makeButton(QT_TR_NOOP("Merge A Columns to B"), QStringLiteral("mergeAToBBoth"),
-                                   &CompareColumnsWindow::onMergeAToBBothClicked), 2, 0);
+                                   &CompareColumnsWindow::onMergeAToBBothClicked));
         grid->addWidget(makeButton(QT_TR_NOOP("Merge B Columns to A"), QStringLiteral("mergeBToABoth"),
-                                   &CompareColumnsWindow::onMergeBToABothClicked), 2, 1);
+                                   &CompareColumnsWindow::onMergeBToABothClicked));
         layout->addLayout(grid);
         layout->addWidget(addMissing(QT_TR_NOOP("Add columns that don't exist in the target file")), 0, Qt::AlignLeft);
         return group;
