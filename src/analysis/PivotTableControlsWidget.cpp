@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,6 +24,8 @@ namespace {
 // The least width of a column list: the check box, a few letters of the name and the delete
 // button.
 constexpr int kListLeastWidth = 110;
+// The buttons' width in English; fitting widens them for longer texts.
+constexpr int kButtonWidth = 135;
 
 } // namespace
 
@@ -40,11 +43,11 @@ PivotTableControlsWidget::PivotTableControlsWidget(TableModel* model, QWidget* p
 
 void PivotTableControlsWidget::setupLayout()
 {
-    // Buttons.
-    m_addButton = makeAnalysisButton(tr("Add Selected Columns"), this, 135, 24);
-    m_refreshButton = makeAnalysisButton(tr("Refresh Data"), this, 135, 24);
-    m_clearButton = makeAnalysisButton(tr("Clear Data"), this, 135, 24);
-    m_swapButton = makeAnalysisButton(tr("Swap Left and Top"), this, 135, 24);
+    // Buttons, named with the groups' titles.
+    m_addButton = makeAnalysisButton(QString(), this, kButtonWidth, 24);
+    m_refreshButton = makeAnalysisButton(QString(), this, kButtonWidth, 24);
+    m_clearButton = makeAnalysisButton(QString(), this, kButtonWidth, 24);
+    m_swapButton = makeAnalysisButton(QString(), this, kButtonWidth, 24);
     connect(m_addButton, &QPushButton::clicked, this, &PivotTableControlsWidget::addSelectedColsSignal);
     connect(m_refreshButton, &QPushButton::clicked, this, &PivotTableControlsWidget::refreshSignal);
     connect(m_clearButton, &QPushButton::clicked, this, &PivotTableControlsWidget::onClearButtonClicked);
@@ -62,13 +65,11 @@ void PivotTableControlsWidget::setupLayout()
     buttonLayout->setContentsMargins(3, 0, 3, 0);
     for (QPushButton* button : {m_addButton, m_refreshButton, m_clearButton, m_swapButton})
         buttonLayout->addWidget(button);
-    fitGroupBoxWidth(buttons, buttonLayout, {m_addButton, m_refreshButton, m_clearButton, m_swapButton},
-                     kProcessWidthFittingLanguage);
     layout->addWidget(buttons);
 
     // Lists.
-    const auto addList = [&](const QString& title, ColumnListTableWidget*& list) {
-        auto* box = new FramelessGroupBox(title, this);
+    const auto addList = [&](ColumnListTableWidget*& list) {
+        auto* box = new FramelessGroupBox(QString(), this);
         box->setFlat(true);
         box->setAlignment(Qt::AlignHCenter);
         auto* boxLayout = new QVBoxLayout(box);
@@ -86,21 +87,21 @@ void PivotTableControlsWidget::setupLayout()
                 });
         connect(list, &ColumnListTableWidget::itemDroppedSignal, this, &PivotTableControlsWidget::onItemDropped);
         layout->addWidget(box);
+        return box;
     };
-    addList(tr("Left Headers"), m_leftList);
-    addList(tr("Top Headers"), m_topList);
-    addList(tr("Data"), m_dataList);
+    QGroupBox* leftBox = addList(m_leftList);
+    QGroupBox* topBox = addList(m_topList);
+    QGroupBox* dataBox = addList(m_dataList);
 
     // Measures.
-    const QStringList names = {tr("Sum"), tr("Mean"), tr("Median"), tr("Count"), tr("Variance"), tr("Std Dev")};
-    auto* measures = new QGroupBox(tr("Measures"), this);
+    auto* measures = new QGroupBox(this);
     measures->setFlat(true);
     measures->setAlignment(Qt::AlignHCenter);
     auto* grid = new QGridLayout(measures);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(6);
     for (int i = 0; i < 6; ++i) {
-        m_measures[i] = new QCheckBox(names.at(i), measures);
+        m_measures[i] = new QCheckBox(measures);
         grid->addWidget(m_measures[i], i % 3, i / 3);
         connect(m_measures[i], &QCheckBox::stateChanged, this, &PivotTableControlsWidget::configChangedSignal);
     }
@@ -115,11 +116,12 @@ void PivotTableControlsWidget::setupLayout()
     layout->addWidget(measures);
 
     // Options.
-    auto* options = new QGroupBox(tr("Options"), this);
+    auto* options = new QGroupBox(this);
     options->setFlat(true);
     options->setAlignment(Qt::AlignHCenter);
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->setSpacing(6);
+    // Built with its text: a switch built without one has no label.
     m_thousandsToggle = new ToggleButton(tr("Use Thousands Separators"), options);
     m_thousandsToggle->setFixedHeight(25);
     optionsLayout->addWidget(m_thousandsToggle);
@@ -129,9 +131,40 @@ void PivotTableControlsWidget::setupLayout()
     layout->addWidget(options);
     layout->addStretch();
 
+    m_texts.add([this, buttons, buttonLayout, leftBox, topBox, dataBox, measures, options] {
+        const std::pair<QPushButton*, QString> named[] = {{m_addButton, tr("Add Selected Columns")},
+                                                          {m_refreshButton, tr("Refresh Data")},
+                                                          {m_clearButton, tr("Clear Data")},
+                                                          {m_swapButton, tr("Swap Left and Top")}};
+        // From their first width, widened again with their group where the texts need it.
+        for (const auto& [button, text] : named) {
+            button->setText(text);
+            button->setFixedWidth(kButtonWidth);
+        }
+        buttons->setMinimumWidth(0);
+        fitGroupBoxWidth(buttons, buttonLayout, {m_addButton, m_refreshButton, m_clearButton, m_swapButton},
+                         kProcessWidthFittingLanguage);
+        leftBox->setTitle(tr("Left Headers"));
+        topBox->setTitle(tr("Top Headers"));
+        dataBox->setTitle(tr("Data"));
+        const QString names[] = {tr("Sum"), tr("Mean"), tr("Median"), tr("Count"), tr("Variance"), tr("Std Dev")};
+        for (int i = 0; i < 6; ++i)
+            m_measures[i]->setText(names[i]);
+        measures->setTitle(tr("Measures"));
+        options->setTitle(tr("Options"));
+        m_thousandsToggle->setText(tr("Use Thousands Separators"));
+    });
+
     m_overlay = new OverlayWidget(this);
     m_overlay->move(0, 0);
     m_overlay->hide();
+}
+
+void PivotTableControlsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.apply();
+    QWidget::changeEvent(event);
 }
 
 void PivotTableControlsWidget::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "analysis/PivotTableWidgetWorker.h"
 #include "settings/Settings.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QColor>
 #include <QWidget>
@@ -77,6 +78,7 @@ public slots:
     void onItemDropped(QDropEvent* event);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -99,4 +101,6 @@ private:
     Settings m_settings;
     QColor m_mouseDragColor;
     QColor m_highlightedLineColor;
+    // Every text of the strip, set at build and again at a change of language.
+    TranslatedTexts m_texts;
 };

@@ -7,9 +7,11 @@
 #include "widgets/ColorUtils.h"
 #include "widgets/ControlsStrip.h"
 #include "widgets/StyledBackground.h"
+#include "widgets/TranslatedTexts.h"
 #include "widgets/WidthFitting.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -420,10 +422,13 @@ bool PivotTableWidget::createPivotTables()
     if (grid.height() > kMaxTableRows || grid.width() > kMaxTableCols || totalRows > kMaxTotalRows ||
         totalCols > kMaxTotalCols || totalRows * totalCols > kMaxCells) {
         removeResultContainer();
-        showMessageText(tr("This pivot table is too large to show: %1 rows by %2 columns.<br>"
-                           "Choose header columns with fewer distinct values.")
-                            .arg(QLocale().toString(totalRows), QLocale().toString(totalCols)),
-                        false);
+        showMessageText(
+            [totalRows, totalCols] {
+                return tr("This pivot table is too large to show: %1 rows by %2 columns.<br>"
+                          "Choose header columns with fewer distinct values.")
+                    .arg(QLocale().toString(totalRows), QLocale().toString(totalCols));
+            },
+            false);
         return false;
     }
 
@@ -558,7 +563,7 @@ void PivotTableWidget::clearTables(bool clear_config)
 
 // ---- Message ----
 
-void PivotTableWidget::showMessageText(const QString& text, bool showCompute)
+void PivotTableWidget::showMessageText(std::function<QString()> text, bool showCompute)
 {
     if (!m_messageOverlay) {
         m_messageOverlay = new QWidget(m_scrollArea);
@@ -573,6 +578,7 @@ void PivotTableWidget::showMessageText(const QString& text, bool showCompute)
         m_messageLabel->setTextFormat(Qt::RichText);
         layout->addWidget(m_messageLabel, 0, Qt::AlignHCenter);
         m_computeButton = new QPushButton(tr("Compute"), m_messageOverlay);
+        followLanguage(m_computeButton, [this] { m_computeButton->setText(tr("Compute")); });
         m_computeButton->setFixedSize(130, 30);
         QFont buttonFont = m_computeButton->font();
         buttonFont.setPointSize(std::max(1, scaledPointSize(12, screenScaleFactor())));
@@ -585,17 +591,23 @@ void PivotTableWidget::showMessageText(const QString& text, bool showCompute)
         layout->addStretch();
     }
     m_messageOverlay->resize(m_scrollArea->size());
-    m_messageLabel->setText(text);
-    m_messageLabel->adjustSize();
+    m_messageText = std::move(text);
+    setMessageText();
     m_computeButton->setVisible(showCompute);
     m_messageOverlay->show();
     m_messageOverlay->raise();
 }
 
+void PivotTableWidget::setMessageText()
+{
+    m_messageLabel->setText(m_messageText());
+    m_messageLabel->adjustSize();
+}
+
 void PivotTableWidget::refreshMessage(bool halted)
 {
     if (halted) {
-        showMessageText(tr("Pivot table computation was halted."), true);
+        showMessageText([] { return tr("Pivot table computation was halted."); }, true);
         resetProgressStages();
         return;
     }
@@ -609,22 +621,26 @@ void PivotTableWidget::refreshMessage(bool halted)
             m_messageOverlay->hide();
         return;
     }
-    QString text;
-    if (!data && !headers)
-        text = tr("Populate one of the Header lists and the Data list to see tables.");
-    else if (!data)
-        text = tr("Populate the Data list to see tables.");
-    else if (!headers)
-        text = tr("Populate the Left Headers or Top Headers list to see tables.");
-    if (!text.isEmpty())
-        text += tr("<br>Use the <b>%1</b> button.").arg(tr("Add Selected Columns"));
-    if (!measures) {
-        if (text.isEmpty())
-            text = tr("Select at least one of the measures.");
-        else
-            text += tr("<br>Also, select at least one of the measures.");
-    }
-    showMessageText(text, false);
+    showMessageText(
+        [headers, data, measures] {
+            QString text;
+            if (!data && !headers)
+                text = tr("Populate one of the Header lists and the Data list to see tables.");
+            else if (!data)
+                text = tr("Populate the Data list to see tables.");
+            else if (!headers)
+                text = tr("Populate the Left Headers or Top Headers list to see tables.");
+            if (!text.isEmpty())
+                text += tr("<br>Use the <b>%1</b> button.").arg(tr("Add Selected Columns"));
+            if (!measures) {
+                if (text.isEmpty())
+                    text = tr("Select at least one of the measures.");
+                else
+                    text += tr("<br>Also, select at least one of the measures.");
+            }
+            return text;
+        },
+        false);
 }
 
 QString PivotTableWidget::message() const
@@ -644,6 +660,14 @@ void PivotTableWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_messageOverlay)
         m_messageOverlay->resize(m_scrollArea->size());
+}
+
+void PivotTableWidget::changeEvent(QEvent* event)
+{
+    // A message shown is read again in the new language; the state it describes is the same.
+    if (event->type() == QEvent::LanguageChange && m_messageLabel && m_messageText)
+        setMessageText();
+    QWidget::changeEvent(event);
 }
 
 void PivotTableWidget::closeEvent(QCloseEvent* event)

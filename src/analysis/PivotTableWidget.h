@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,7 @@ public slots:
     void onComputePivotTableDataFinished(bool completed, PivotResultPtr result = {}, PivotTableConfig config = {});
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +97,9 @@ private:
     void layoutPivotTables();
     void resizeTableContainer();
     void refreshMessage(bool halted);
-    void showMessageText(const QString& text, bool showCompute);
+    // Shows the message made by `text`, read again at a change of language.
+    void showMessageText(std::function<QString()> text, bool showCompute);
+    void setMessageText();
     void clearTables(bool clear_config);
     void removeResultContainer();
     void holdTable(bool hold);
@@ -110,6 +114,7 @@ private:
     QWidget* m_messageOverlay = nullptr;
     QLabel* m_messageLabel = nullptr;
     QPushButton* m_computeButton = nullptr;
+    std::function<QString()> m_messageText;
     std::vector<std::vector<PivotTable*>> m_tableGrid;
     PivotTableConfig m_config;
     PivotResultPtr m_result;

@@ -3,7 +3,9 @@
 // tool window opened afterwards and Qt's own buttons all speak the language chosen. Each text
 // expected comes from the catalogues themselves, so the test follows their wording.
 
+#include "analysis/PivotTableControlsWidget.h"
 #include "analysis/PivotTableWidget.h"
+#include "charts/ColumnListWidgets.h"
 #include "core/Languages.h"
 #include "filetools/ColumnPickerWidget.h"
 #include "filetools/CompareColumnsWindow.h"
@@ -161,7 +163,8 @@ enum class OpenPart {
     SplitFile,
     FileAnalysis,
     Import,
-    Compare
+    Compare,
+    PivotTable
 };
 
 // Opens the part of the window by its command; null when it did not open.
@@ -191,6 +194,11 @@ QWidget* openPart(MainWindow* window, OpenPart part)
     case OpenPart::Compare:
         return window->commandCompareAndReconcileColumns() && window->compareColumnsGlue()
                    ? window->compareColumnsGlue()->window()
+                   : nullptr;
+    case OpenPart::PivotTable:
+        // Both columns, selected from the first cell, placed by the command.
+        return window->commandSelectRight() && window->commandPivotTableSelectedColumns()
+                   ? window->fileAnalysisContainer()->findChild<PivotTableWidget*>()
                    : nullptr;
     }
     return nullptr;
@@ -249,6 +257,19 @@ QStringList userState(const QWidget* root)
     return state;
 }
 
+// The columns placed in each list of a pivot tab, for the pivot part; empty for another.
+QStringList pivotEntries(const QWidget* part)
+{
+    const auto* pivot = qobject_cast<const PivotTableWidget*>(part);
+    if (!pivot)
+        return {};
+    PivotTableControlsWidget* controls = pivot->controls();
+    QStringList entries;
+    for (ColumnListTableWidget* list : {controls->leftList(), controls->topList(), controls->dataList()})
+        entries << controls->entryTitles(list).join(QLatin1Char(',')) + QLatin1Char(';');
+    return entries;
+}
+
 // Does in the part what a user does before the switch: types into a field, makes a choice;
 // false for a part where the user keeps nothing of that kind.
 bool useThePart(QWidget* part, OpenPart which)
@@ -280,6 +301,14 @@ bool useThePart(QWidget* part, OpenPart which)
     case OpenPart::Compare: {
         auto* window = qobject_cast<CompareColumnsWindow*>(part);
         window->caseSensitiveSwitch()->switchButton()->click();
+        return true;
+    }
+    case OpenPart::PivotTable: {
+        // The second column switched off in its list, a second measure and no separators.
+        PivotTableControlsWidget* controls = qobject_cast<PivotTableWidget*>(part)->controls();
+        qobject_cast<QAbstractButton*>(controls->leftList()->cellWidget(1, 0))->click();
+        controls->measureBox(Mean)->click();
+        controls->thousandsToggle()->switchButton()->click();
         return true;
     }
     default:
@@ -468,6 +497,7 @@ private slots:
         QTest::newRow("file analysis") << int(OpenPart::FileAnalysis);
         QTest::newRow("import") << int(OpenPart::Import);
         QTest::newRow("compare") << int(OpenPart::Compare);
+        QTest::newRow("pivot table") << int(OpenPart::PivotTable);
     }
     void openPartsFollowTheSwitch()
     {
@@ -480,6 +510,7 @@ private slots:
             QVERIFY(showComparison(kept, Catalogues(LANGUAGE_ENGLISH)));
         const QStringList english = partTexts(kept);
         const QStringList inHand = userState(kept);
+        const QStringList placed = pivotEntries(kept);
         QVERIFY(chooseLanguage(f.window, QStringLiteral("German")));
         QCoreApplication::processEvents();
         const auto backToEnglish = qScopeGuard([&f] { chooseLanguage(f.window, QStringLiteral("English")); });
@@ -501,7 +532,7 @@ private slots:
             QCOMPARE(compare->resultValues(0), QStringList{"c"});
             QCOMPARE(compare->resultValues(2), QStringList{"d"});
         }
-        // The analysis window's pivot tab keeps the texts it is built with; it is left out.
+        // The analysis window's pivot tab is left out; the pivot row compares it with columns placed.
         const auto pivotOf = [](const QWidget* root) { return root->findChild<const PivotTableWidget*>(); };
         // An analysis under way in either window shows its progress until it ends.
         QTRY_VERIFY(partTexts(reference, pivotOf(reference)) != english);
@@ -509,6 +540,7 @@ private slots:
                      QStringList());
         if (used)
             QCOMPARE(userState(kept), inHand);
+        QCOMPARE(pivotEntries(kept), placed);
         // A switch shows its text beside it.
         for (const ToggleButton* toggle : kept->findChildren<const ToggleButton*>())
             QVERIFY2(toggle->text().isEmpty() || (toggle->label() && toggle->label()->text() == toggle->text()),
