@@ -36,6 +36,10 @@ bool ControlsStrip::eventFilter(QObject* watched, QEvent* event)
         updateGeometry();
         QTimer::singleShot(0, this, &ControlsStrip::widenWindow);
     }
+    // Controls that go taller where they are narrow (groups one above the other) keep the
+    // strip as tall as they are.
+    if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitHeight();
     return QScrollArea::eventFilter(watched, event);
 }
 
