@@ -7,6 +7,7 @@
 #include "widgets/ToggleButton.h"
 #include "widgets/WidthFitting.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QEvent>
@@ -24,6 +25,8 @@ namespace {
 // The least width of a column list: the check box, a few letters of the name and the delete
 // button.
 constexpr int kListLeastWidth = 110;
+// The strip's height with every group side by side.
+constexpr int kRowHeight = 125;
 // The buttons' width in English; fitting widens them for longer texts.
 constexpr int kButtonWidth = 135;
 
@@ -113,7 +116,10 @@ void PivotTableControlsWidget::setupLayout()
         grid->setColumnMinimumWidth(0, 75);
         grid->setColumnMinimumWidth(1, 75);
     }
-    layout->addWidget(measures);
+    m_summaryLayout = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_summaryLayout->setSpacing(6);
+    m_summaryLayout->addWidget(measures);
+    layout->addLayout(m_summaryLayout);
 
     // Options.
     auto* options = new QGroupBox(this);
@@ -128,8 +134,9 @@ void PivotTableControlsWidget::setupLayout()
     optionsLayout->addStretch();
     connect(m_thousandsToggle, &ToggleButton::toggled, this,
             &PivotTableControlsWidget::thousandsSeparatorsToggledSignal);
-    layout->addWidget(options);
+    m_summaryLayout->addWidget(options);
     layout->addStretch();
+    setFixedHeight(kRowHeight);
 
     m_texts.add([this, buttons, buttonLayout, leftBox, topBox, dataBox, measures, options] {
         const std::pair<QPushButton*, QString> named[] = {{m_addButton, tr("Add Selected Columns")},
@@ -167,9 +174,51 @@ void PivotTableControlsWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+int PivotTableControlsWidget::widthOutsideSummary() const
+{
+    return layout()->minimumSize().width() - m_summaryLayout->minimumSize().width();
+}
+
+int PivotTableControlsWidget::rowWidth() const
+{
+    const int measures = m_summaryLayout->itemAt(0)->minimumSize().width();
+    const int options = m_summaryLayout->itemAt(1)->minimumSize().width();
+    return widthOutsideSummary() + measures + m_summaryLayout->spacing() + options;
+}
+
+QSize PivotTableControlsWidget::minimumSizeHint() const
+{
+    const int measures = m_summaryLayout->itemAt(0)->minimumSize().width();
+    const int options = m_summaryLayout->itemAt(1)->minimumSize().width();
+    return QSize(widthOutsideSummary() + std::max(measures, options), QWidget::minimumSizeHint().height());
+}
+
+void PivotTableControlsWidget::fitSummaryToWidth()
+{
+    const bool stacked = width() < rowWidth();
+    if (stacked != (m_summaryLayout->direction() == QBoxLayout::TopToBottom)) {
+        m_summaryLayout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        layout()->invalidate();
+    }
+    // One above the other, the groups' height follows their texts and font.
+    const int height = stacked ? std::max(kRowHeight, layout()->minimumSize().height()) : kRowHeight;
+    if (minimumHeight() != height || maximumHeight() != height)
+        setFixedHeight(height);
+}
+
+bool PivotTableControlsWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The texts or the font changed the groups' least widths.
+    if (event->type() == QEvent::LayoutRequest)
+        fitSummaryToWidth();
+    return handled;
+}
+
 void PivotTableControlsWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitSummaryToWidth();
     if (m_overlay)
         m_overlay->resize(size());
 }

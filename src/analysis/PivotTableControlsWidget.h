@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ColumnListTableWidget;
+class QBoxLayout;
 class OverlayWidget;
 class QCheckBox;
 class QDropEvent;
@@ -60,6 +61,10 @@ public:
     // The titles of a list's entries, for tests and the picture.
     QStringList entryTitles(ColumnListTableWidget* list) const;
 
+    // The least width with the measures and options groups one above the other, as they go where
+    // the strip is narrower than with them side by side.
+    QSize minimumSizeHint() const override;
+
 signals:
     void addSelectedColsSignal();
     void refreshSignal();
@@ -78,6 +83,7 @@ public slots:
     void onItemDropped(QDropEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -85,6 +91,12 @@ private:
     void setupLayout();
     void populateLists();
     void swapLeftAndTop();
+    int widthOutsideSummary() const;
+    // The least width with every group side by side.
+    int rowWidth() const;
+    // Puts the options under the measures while the strip is narrower than rowWidth(), taller
+    // by what they need, and beside them again once it is not.
+    void fitSummaryToWidth();
 
     TableModel* m_tableModel = nullptr;
     QPushButton* m_addButton = nullptr;
@@ -96,6 +108,8 @@ private:
     ColumnListTableWidget* m_dataList = nullptr;
     QCheckBox* m_measures[6] = {};
     ToggleButton* m_thousandsToggle = nullptr;
+    // The measures and options groups, side by side or one above the other.
+    QBoxLayout* m_summaryLayout = nullptr;
     OverlayWidget* m_overlay = nullptr;
     PivotTableConfig m_config;
     Settings m_settings;

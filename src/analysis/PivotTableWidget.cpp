@@ -42,8 +42,7 @@ void PivotTableWidget::setupUi()
 {
     m_controls = new PivotTableControlsWidget(m_tableModel, this);
     // No fixed width: the controls' layout gives their least width in the font in effect, which
-    // may grow after they are built; below it the strip scrolls.
-    m_controls->setFixedHeight(125);
+    // may grow after they are built; below it the strip scrolls. Their height is their own.
     m_controls->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
