@@ -421,13 +421,18 @@ void TestProgram::secondInstanceWritesNothing()
     QVERIFY(writeFileBytes(QDir(m_work).filePath(QStringLiteral("data.csv")), "a,b\n"));
     auto primary = startPrimary();
     QVERIFY(primary);
-    const QStringList before = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // The primary's window records the opened file among its recent files in the state file,
+    // which it may be writing (under a staging name) at either look.
+    const auto othersThanTheState = [this] {
+        static const QRegularExpression state(QStringLiteral("^Quillgrid\\.ini(\\.[A-Za-z0-9]{6})?$"));
+        QStringList names = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeIf([](const QString& name) { return state.match(name).hasMatch(); });
+        return names.join(QLatin1Char('|'));
+    };
+    const QString before = othersThanTheState();
     QCOMPARE(runSecondary({QStringLiteral("data.csv")}), 0);
     QVERIFY(primary->waitForLine(QStringLiteral("open 1"), true));
-    // The primary's window records the opened file among its recent files in the state file.
-    QStringList after = QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    after.removeOne(QStringLiteral("Quillgrid.ini"));
-    QCOMPARE(after, before);
+    QCOMPARE(othersThanTheState(), before);
     QVERIFY(!before.contains(QStringLiteral("Settings (User).csv")));
     QCOMPARE(primary->terminate(), 0);
     QVERIFY(QFile::exists(configPath("Settings (User).csv")));
