@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionDataVec extensions,
                                    QStringList open_paths, QStringList recent_paths, QStringList sidebar_paths,
@@ -53,7 +54,7 @@ MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionD
         if (!ext.isEmpty() && !m_extensionByName.contains(ext))
             m_extensionByName.insert(ext, data);
     }
-    setWindowTitle(tr("Merge Files - %1").arg(QStringLiteral("Quillgrid")));
+    m_texts.add([this] { setWindowTitle(tr("Merge Files - %1").arg(QStringLiteral("Quillgrid"))); });
     setWindowFlag(Qt::Window, true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,7 +69,8 @@ MergeFilesWindow::MergeFilesWindow(Settings settings, QString folder, ExtensionD
     applySettings(m_settings);
     resize(1140, 780);
 
-    auto* launcherShortcut = new QShortcut(QKeySequence(tr("Ctrl+P")), this);
+    auto* launcherShortcut = new QShortcut(this);
+    m_texts.add([launcherShortcut] { launcherShortcut->setKey(QKeySequence(tr("Ctrl+P"))); });
     connect(launcherShortcut, &QShortcut::activated, this, &MergeFilesWindow::onAddSourcesFromLauncher);
     // Escape closes the file launcher when it is open, else the window.
     installToolWindowKeys(this, [this] {
@@ -144,17 +146,18 @@ void MergeFilesWindow::buildLayout()
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(10);
-    const auto addSection = [sections, content](const QString& title, QWidget* body) {
+    const auto addSection = [this, sections, content](const char* title, QWidget* body) {
         auto* section = new QVBoxLayout;
         section->setContentsMargins(0, 0, 0, 0);
         section->setSpacing(2);
-        auto* label = new QLabel(title, content);
+        auto* label = new QLabel(content);
+        m_texts.add([label, title] { label->setText(tr(title)); });
         label->setStyleSheet(QStringLiteral("font-weight: bold;"));
         section->addWidget(label);
         section->addWidget(body);
         sections->addLayout(section);
     };
-    addSection(tr("Files to Merge"), buildFilesPanel());
+    addSection(QT_TR_NOOP("Files to Merge"), buildFilesPanel());
 
     auto* options = new QWidget(content);
     options->setFixedHeight(180);
@@ -169,7 +172,7 @@ void MergeFilesWindow::buildLayout()
         const auto fit = [group] {
             group->setFixedWidth(std::max(group->sizeHint().width(), group->minimumSizeHint().width()));
         };
-        fit();
+        m_texts.add(fit);
         fitAgainOnFontChange(group, "merge options", fit);
         // The radio buttons' font comes to them with the box's, or alone from a style sheet.
         for (QWidget* choice : group->findChildren<QWidget*>())
@@ -180,22 +183,27 @@ void MergeFilesWindow::buildLayout()
     QWidget* conflicts = buildColumnConflictsGroup();
     conflicts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     optionsRow->addWidget(conflicts, 1);
-    addSection(tr("Merge Options"), options);
+    addSection(QT_TR_NOOP("Merge Options"), options);
 
     QWidget* output = buildOutputPreviewGroup();
     output->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    addSection(tr("Output Preview"), output);
+    addSection(QT_TR_NOOP("Output Preview"), output);
     scroll->setWidget(content);
     top->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_statusLabel = new QLabel(tr("Add at least two files to begin configuring the merge."), this);
+    m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("mergeStatus"));
+    setStatus([] { return tr("Add at least two files to begin configuring the merge."); });
     m_statusLabel->setMinimumHeight(24);
     bottom->addWidget(m_statusLabel);
     bottom->addStretch();
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    m_mergeButton = new QPushButton(tr("Merge"), this);
+    auto* cancel = new QPushButton(this);
+    m_mergeButton = new QPushButton(this);
+    m_texts.add([this, cancel] {
+        cancel->setText(tr("Cancel"));
+        m_mergeButton->setText(tr("Merge"));
+    });
     for (QPushButton* button : {cancel, m_mergeButton}) {
         button->setFlat(true);
         button->setMinimumSize(100, 30);
@@ -242,7 +250,8 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
 
-    auto* filesGroup = new QGroupBox(tr("Files"), panel);
+    auto* filesGroup = new QGroupBox(panel);
+    m_texts.add([filesGroup] { filesGroup->setTitle(tr("Files")); });
     filesGroup->setMaximumWidth(210);
     auto* filesLayout = new QVBoxLayout(filesGroup);
     filesLayout->setSpacing(6);
@@ -257,21 +266,30 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     m_sourcesDelegate = new HighlightDelegate(m_sourcesTable);
     m_sourcesTable->setItemDelegate(m_sourcesDelegate);
     filesLayout->addWidget(m_sourcesTable, 1);
-    auto* launcherButton = new QPushButton(tr("Launcher"), filesGroup);
-    auto* browseButton = new QPushButton(tr("Browse…"), filesGroup);
+    auto* launcherButton = new QPushButton(filesGroup);
+    auto* browseButton = new QPushButton(filesGroup);
     for (QPushButton* button : {launcherButton, browseButton}) {
         button->setFlat(true);
-        button->setFixedSize(90, 26);
         filesLayout->addWidget(button, 0, Qt::AlignLeft);
     }
-    equalizeButtonWidths({launcherButton, browseButton}, kProcessWidthFittingLanguage);
+    // From their English width: fitting only widens.
+    m_texts.add([launcherButton, browseButton] {
+        launcherButton->setText(tr("Launcher"));
+        browseButton->setText(tr("Browse…"));
+        for (QPushButton* button : {launcherButton, browseButton})
+            button->setFixedSize(90, 26);
+        equalizeButtonWidths({launcherButton, browseButton}, kProcessWidthFittingLanguage);
+    });
     row->addWidget(filesGroup, 2);
 
-    auto* columnsGroup = new QGroupBox(tr("Columns (Check key columns)"), panel);
+    auto* columnsGroup = new QGroupBox(panel);
     const auto fitColumns = [columnsGroup] {
         columnsGroup->setMaximumWidth(std::max(240, columnsGroup->minimumSizeHint().width()));
     };
-    fitColumns();
+    m_texts.add([columnsGroup, fitColumns] {
+        columnsGroup->setTitle(tr("Columns (Check key columns)"));
+        fitColumns();
+    });
     fitAgainOnFontChange(columnsGroup, "merge columns", fitColumns);
     auto* columnsLayout = new QVBoxLayout(columnsGroup);
     columnsLayout->setContentsMargins(8, 8, 8, 8);
@@ -292,22 +310,29 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     m_columnsDelegate = new HighlightDelegate(m_columnTable);
     m_columnTable->setItemDelegate(m_columnsDelegate);
     columnsLayout->addWidget(m_columnTable, 1);
-    auto* clearAll = new QPushButton(tr("Clear All"), columnsGroup);
+    auto* clearAll = new QPushButton(columnsGroup);
     clearAll->setFlat(true);
-    clearAll->setFixedSize(90, 26);
-    fitButtonWidth(clearAll, kProcessWidthFittingLanguage);
+    m_texts.add([clearAll] {
+        clearAll->setText(tr("Clear All"));
+        clearAll->setFixedSize(90, 26);
+        fitButtonWidth(clearAll, kProcessWidthFittingLanguage);
+    });
     columnsLayout->addWidget(clearAll, 0, Qt::AlignLeft);
     row->addWidget(columnsGroup, 2);
 
-    auto* paramsGroup = new QGroupBox(tr("Current File Parameters"), panel);
+    auto* paramsGroup = new QGroupBox(panel);
+    m_texts.add([paramsGroup] { paramsGroup->setTitle(tr("Current File Parameters")); });
     paramsGroup->setMaximumWidth(300);
     auto* grid = new QGridLayout(paramsGroup);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
-    const QStringList labels = {tr("Extension:"), tr("Delimiter:"), tr("Encoding:"), tr("Parsing Standard:"),
-                                tr("Header Rows:")};
-    for (int i = 0; i < labels.size(); ++i)
-        grid->addWidget(new QLabel(labels[i], paramsGroup), i, 0);
+    const char* const labels[] = {QT_TR_NOOP("Extension:"), QT_TR_NOOP("Delimiter:"), QT_TR_NOOP("Encoding:"),
+                                  QT_TR_NOOP("Parsing Standard:"), QT_TR_NOOP("Header Rows:")};
+    for (int i = 0; i < int(std::size(labels)); ++i) {
+        auto* label = new QLabel(paramsGroup);
+        m_texts.add([label, source = labels[i]] { label->setText(tr(source)); });
+        grid->addWidget(label, i, 0);
+    }
     m_delimiterBox = new QComboBox(paramsGroup);
     m_delimiterBox->setObjectName(QStringLiteral("mergeDelimiter"));
     m_delimiterBox->setEditable(true);
@@ -336,7 +361,7 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     setFileParameterEditorsEnabled(false);
     row->addWidget(paramsGroup, 3);
 
-    m_currentPreviewGroup = new QGroupBox(tr("Current File Preview"), panel);
+    m_currentPreviewGroup = new QGroupBox(panel);
     auto* previewLayout = new QVBoxLayout(m_currentPreviewGroup);
     m_currentPreviewModel = new TableModel;
     m_currentPreviewModel->setPreviewMode(true);
@@ -400,8 +425,28 @@ QWidget* MergeFilesWindow::buildOutputPreviewGroup()
 
 void MergeFilesWindow::setStatusText(const QString& text)
 {
+    setStatus([text] { return text; });
+}
+
+void MergeFilesWindow::setStatus(std::function<QString()> text)
+{
+    m_statusText = std::move(text);
     if (m_statusLabel)
-        m_statusLabel->setText(text);
+        m_statusLabel->setText(m_statusText());
+}
+
+void MergeFilesWindow::changeEvent(QEvent* event)
+{
+    // A merge under way keeps the text its progress window opened with.
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.apply();
+        showPreviewTitles();
+        setStatus(m_statusText);
+        for (int row = 0; m_sourcesTable && row < m_sourcesTable->rowCount(); ++row)
+            if (QWidget* remove = m_sourcesTable->cellWidget(row, 1))
+                remove->setToolTip(tr("Remove this file"));
+    }
+    QWidget::changeEvent(event);
 }
 
 bool MergeFilesWindow::takePendingResult(MergeFilesResult* out)

@@ -5,6 +5,7 @@
 #include "filetools/MergeSourceCache.h"
 #include "settings/Settings.h"
 #include "view/OptionData.h"
+#include "widgets/TranslatedTexts.h"
 
 #include <QColor>
 #include <QHash>
@@ -158,6 +159,7 @@ signals:
     void mergeLoopFinishedSignal();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -170,6 +172,8 @@ private:
     QWidget* buildOutputPreviewGroup();
     TableView* buildPreviewView(TableModel* model);
     void setPreviewModel(TableView* view, TableModel* model);
+    // Shows the status line; text reads it in the language in effect, again at each change.
+    void setStatus(std::function<QString()> text);
     // ---- Options panel (MergeFilesWindowOptions.cpp) ----
     QWidget* buildRecordSelectionGroup();
     QWidget* buildRowOrderGroup();
@@ -181,6 +185,9 @@ private:
     // ---- Previews ----
     void runOutputPreview();
     void resetCurrentFilePreview();
+    // The previews' titles from what they show: the current file's name, whether it or the
+    // merge's inputs were cut.
+    void showPreviewTitles();
     // ---- Run (MergeFilesWindowRun.cpp) ----
     bool startMerge();
     void endMerge();
@@ -195,6 +202,10 @@ private:
 
     Settings m_settings;
     Theme m_theme;
+    // The texts of the window and its controls, in the order they are built, with the widths
+    // fitted to them.
+    TranslatedTexts m_texts;
+    std::function<QString()> m_statusText;
     QString m_folder;
     ExtensionDataVec m_extensions;
     QHash<QString, ExtensionData> m_extensionByName;
@@ -214,7 +225,9 @@ private:
 
     QHash<QString, QStringList> m_headerCache;
     QString m_previewSignature;
+    QString m_previewName; // the file name the current file preview shows; empty when none
     bool m_previewTruncated = false;
+    bool m_outputTruncated = false;
     MergeSourceCache m_previewSources;
 
     QSet<QString> m_tickedKeys;                 // trimmed names

@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 void styleSeparatorBox(QComboBox* box, const QComboBox* paletteSource)
@@ -30,12 +32,17 @@ void styleSeparatorBox(QComboBox* box, const QComboBox* paletteSource)
 
 QWidget* MergeFilesWindow::buildRecordSelectionGroup()
 {
-    m_recordSelectionGroup = new QGroupBox(tr("Record Selection"));
-    m_recordSelectionGroup->setToolTip(tr("Select at least one key column to enable."));
+    m_recordSelectionGroup = new QGroupBox;
     m_recordSelectionGroup->setAttribute(Qt::WA_AlwaysShowToolTips);
     auto* layout = new QVBoxLayout(m_recordSelectionGroup);
-    m_unionButton = new QRadioButton(tr("Union"), m_recordSelectionGroup);
-    m_intersectionButton = new QRadioButton(tr("Intersection"), m_recordSelectionGroup);
+    m_unionButton = new QRadioButton(m_recordSelectionGroup);
+    m_intersectionButton = new QRadioButton(m_recordSelectionGroup);
+    m_texts.add([this] {
+        m_recordSelectionGroup->setTitle(tr("Record Selection"));
+        m_recordSelectionGroup->setToolTip(tr("Select at least one key column to enable."));
+        m_unionButton->setText(tr("Union"));
+        m_intersectionButton->setText(tr("Intersection"));
+    });
     m_unionButton->setChecked(true);
     layout->addWidget(m_unionButton);
     layout->addWidget(m_intersectionButton);
@@ -51,12 +58,15 @@ QWidget* MergeFilesWindow::buildRecordSelectionGroup()
 
 QWidget* MergeFilesWindow::buildRowOrderGroup()
 {
-    auto* group = new QGroupBox(tr("Row Order"));
+    auto* group = new QGroupBox;
+    m_texts.add([group] { group->setTitle(tr("Row Order")); });
     auto* layout = new QVBoxLayout(group);
     m_rowOrderButtons = new QButtonGroup(group);
-    const QStringList texts = {tr("By Files as Listed"), tr("Ascending Order"), tr("Descending Order")};
-    for (int id = 0; id < texts.size(); ++id) {
-        auto* button = new QRadioButton(texts[id], group);
+    const char* const texts[] = {QT_TR_NOOP("By Files as Listed"), QT_TR_NOOP("Ascending Order"),
+                                 QT_TR_NOOP("Descending Order")};
+    for (int id = 0; id < int(std::size(texts)); ++id) {
+        auto* button = new QRadioButton(group);
+        m_texts.add([button, source = texts[id]] { button->setText(tr(source)); });
         m_rowOrderButtons->addButton(button, id);
         layout->addWidget(button);
     }
@@ -71,8 +81,11 @@ QWidget* MergeFilesWindow::buildRowOrderGroup()
 
 QWidget* MergeFilesWindow::buildColumnConflictsGroup()
 {
-    m_columnConflictsGroup = new QGroupBox(tr("Column Conflicts"));
-    m_columnConflictsGroup->setToolTip(tr("Select at least one key column to enable."));
+    m_columnConflictsGroup = new QGroupBox;
+    m_texts.add([this] {
+        m_columnConflictsGroup->setTitle(tr("Column Conflicts"));
+        m_columnConflictsGroup->setToolTip(tr("Select at least one key column to enable."));
+    });
     m_columnConflictsGroup->setAttribute(Qt::WA_AlwaysShowToolTips);
     m_columnConflictsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(m_columnConflictsGroup);
@@ -87,16 +100,22 @@ QWidget* MergeFilesWindow::buildColumnConflictsGroup()
     auto* modes = new QHBoxLayout;
     modes->setSpacing(18);
     auto* modeGroup = new QButtonGroup(content);
-    m_includeAllButton = new QRadioButton(tr("Include All Columns"), content);
-    m_combineButton = new QRadioButton(tr("Combine"), content);
-    m_pickOneButton = new QRadioButton(tr("Pick One"), content);
+    m_includeAllButton = new QRadioButton(content);
+    m_combineButton = new QRadioButton(content);
+    m_pickOneButton = new QRadioButton(content);
     for (QRadioButton* button : {m_includeAllButton, m_combineButton, m_pickOneButton}) {
         modeGroup->addButton(button);
         modes->addWidget(button);
     }
     m_includeAllButton->setChecked(true);
     modes->addSpacing(30);
-    m_specialNumbersBox = new QCheckBox(tr("Special Handling for Numbers"), content);
+    m_specialNumbersBox = new QCheckBox(content);
+    m_texts.add([this] {
+        m_includeAllButton->setText(tr("Include All Columns"));
+        m_combineButton->setText(tr("Combine"));
+        m_pickOneButton->setText(tr("Pick One"));
+        m_specialNumbersBox->setText(tr("Special Handling for Numbers"));
+    });
     m_specialNumbersBox->setChecked(true);
     modes->addWidget(m_specialNumbersBox);
     modes->addStretch();
@@ -141,17 +160,24 @@ QWidget* MergeFilesWindow::buildIncludeAllPage()
     grid->setVerticalSpacing(4);
     m_affixButtons = new QButtonGroup(page);
     m_tagButtons = new QButtonGroup(page);
-    auto* prefix = new QRadioButton(tr("Prefix"), page);
-    auto* postfix = new QRadioButton(tr("Postfix"), page);
-    auto* fileName = new QRadioButton(tr("File Name"), page);
-    auto* number = new QRadioButton(tr("Number"), page);
+    auto* prefix = new QRadioButton(page);
+    auto* postfix = new QRadioButton(page);
+    auto* fileName = new QRadioButton(page);
+    auto* number = new QRadioButton(page);
+    auto* label = new QLabel(page);
+    m_texts.add([prefix, postfix, fileName, number, label] {
+        prefix->setText(tr("Prefix"));
+        postfix->setText(tr("Postfix"));
+        fileName->setText(tr("File Name"));
+        number->setText(tr("Number"));
+        label->setText(tr("Separate by:"));
+    });
     m_affixButtons->addButton(prefix, 0);
     m_affixButtons->addButton(postfix, 1);
     m_tagButtons->addButton(fileName, 0);
     m_tagButtons->addButton(number, 1);
     prefix->setChecked(true);
     fileName->setChecked(true);
-    auto* label = new QLabel(tr("Separate by:"), page);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_namingSeparatorBox = new QComboBox(page);
     m_namingSeparatorBox->setObjectName(QStringLiteral("namingSeparator"));
@@ -182,7 +208,8 @@ QWidget* MergeFilesWindow::buildCombinePage()
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    auto* label = new QLabel(tr("Separate by:"), page);
+    auto* label = new QLabel(page);
+    m_texts.add([label] { label->setText(tr("Separate by:")); });
     label->setMinimumWidth(100);
     m_combineSeparatorBox = new QComboBox(page);
     m_combineSeparatorBox->setObjectName(QStringLiteral("combineSeparator"));
@@ -204,11 +231,15 @@ QWidget* MergeFilesWindow::buildPickOnePage()
     column->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    m_preferredFileButton = new QRadioButton(tr("Preferred file"), page);
+    m_preferredFileButton = new QRadioButton(page);
     m_preferredFileBox = new QComboBox(page);
     m_preferredFileBox->setObjectName(QStringLiteral("preferredFile"));
     m_preferredFileBox->setMinimumWidth(240);
-    m_firstNonEmptyButton = new QRadioButton(tr("First non-empty"), page);
+    m_firstNonEmptyButton = new QRadioButton(page);
+    m_texts.add([this] {
+        m_preferredFileButton->setText(tr("Preferred file"));
+        m_firstNonEmptyButton->setText(tr("First non-empty"));
+    });
     m_preferredFileButton->setChecked(true);
     row->addWidget(m_preferredFileButton);
     row->addWidget(m_preferredFileBox);
@@ -239,18 +270,19 @@ QWidget* MergeFilesWindow::buildNumberOptions()
     m_numberButtons = new QButtonGroup(m_numberGrid);
     struct Choice
     {
-        QString text;
+        const char* text;
         MergeNumberMode mode;
         int row;
         int column;
     };
     const Choice choices[] = {
-        {tr("Sum"), MergeNumberMode::Sum, 0, 0},       {tr("Mean"), MergeNumberMode::Mean, 1, 0},
-        {tr("Median"), MergeNumberMode::Median, 2, 0}, {tr("Min"), MergeNumberMode::Min, 0, 1},
-        {tr("Max"), MergeNumberMode::Max, 1, 1},       {tr("Range"), MergeNumberMode::Range, 2, 1},
+        {QT_TR_NOOP("Sum"), MergeNumberMode::Sum, 0, 0},       {QT_TR_NOOP("Mean"), MergeNumberMode::Mean, 1, 0},
+        {QT_TR_NOOP("Median"), MergeNumberMode::Median, 2, 0}, {QT_TR_NOOP("Min"), MergeNumberMode::Min, 0, 1},
+        {QT_TR_NOOP("Max"), MergeNumberMode::Max, 1, 1},       {QT_TR_NOOP("Range"), MergeNumberMode::Range, 2, 1},
     };
     for (const Choice& choice : choices) {
-        auto* button = new QRadioButton(choice.text, m_numberGrid);
+        auto* button = new QRadioButton(m_numberGrid);
+        m_texts.add([button, source = choice.text] { button->setText(tr(source)); });
         m_numberButtons->addButton(button, int(choice.mode));
         grid->addWidget(button, choice.row, choice.column);
     }

@@ -68,9 +68,25 @@ void MergeFilesWindow::resetCurrentFilePreview()
         return;
     m_currentPreviewModel->clearTable();
     m_currentPreview->clearHighlights();
-    m_currentPreviewGroup->setTitle(tr("Current File Preview"));
     m_previewSignature.clear();
+    m_previewName.clear();
     m_previewTruncated = false;
+    showPreviewTitles();
+}
+
+void MergeFilesWindow::showPreviewTitles()
+{
+    if (m_currentPreviewGroup) {
+        QString title = m_previewName.isEmpty() ? tr("Current File Preview")
+                                                : tr("Current File Preview - %1").arg(m_previewName);
+        if (!m_previewName.isEmpty() && m_previewTruncated)
+            title += tr(" (truncated)");
+        m_currentPreviewGroup->setTitle(title);
+    }
+    if (m_outputPreviewGroup)
+        m_outputPreviewGroup->setTitle(
+            m_outputTruncated ? tr("(Final result may look different since files were truncated for the preview)")
+                              : QString());
 }
 
 void MergeFilesWindow::updateCurrentFilePreview()
@@ -98,10 +114,8 @@ void MergeFilesWindow::updateCurrentFilePreview()
         m_previewSignature = signature;
         m_previewTruncated = m_currentPreviewModel->rowCountModel() >= limit;
     }
-    QString title = tr("Current File Preview - %1").arg(QFileInfo(entry.filepath).fileName());
-    if (m_previewTruncated)
-        title += tr(" (truncated)");
-    m_currentPreviewGroup->setTitle(title);
+    m_previewName = QFileInfo(entry.filepath).fileName();
+    showPreviewTitles();
     updatePreviewKeyHighlight();
 }
 
@@ -193,11 +207,12 @@ void MergeFilesWindow::runOutputPreview()
 {
     if (!m_outputPreview)
         return;
-    m_outputPreviewGroup->setTitle(QString());
+    m_outputTruncated = false;
+    showPreviewTitles();
     if (countSources() < 2) {
         m_outputPreviewModel->clearTable();
         m_previewSources.clear();
-        setStatusText(tr("Add at least two files to preview the merge."));
+        setStatus([] { return tr("Add at least two files to preview the merge."); });
         return;
     }
     syncKeyColumnsToConfig();
@@ -205,7 +220,7 @@ void MergeFilesWindow::runOutputPreview()
     if (!result.error_message.isEmpty()) {
         delete result.model;
         m_outputPreviewModel->clearTable();
-        setStatusText(tr("Preview error: %1").arg(result.error_message));
+        setStatus([message = result.error_message] { return tr("Preview error: %1").arg(message); });
         return;
     }
     TableModel* model = result.model ? result.model : new TableModel;
@@ -213,8 +228,7 @@ void MergeFilesWindow::runOutputPreview()
     model->highlight_header_rows = true;
     model->setPreviewMode(true);
     setPreviewModel(m_outputPreview, model);
-    if (result.truncated)
-        m_outputPreviewGroup->setTitle(
-            tr("(Final result may look different since files were truncated for the preview)"));
-    setStatusText(tr("Preview updated."));
+    m_outputTruncated = result.truncated;
+    showPreviewTitles();
+    setStatus([] { return tr("Preview updated."); });
 }

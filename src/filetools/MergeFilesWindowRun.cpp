@@ -15,7 +15,7 @@ void MergeFilesWindow::onMergeButtonClicked()
     if (m_merging)
         return;
     if (countSources() < 2) {
-        setStatusText(tr("Select at least two files to merge."));
+        setStatus([] { return tr("Select at least two files to merge."); });
         return;
     }
     applySourceParameters();
@@ -28,9 +28,9 @@ void MergeFilesWindow::onMergeButtonClicked()
         m_outputPreviewTimer->stop();
         runOutputPreview();
     }
-    setStatusText(tr("Merging..."));
+    setStatus([] { return tr("Merging..."); });
     if (!startMerge())
-        setStatusText(tr("Merge failed."));
+        setStatus([] { return tr("Merge failed."); });
 }
 
 // The interface stays free while the worker runs; the answer arrives in onMergeWorkerFinished.
@@ -85,7 +85,7 @@ void MergeFilesWindow::onMergeWorkerFinished(MergeFilesResult result)
     emit mergeLoopFinishedSignal();
     if (m_pendingResult.canceled) {
         discardPendingResult();
-        setStatusText(tr("Merge canceled."));
+        setStatus([] { return tr("Merge canceled."); });
         return;
     }
     if (!m_pendingResult.error_message.isEmpty()) {
@@ -118,5 +118,5 @@ void MergeFilesWindow::onMergeProgressCanceled()
     }
     if (m_progressDialog)
         m_progressDialog->showCancelling();
-    setStatusText(tr("Cancelling merge..."));
+    setStatus([] { return tr("Cancelling merge..."); });
 }

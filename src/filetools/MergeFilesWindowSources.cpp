@@ -98,14 +98,14 @@ void MergeFilesWindow::addSourceFile(QString path, int row)
     Batch batch(this);
     const QString name = QFileInfo(path).fileName();
     if (!isSupportedFile(path)) {
-        setStatusText(tr("%1 is not a supported file type.").arg(name));
+        setStatus([name] { return tr("%1 is not a supported file type.").arg(name); });
         return;
     }
     const int existing = findSource(path);
     if (existing >= 0) {
         m_currentIndex = existing;
         refreshSourceList();
-        setStatusText(tr("%1 is already in the list.").arg(name));
+        setStatus([name] { return tr("%1 is already in the list.").arg(name); });
         return;
     }
     int target = -1;
@@ -135,7 +135,7 @@ void MergeFilesWindow::addSourceFile(QString path, int row)
     m_currentIndex = target;
     refreshSourceList();
     syncSourcesToConfig();
-    setStatusText(tr("Added %1").arg(name));
+    setStatus([name] { return tr("Added %1").arg(name); });
     batch.previewAtEnd();
 }
 
@@ -180,8 +180,10 @@ void MergeFilesWindow::onAddSourcesFromLauncher()
     }
     auto* launcher = new Launcher(m_settings, this);
     m_launcher = launcher;
-    launcher->setPromptText(tr("Add Files to Merge"));
-    launcher->setPromptDescription(tr("Choose from open tabs, recents, or sidebar folders."));
+    followLanguage(launcher, [launcher] {
+        launcher->setPromptText(tr("Add Files to Merge"));
+        launcher->setPromptDescription(tr("Choose from open tabs, recents, or sidebar folders."));
+    });
     launcher->setOptions(launcherOptions());
     launcher->adjustHeight(0);
     repositionLauncher();
@@ -347,7 +349,7 @@ void MergeFilesWindow::removeSourceAt(int row)
     refreshSourceList();
     syncSourcesToConfig();
     if (!name.isEmpty())
-        setStatusText(tr("Removed %1").arg(name));
+        setStatus([name] { return tr("Removed %1").arg(name); });
 }
 
 void MergeFilesWindow::syncSourcesToConfig()

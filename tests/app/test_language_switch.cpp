@@ -9,6 +9,7 @@
 #include "core/Languages.h"
 #include "filetools/ColumnPickerWidget.h"
 #include "filetools/CompareColumnsWindow.h"
+#include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "io/ImportWindow.h"
@@ -164,7 +165,8 @@ enum class OpenPart {
     FileAnalysis,
     Import,
     Compare,
-    PivotTable
+    PivotTable,
+    Merge,
 };
 
 // Opens the part of the window by its command; null when it did not open.
@@ -200,8 +202,33 @@ QWidget* openPart(MainWindow* window, OpenPart part)
         return window->commandSelectRight() && window->commandPivotTableSelectedColumns()
                    ? window->fileAnalysisContainer()->findChild<PivotTableWidget*>()
                    : nullptr;
+    case OpenPart::Merge:
+        return window->commandMergeFiles() ? window->mergeFilesWindow() : nullptr;
     }
     return nullptr;
+}
+
+// Lists the files in the merge window as a user does, by its "Browse…" button (its text read in
+// the language shown) and the files chosen in the file dialog, and ticks their shared column "a"
+// as the key; true once they are listed and the key ticked.
+bool listMergeFiles(QWidget* part, const Catalogues& catalogues, const QStringList& paths)
+{
+    auto* window = qobject_cast<MergeFilesWindow*>(part);
+    if (!window)
+        return false;
+    window->chooseFiles = [paths](QWidget*, const QString&, const QString&, const QString&) { return paths; };
+    const QString browse = catalogues.text("MergeFilesWindow", "Browse…");
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == browse)
+            button->click();
+    auto* columns = window->findChild<QTableWidget*>(QStringLiteral("mergeColumns"));
+    for (int row = 0; columns && row < columns->rowCount(); ++row)
+        if (columns->item(row, 1) && columns->item(row, 1)->text() == QStringLiteral("a"))
+            if (auto* key = qobject_cast<QAbstractButton*>(columns->cellWidget(row, 0)))
+                key->click();
+    // The widgets of the rows the list replaced go, as at the event loop's next turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window->countSources() == paths.size() && window->config().key_columns == QStringList{QStringLiteral("a")};
 }
 
 // Compares, in the compare window, the table's first column as side A with its second as side B,
@@ -309,6 +336,14 @@ bool useThePart(QWidget* part, OpenPart which)
         qobject_cast<QAbstractButton*>(controls->leftList()->cellWidget(1, 0))->click();
         controls->measureBox(Mean)->click();
         controls->thousandsToggle()->switchButton()->click();
+        return true;
+    }
+    case OpenPart::Merge: {
+        radio(QStringLiteral("Intersection"))->click();
+        radio(QStringLiteral("Descending Order"))->click();
+        QLineEdit* separator = part->findChild<QComboBox*>(QStringLiteral("namingSeparator"))->lineEdit();
+        separator->selectAll();
+        QTest::keyClicks(separator, QStringLiteral("~"));
         return true;
     }
     default:
@@ -498,6 +533,7 @@ private slots:
         QTest::newRow("import") << int(OpenPart::Import);
         QTest::newRow("compare") << int(OpenPart::Compare);
         QTest::newRow("pivot table") << int(OpenPart::PivotTable);
+        QTest::newRow("merge") << int(OpenPart::Merge);
     }
     void openPartsFollowTheSwitch()
     {
@@ -505,6 +541,11 @@ private slots:
         GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
         QPointer<QWidget> kept = openPart(f.window, OpenPart(part));
         QVERIFY(kept);
+        const QStringList mergePaths = OpenPart(part) == OpenPart::Merge
+                                           ? QStringList{f.path, f.write(QStringLiteral("u.csv"), "a,e\nc,f\n")}
+                                           : QStringList();
+        if (OpenPart(part) == OpenPart::Merge)
+            QVERIFY(listMergeFiles(kept, Catalogues(LANGUAGE_ENGLISH), mergePaths));
         const bool used = useThePart(kept, OpenPart(part));
         if (OpenPart(part) == OpenPart::Compare)
             QVERIFY(showComparison(kept, Catalogues(LANGUAGE_ENGLISH)));
@@ -531,6 +572,21 @@ private slots:
             const auto* compare = qobject_cast<const CompareColumnsWindow*>(kept.data());
             QCOMPARE(compare->resultValues(0), QStringList{"c"});
             QCOMPARE(compare->resultValues(2), QStringList{"d"});
+        }
+        // The files listed before the switch stay listed, the separator typed stays typed; the
+        // fresh window lists the same files.
+        if (OpenPart(part) == OpenPart::Merge) {
+            const Catalogues german(LANGUAGE_GERMAN);
+            QVERIFY(german.loaded);
+            QVERIFY(listMergeFiles(reference, german, mergePaths));
+            const auto* merge = qobject_cast<const MergeFilesWindow*>(kept.data());
+            QStringList listed;
+            for (const MergeSourceEntry& entry : merge->sources())
+                listed << entry.filepath;
+            QCOMPARE(listed, mergePaths);
+            QCOMPARE(merge->config().naming_separator, QStringLiteral("~"));
+            QCOMPARE(merge->config().record_selection, MergeRecordSelection::Intersection);
+            QCOMPARE(merge->config().row_order, MergeRowOrder::Descending);
         }
         // The analysis window's pivot tab is left out; the pivot row compares it with columns placed.
         const auto pivotOf = [](const QWidget* root) { return root->findChild<const PivotTableWidget*>(); };
