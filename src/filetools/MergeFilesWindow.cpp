@@ -5,7 +5,9 @@
 #include "core/OptionLists.h"
 #include "filetools/HighlightDelegate.h"
 #include "filetools/MergeFilesWorker.h"
+#include "filetools/MergePreviewGroupBox.h"
 #include "filetools/MergeSourceTableWidget.h"
+#include "filetools/MergeWrappingRow.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableDelegate.h"
@@ -159,12 +161,9 @@ void MergeFilesWindow::buildLayout()
     };
     addSection(QT_TR_NOOP("Files to Merge"), buildFilesPanel());
 
-    auto* options = new QWidget(content);
-    options->setFixedHeight(180);
+    // Each group 180 high, in one row or, where the window is narrow, in two.
+    auto* options = new MergeWrappingRow(10, content);
     options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* optionsRow = new QHBoxLayout(options);
-    optionsRow->setContentsMargins(0, 0, 0, 0);
-    optionsRow->setSpacing(10);
     QWidget* recordGroup = buildRecordSelectionGroup();
     QWidget* orderGroup = buildRowOrderGroup();
     for (QWidget* group : {recordGroup, orderGroup}) {
@@ -177,12 +176,14 @@ void MergeFilesWindow::buildLayout()
         // The radio buttons' font comes to them with the box's, or alone from a style sheet.
         for (QWidget* choice : group->findChildren<QWidget*>())
             fitAgainOnFontChange(choice, "merge options", fit);
-        group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        optionsRow->addWidget(group, 0);
+        group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        group->setFixedHeight(180);
+        options->addWidget(group);
     }
     QWidget* conflicts = buildColumnConflictsGroup();
-    conflicts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    optionsRow->addWidget(conflicts, 1);
+    conflicts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    conflicts->setFixedHeight(180);
+    options->setLastWidget(conflicts, 1);
     addSection(QT_TR_NOOP("Merge Options"), options);
 
     QWidget* output = buildOutputPreviewGroup();
@@ -245,10 +246,9 @@ void setUpList(QTableWidget* table, int columns)
 
 QWidget* MergeFilesWindow::buildFilesPanel()
 {
-    auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    // The current file's preview goes under the other groups where the window is narrow.
+    auto* panel = new MergeWrappingRow(10);
+    auto* row = panel;
 
     auto* filesGroup = new QGroupBox(panel);
     m_texts.add([filesGroup] { filesGroup->setTitle(tr("Files")); });
@@ -361,14 +361,14 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     setFileParameterEditorsEnabled(false);
     row->addWidget(paramsGroup, 3);
 
-    m_currentPreviewGroup = new QGroupBox(panel);
+    m_currentPreviewGroup = new MergePreviewGroupBox(panel);
     auto* previewLayout = new QVBoxLayout(m_currentPreviewGroup);
     m_currentPreviewModel = new TableModel;
     m_currentPreviewModel->setPreviewMode(true);
     m_currentPreview = buildPreviewView(m_currentPreviewModel);
     m_currentPreview->setObjectName(QStringLiteral("mergeCurrentPreview"));
     previewLayout->addWidget(m_currentPreview);
-    row->addWidget(m_currentPreviewGroup, 5);
+    panel->setLastWidget(m_currentPreviewGroup, 5);
 
     connect(m_sourcesTable, &QTableWidget::itemSelectionChanged, this, &MergeFilesWindow::onSourcesSelectionChanged);
     connect(m_sourcesTable, &MergeSourceTableWidget::urlsDroppedSignal, this, &MergeFilesWindow::onSourceFilesDropped);

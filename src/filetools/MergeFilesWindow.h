@@ -27,6 +27,7 @@ class ClickToDeselectTableWidget;
 class HighlightDelegate;
 class Launcher;
 class MergeFilesWorker;
+class MergePreviewGroupBox;
 class MergeSourceTableWidget;
 class ProgressDialog;
 class QAbstractButton;
@@ -257,7 +258,7 @@ private:
     QComboBox* m_encodingBox = nullptr;
     QComboBox* m_parsingBox = nullptr;
     QSpinBox* m_headerRowsBox = nullptr;
-    QGroupBox* m_currentPreviewGroup = nullptr;
+    MergePreviewGroupBox* m_currentPreviewGroup = nullptr;
     TableView* m_currentPreview = nullptr;
     TableModel* m_currentPreviewModel = nullptr;
     QGroupBox* m_outputPreviewGroup = nullptr;

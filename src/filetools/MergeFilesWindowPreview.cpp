@@ -7,6 +7,7 @@
 #include "core/Range.h"
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeFilesExecutor.h"
+#include "filetools/MergePreviewGroupBox.h"
 #include "filetools/MergeSourceTableWidget.h"
 #include "model/TableModel.h"
 #include "view/TableDelegate.h"
@@ -77,11 +78,11 @@ void MergeFilesWindow::resetCurrentFilePreview()
 void MergeFilesWindow::showPreviewTitles()
 {
     if (m_currentPreviewGroup) {
-        QString title = m_previewName.isEmpty() ? tr("Current File Preview")
-                                                : tr("Current File Preview - %1").arg(m_previewName);
-        if (!m_previewName.isEmpty() && m_previewTruncated)
-            title += tr(" (truncated)");
-        m_currentPreviewGroup->setTitle(title);
+        if (m_previewName.isEmpty())
+            m_currentPreviewGroup->setFileTitle(tr("Current File Preview"), QString(), QString());
+        else
+            m_currentPreviewGroup->setFileTitle(tr("Current File Preview - %1"), m_previewName,
+                                                m_previewTruncated ? tr(" (truncated)") : QString());
     }
     if (m_outputPreviewGroup)
         m_outputPreviewGroup->setTitle(
