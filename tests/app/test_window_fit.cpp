@@ -13,6 +13,7 @@
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
+#include "filetools/MergeFilesWindow.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/window_helpers.h"
 #include "model/TableModel.h"
@@ -425,6 +426,48 @@ private slots:
                 return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
                        support::overlapFaults(opened);
             });
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        delete opened.data();
+    }
+
+    // The merge window with two files listed, their names longer than the preview's title has
+    // room for, on the screens at 125 %: the current file's preview and the option groups give
+    // way, no text cut, nothing moved sideways, the frame and buttons on the screen.
+    void mergeWindowWithFilesFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("screen");
+        for (const int screen : {2, 3})
+            for (const char* language : {"", "German", "Japanese"})
+                QTest::addRow("%s%s%s", language, *language ? " " : "", kScreenNames[screen])
+                    << QString::fromLatin1(language) << screen;
+    }
+    void mergeWindowWithFilesFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
+        const QStringList paths = {f.write("customers of the northern region, spring quarter.csv", "id,name\n1,Ann\n"),
+                                   f.write("orders of the northern region, spring quarter.csv", "id,total\n1,3\n")};
+        QPointer<QWidget> opened = f.open(Tool::Merge);
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        auto* merge = qobject_cast<MergeFilesWindow*>(opened.data());
+        QVERIFY(merge);
+        merge->chooseFiles = [paths](QWidget*, const QString&, const QString&, const QString&) { return paths; };
+        const QString browse = QCoreApplication::translate("MergeFilesWindow", "Browse…");
+        QPushButton* browseButton = nullptr;
+        for (QPushButton* button : merge->findChildren<QPushButton*>())
+            if (button->text() == browse)
+                browseButton = button;
+        QVERIFY(browseButton);
+        browseButton->click();
+        QCOMPARE(merge->countSources(), 2);
+        const QStringList faults = settledFaults([&] {
+            return support::hiddenTextFaults(opened) + support::sidewaysScrollFaults(opened) +
+                   support::placementFaults(opened, f.available) + support::overlapFaults(opened);
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
