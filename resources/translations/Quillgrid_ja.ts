@@ -5215,6 +5215,50 @@ Mode</source>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>レター</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>リーガル</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>ミリメートル</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>長辺とじ (縦)</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>短辺とじ (横)</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>ファイルへ出力 (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

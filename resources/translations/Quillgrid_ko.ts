@@ -5215,6 +5215,50 @@ Mode</source>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>PDF 파일 (*.pdf);;모든 파일 (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>레터</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>리걸</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>인치</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>밀리미터</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>긴 가장자리 (세로)</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>짧은 가장자리 (가로)</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>파일로 인쇄 (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -5221,6 +5221,50 @@ modus</translation>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>PDF-bestanden (*.pdf);;Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>Lange zijde (staand)</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>Korte zijde (liggend)</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Afdrukken naar bestand (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -5227,6 +5227,50 @@ citire</translation>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>Fișiere PDF (*.pdf);;Toate fișierele (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inci</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milimetri</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixeli</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>Margine lungă (portret)</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>Margine scurtă (peisaj)</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Tipărește în fișier (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

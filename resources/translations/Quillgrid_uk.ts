@@ -5227,6 +5227,50 @@ Mode</source>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>Файли PDF (*.pdf);;Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Власний</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Дюйми</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Міліметри</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Пікселі</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>За довгим краєм (книжкова)</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>За коротким краєм (альбомна)</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Друк у файл (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

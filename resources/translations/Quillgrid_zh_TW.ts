@@ -5215,6 +5215,50 @@ Mode</source>
         <source>PDF Files (*.pdf);;All Files (*)</source>
         <translation>PDF 檔案 (*.pdf);;所有檔案 (*)</translation>
     </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>公釐</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Long Edge (Portrait)</source>
+        <translation>長邊翻頁（直印）</translation>
+    </message>
+    <message>
+        <source>Short Edge (Landscape)</source>
+        <translation>短邊翻頁（橫印）</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>列印至檔案 (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -28,9 +29,55 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
 const QString PrintOptionsWidget::kPrintToFile = QStringLiteral("Print to File (PDF)");
 
 namespace {
+
+// A choice's stored value: the English text that the configuration and every caller use. The
+// box shows its translation, so code compares the value, never the text shown.
+constexpr int kValueRole = Qt::UserRole;
+// Marks the printer choice that writes a PDF file. Printers are listed by their names, which
+// are not translated; one may carry the file choice's very text.
+constexpr int kToFileRole = Qt::UserRole + 1;
+
+const char* const kPageSizes[] = {
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Letter"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Legal"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "A4"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Custom"),
+};
+const char* const kUnits[] = {
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Inches"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Millimeters"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Pixels"),
+};
+const char* const kDuplexModes[] = {
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Off"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Long Edge (Portrait)"),
+    QT_TRANSLATE_NOOP("PrintOptionsWidget", "Short Edge (Landscape)"),
+};
+
+template <std::size_t N>
+void addChoices(QComboBox* box, const char* const (&values)[N])
+{
+    for (const char* value : values)
+        box->addItem(QCoreApplication::translate("PrintOptionsWidget", value), QString::fromLatin1(value));
+}
+
+QString chosenValue(const QComboBox* box)
+{
+    return box->currentData(kValueRole).toString();
+}
+
+// A value the box does not hold leaves the choice as it is.
+void choose(QComboBox* box, const QString& value)
+{
+    const int index = box->findData(value, kValueRole);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
 
 QLabel* rowLabel(const QString& text)
 {
@@ -87,18 +134,18 @@ PrintOptionsWidget::PrintOptionsWidget(int mode, QPrinter* printer, QWidget* par
     }
     layout->addStretch(1);
 
-    m_units->setCurrentText(QStringLiteral("Millimeters"));
+    choose(m_units, QStringLiteral("Millimeters"));
     for (QDoubleSpinBox* box : {m_marginTop, m_marginLeft, m_marginRight, m_marginBottom})
         box->setValue(25.4);
     if (m_mode == ChartMode) {
-        m_printerName->setCurrentText(kPrintToFile);
+        choosePrintToFile();
         if (m_outputFile->text().isEmpty())
             m_outputFile->setText(QDir::homePath() + QStringLiteral("/chart.pdf"));
     }
     m_outputFile->setEnabled(false);
     m_browse->setEnabled(false);
     connectControls();
-    onPrinterChanged(m_printerName->currentText());
+    onPrinterChanged(chosenPrinter());
 }
 
 QWidget* PrintOptionsWidget::buildPageSetup()
@@ -107,8 +154,7 @@ QWidget* PrintOptionsWidget::buildPageSetup()
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(10);
     m_pageSize = new QComboBox;
-    m_pageSize->addItems(
-        {QStringLiteral("Letter"), QStringLiteral("Legal"), QStringLiteral("A4"), QStringLiteral("Custom")});
+    addChoices(m_pageSize, kPageSizes);
     m_portrait = new QRadioButton(tr("Portrait"));
     m_landscape = new QRadioButton(tr("Landscape"));
     m_portrait->setChecked(true);
@@ -137,7 +183,7 @@ QWidget* PrintOptionsWidget::buildPageSetup()
     centred(new QLabel(tr("Bottom")), 4, 1);
     centred(m_marginBottom, 5, 1);
     m_units = new QComboBox;
-    m_units->addItems({QStringLiteral("Inches"), QStringLiteral("Millimeters"), QStringLiteral("Pixels")});
+    addChoices(m_units, kUnits);
 
     QLabel* size = rowLabel(tr("Page Size:"));
     QLabel* orientation = rowLabel(tr("Orientation:"));
@@ -164,7 +210,8 @@ QWidget* PrintOptionsWidget::buildPrinter()
     m_printerName = new QComboBox;
     m_printerName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_printerName->addItems(QPrinterInfo::availablePrinterNames());
-    m_printerName->addItem(kPrintToFile);
+    m_printerName->addItem(tr("Print to File (PDF)"));
+    m_printerName->setItemData(m_printerName->count() - 1, true, kToFileRole);
     m_location = new QLabel;
     m_type = new QLabel;
     m_outputFile = new QLineEdit;
@@ -201,8 +248,7 @@ QWidget* PrintOptionsWidget::buildPrinter()
         copies->addSpacing(10);
         copies->addWidget(m_reverse);
         m_duplex = new QComboBox;
-        m_duplex->addItems(
-            {QStringLiteral("Off"), QStringLiteral("Long Edge (Portrait)"), QStringLiteral("Short Edge (Landscape)")});
+        addChoices(m_duplex, kDuplexModes);
         labels << rowLabel(tr("Double-sided:"));
         grid->addWidget(labels[5], 5, 0);
         grid->addWidget(m_duplex, 5, 1);
@@ -275,17 +321,18 @@ QWidget* PrintOptionsWidget::buildTableOptions()
 
 void PrintOptionsWidget::connectControls()
 {
-    connect(m_pageSize, &QComboBox::currentTextChanged, this, &PrintOptionsWidget::onPageSizeChanged);
+    connect(m_pageSize, &QComboBox::currentIndexChanged, this, [this] { onPageSizeChanged(chosenValue(m_pageSize)); });
     connect(m_portrait, &QRadioButton::toggled, this, &PrintOptionsWidget::onOrientationChanged);
     connect(m_landscape, &QRadioButton::toggled, this, &PrintOptionsWidget::onOrientationChanged);
     for (QDoubleSpinBox* box : {m_marginTop, m_marginLeft, m_marginRight, m_marginBottom})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PrintOptionsWidget::onMarginsChanged);
-    connect(m_units, &QComboBox::currentTextChanged, this, &PrintOptionsWidget::onPageUnitsChanged);
-    connect(m_printerName, &QComboBox::currentTextChanged, this, &PrintOptionsWidget::onPrinterChanged);
+    connect(m_units, &QComboBox::currentIndexChanged, this, [this] { onPageUnitsChanged(chosenValue(m_units)); });
+    // By index: a printer named like the file choice's text is another choice all the same.
+    connect(m_printerName, &QComboBox::currentIndexChanged, this, [this] { onPrinterChanged(chosenPrinter()); });
     connect(m_outputFile, &QLineEdit::textChanged, this, &PrintOptionsWidget::onOutputFileChanged);
     connect(m_browse, &QPushButton::clicked, this, &PrintOptionsWidget::onBrowseClicked);
     if (m_duplex)
-        connect(m_duplex, &QComboBox::currentTextChanged, this, &PrintOptionsWidget::onDuplexModeChanged);
+        connect(m_duplex, &QComboBox::currentIndexChanged, this, &PrintOptionsWidget::onDuplexModeChanged);
     if (m_mode != TableMode)
         return;
     connect(m_printAll, &QRadioButton::toggled, this, [this](bool on) {
@@ -384,7 +431,27 @@ void PrintOptionsWidget::setPrintToFile(bool toFile)
 {
     m_printToFile = toFile;
     if (toFile)
-        m_printerName->setCurrentText(kPrintToFile);
+        choosePrintToFile();
+}
+
+void PrintOptionsWidget::choosePrintToFile()
+{
+    m_printerName->setCurrentIndex(m_printerName->findData(true, kToFileRole));
+}
+
+QString PrintOptionsWidget::chosenPrinter() const
+{
+    return isPrintToFile() ? kPrintToFile : m_printerName->currentText();
+}
+
+void PrintOptionsWidget::choosePrinter(const QString& name)
+{
+    for (int i = 0; i < m_printerName->count(); ++i) {
+        if (m_printerName->itemText(i) == name && !m_printerName->itemData(i, kToFileRole).toBool()) {
+            m_printerName->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 int PrintOptionsWidget::copyCount() const
@@ -397,7 +464,7 @@ bool PrintOptionsWidget::collateCopies() const
 }
 bool PrintOptionsWidget::isPrintToFile() const
 {
-    return m_printerName->currentText() == kPrintToFile;
+    return m_printerName->currentData(kToFileRole).toBool();
 }
 QString PrintOptionsWidget::outputFileName() const
 {
@@ -406,32 +473,32 @@ QString PrintOptionsWidget::outputFileName() const
 
 void PrintOptionsWidget::setSettings(const PrintSettings& s)
 {
-    m_pageSize->setCurrentText(s.pageSize);
+    choose(m_pageSize, s.pageSize);
     (s.isPortrait ? m_portrait : m_landscape)->setChecked(true);
-    m_units->setCurrentText(s.pageUnits);
+    choose(m_units, s.pageUnits);
     onPageUnitsChanged(s.pageUnits);
     m_marginLeft->setValue(s.marginLeft);
     m_marginRight->setValue(s.marginRight);
     m_marginTop->setValue(s.marginTop);
     m_marginBottom->setValue(s.marginBottom);
-    onPageSizeChanged(m_pageSize->currentText());
+    onPageSizeChanged(chosenValue(m_pageSize));
     if (m_printer) {
         m_printer->setPageOrientation(m_portrait->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape);
         emit settingsChanged();
     }
     onMarginsChanged();
-    if (m_printToFile) {
-        m_printerName->setCurrentText(kPrintToFile);
-    } else if (!s.printerName.isEmpty() && m_printerName->findText(s.printerName) >= 0) {
-        m_printerName->setCurrentText(s.printerName);
-    }
+    // The stored file choice is the file choice, also beside a printer that bears its name.
+    if (m_printToFile || s.printerName == kPrintToFile)
+        choosePrintToFile();
+    else if (!s.printerName.isEmpty())
+        choosePrinter(s.printerName);
     m_copies->setValue(s.copies);
     if (m_collate)
         m_collate->setChecked(s.collate);
     if (m_reverse)
         m_reverse->setChecked(s.reverse);
     if (m_duplex)
-        m_duplex->setCurrentText(s.duplexMode);
+        choose(m_duplex, s.duplexMode);
     if (!s.outputFile.isEmpty())
         m_outputFile->setText(s.outputFile);
     if (m_mode == TableMode) {
@@ -466,7 +533,7 @@ void PrintOptionsWidget::setSettings(const PrintSettings& s)
         m_centerVertically->setChecked(s.centerVertically);
         m_centerHorizontally->setChecked(s.centerHorizontally);
     }
-    onPrinterChanged(m_printerName->currentText());
+    onPrinterChanged(chosenPrinter());
     onOutputFileChanged();
     onDuplexModeChanged();
 }
@@ -474,21 +541,21 @@ void PrintOptionsWidget::setSettings(const PrintSettings& s)
 PrintSettings PrintOptionsWidget::settings() const
 {
     PrintSettings s;
-    s.pageSize = m_pageSize->currentText();
+    s.pageSize = chosenValue(m_pageSize);
     s.isPortrait = m_portrait->isChecked();
-    s.pageUnits = m_units->currentText();
+    s.pageUnits = chosenValue(m_units);
     s.marginLeft = m_marginLeft->value();
     s.marginRight = m_marginRight->value();
     s.marginTop = m_marginTop->value();
     s.marginBottom = m_marginBottom->value();
-    s.printerName = m_printerName->currentText();
+    s.printerName = chosenPrinter();
     s.copies = m_copies->value();
     if (m_collate)
         s.collate = m_collate->isChecked();
     if (m_reverse)
         s.reverse = m_reverse->isChecked();
     if (m_duplex)
-        s.duplexMode = m_duplex->currentText();
+        s.duplexMode = chosenValue(m_duplex);
     s.outputFile = m_outputFile->text();
     if (m_mode == TableMode) {
         s.showTitle = m_showTitle->isChecked();
@@ -553,7 +620,7 @@ void PrintOptionsWidget::onMarginsChanged()
 {
     if (!m_printer)
         return;
-    const QString units = m_units->currentText();
+    const QString units = chosenValue(m_units);
     const QMarginsF margins(toMillimeters(m_marginLeft->value(), units), toMillimeters(m_marginTop->value(), units),
                             toMillimeters(m_marginRight->value(), units),
                             toMillimeters(m_marginBottom->value(), units));
@@ -569,7 +636,7 @@ void PrintOptionsWidget::updateMarginRanges()
     layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF low = layout.minimumMargins();
     const QMarginsF high = layout.maximumMargins();
-    const QString units = m_units->currentText();
+    const QString units = chosenValue(m_units);
     const QList<std::tuple<QDoubleSpinBox*, double, double>> boxes = {
         {m_marginLeft, low.left(), high.left()},
         {m_marginRight, low.right(), high.right()},
@@ -615,7 +682,8 @@ void PrintOptionsWidget::onPrinterChanged(QString printer_name)
 {
     if (!m_printer)
         return;
-    const bool toFile = printer_name == kPrintToFile;
+    // The choice decides, not the name: a printer may be named like the file choice.
+    const bool toFile = isPrintToFile();
     m_outputFile->setEnabled(toFile);
     m_browse->setEnabled(toFile);
     m_copies->setEnabled(!(toFile && m_mode == ChartMode));
@@ -625,6 +693,7 @@ void PrintOptionsWidget::onPrinterChanged(QString printer_name)
     if (toFile) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_location->clear();
+        // The printer type reads the same in every language.
         m_type->setText(QStringLiteral("PDF Document"));
         m_printer->setOutputFileName(m_outputFile->text());
     } else {
@@ -648,7 +717,7 @@ void PrintOptionsWidget::onDuplexModeChanged()
 {
     if (!m_printer || !m_duplex)
         return;
-    const QString mode = m_duplex->currentText();
+    const QString mode = chosenValue(m_duplex);
     if (mode == QLatin1String("Long Edge (Portrait)"))
         m_printer->setDuplex(QPrinter::DuplexLongSide);
     else if (mode == QLatin1String("Short Edge (Landscape)"))

@@ -29,7 +29,8 @@ class PrintOptionsWidget : public QWidget
 public:
     static constexpr int TableMode = 0;
     static constexpr int ChartMode = 1;
-    static const QString kPrintToFile; // the printer choice "Print to File (PDF)"
+    // The stored value of the printer choice that writes a PDF file; the box shows it translated.
+    static const QString kPrintToFile;
 
     PrintOptionsWidget(int mode, QPrinter* printer, QWidget* parent = nullptr);
 
@@ -69,6 +70,11 @@ private:
     QWidget* buildPrintRange();
     QWidget* buildTableOptions();
     void connectControls();
+    void choosePrintToFile();
+    // The printer choice as stored: a printer's name, or kPrintToFile for the file choice.
+    QString chosenPrinter() const;
+    // A printer's name, never the file choice; a name not listed leaves the choice.
+    void choosePrinter(const QString& name);
     void updateMarginRanges();
     // mm to and from the unit's value (the printer's resolution for pixels).
     double fromMillimeters(double mm, const QString& units) const;

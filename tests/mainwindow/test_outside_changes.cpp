@@ -16,14 +16,6 @@ namespace {
 // Longer than a settled notice and the second look at a missing file.
 constexpr int kQuiet = 1500;
 
-PrintDialog* shownPrintDialog()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<PrintDialog*>(top); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
 } // namespace
 
 class TestOutsideChanges : public QObject
@@ -176,7 +168,7 @@ private slots:
         QVERIFY(f.window->openFiles({path}));
         TableView* table = f.table(path);
         QVERIFY(f.window->commandPrint());
-        QPointer<PrintDialog> dialog = shownPrintDialog();
+        QPointer<PrintDialog> dialog = shownTopLevel<PrintDialog>();
         QVERIFY(dialog);
         QTRY_COMPARE(dialog->tablePrinter()->pageCount(), 1);
         // No answerer while the print window is up: it would close the modal window.

@@ -17,6 +17,7 @@
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +28,16 @@
 #include <QUndoStack>
 
 namespace windowtest {
+
+// The shown top-level window of type T (a modal tool window the command opened), or null.
+template <typename T>
+T* shownTopLevel()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 // The extension rows a fresh configuration holds.
 inline ExtensionDataVec defaultExtensions()

@@ -9,6 +9,7 @@
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTemporaryDir>
 
@@ -51,6 +52,15 @@ struct TableFixture
     std::unique_ptr<TableView> view;
     TableModel* model = nullptr;
 };
+
+// The combo box among the parent's children that offers the item.
+inline QComboBox* comboWith(QWidget* parent, const QString& item)
+{
+    for (QComboBox* combo : parent->findChildren<QComboBox*>())
+        if (combo->findText(item) >= 0)
+            return combo;
+    return nullptr;
+}
 
 // The number of pages of a PDF file.
 inline int pdfPageCount(const QByteArray& pdf)

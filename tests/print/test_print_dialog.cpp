@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+using printtest::comboWith;
 using printtest::TableFixture;
 using support::ModalAnswerer;
 
@@ -30,14 +31,6 @@ T* childWithText(QWidget* parent, const QString& text)
     for (T* child : parent->findChildren<T*>())
         if (child->text() == text)
             return child;
-    return nullptr;
-}
-
-QComboBox* comboWith(QWidget* parent, const QString& item)
-{
-    for (QComboBox* combo : parent->findChildren<QComboBox*>())
-        if (combo->findText(item) >= 0)
-            return combo;
     return nullptr;
 }
 
