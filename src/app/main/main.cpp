@@ -11,15 +11,7 @@ int main(int argc, char* argv[])
     Application app(argc, argv, true, SingleApplication::User, 1000);
     if (app.isSecondary())
         return app.forwardArguments();
-    scheduleScreenshotReport();
-    scheduleScreenshotStart();
-    scheduleScreenshotPalette();
     ProgramControl::installIfRequested(&app);
-    scheduleScreenshotChart();
-    scheduleScreenshotPrompt();
-    scheduleScreenshotAnalysis();
-    scheduleScreenshotMerge();
-    scheduleScreenshotPanels();
-    scheduleScreenshotPreferences();
+    installScreenshotHooks();
     return app.exec();
 }
