@@ -10,6 +10,7 @@
 #include "io/ImportSource.h"
 #include "mainwindow/MainWindowCommandSlots.h"
 #include "mainwindow/MainWindowForwardSlots.h"
+#include "mainwindow/RecentFiles.h"
 #include "mainwindow/StatusBarLabels.h"
 #include "mainwindow/TableViewInfo.h"
 #include "mainwindow/ToolWindowHooks.h"
@@ -181,7 +182,7 @@ public:
     void addRecentFilepath(QString filepath);
     void removeRecentFilepath(QString filepath);
     void cleanRecentFilepaths();
-    QStringList recentFilepaths() const { return m_recentFilepaths; }
+    QStringList recentFilepaths() const { return m_recentFiles.paths(); }
     // The "Open Recent File" submenu, rebuilt with every change of the list.
     QMenu* recentFilesMenu();
     void openFileInTextEditor(QString filepath, QString editor_path);
@@ -544,7 +545,7 @@ private:
     bool m_hideColsWithNoData = false;
     bool m_excludeEmptyCells = false;
     int m_fileAnalysisTabIndex = 5;
-    QStringList m_recentFilepaths;
+    RecentFiles m_recentFiles;
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);

@@ -45,7 +45,7 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
 
     config.defaultOpenFolderpath = m_defaultFolder;
     config.sidebarFolderpathList = m_sideBar ? m_sideBar->folderPaths() : QStringList();
-    config.recentFilepathList = m_recentFilepaths.mid(0, kStoredRecentFiles);
+    config.recentFilepathList = m_recentFiles.paths().mid(0, kStoredRecentFiles);
     // These values are the window's own, so a window given this configuration takes them.
     config.hasDefaultOpenFolderpath = true;
     config.hasSidebarFolderpathList = true;
@@ -69,10 +69,8 @@ void MainWindow::setConfig(MainWindowConfig config)
     for (const QString& folder : std::as_const(config.sidebarFolderpathList))
         m_sideBar->openFolder(folder, -1, QString());
     if (config.hasRecentFilepathList) {
-        m_recentFilepaths = config.recentFilepathList;
-        RecentFiles recent;
-        recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+        m_recentFiles.setPaths(config.recentFilepathList);
+        m_recentFiles.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     }
 
     m_sideBarShowWidth = config.sideBarShowWidth;

@@ -179,7 +179,7 @@ bool MainWindowFileHost::askFolderToClose()
 
 QStringList MainWindowFileHost::recentFiles() const
 {
-    return m_window.m_recentFilepaths;
+    return m_window.recentFilepaths();
 }
 
 void MainWindowFileHost::addRecentFile(const QString& filepath)

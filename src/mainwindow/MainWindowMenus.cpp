@@ -366,12 +366,11 @@ void MainWindow::retranslateMenu(QMenu* menu)
 
 void MainWindow::moveRecentFilepathToFront(QString path)
 {
-    if (!m_recentFilepaths.contains(path)) {
+    if (!m_recentFiles.contains(path)) {
         addRecentFilepath(path);
         return;
     }
-    m_recentFilepaths.removeOne(path);
-    m_recentFilepaths.prepend(path);
+    m_recentFiles.moveToFront(path);
     QMenu* menu = recentFilesMenu();
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
@@ -384,9 +383,7 @@ void MainWindow::moveRecentFilepathToFront(QString path)
         return;
     }
     // Beyond the entries the submenu shows: show the list as it is now.
-    RecentFiles recent;
-    recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(menu, this, &MainWindow::openRecentFile);
+    m_recentFiles.fillMenu(menu, this, &MainWindow::openRecentFile);
 }
 
 void MainWindow::updateMenuBarColors()

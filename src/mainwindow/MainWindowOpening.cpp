@@ -269,10 +269,7 @@ bool MainWindow::openEach(const QStringList& filepath_list, bool preference_rule
             }
             if (loadRunning(view))
                 closeIfLoadFails(view, path);
-            RecentFiles recent;
-            recent.setPaths(m_recentFilepaths);
-            recent.add(path);
-            m_recentFilepaths = recent.paths();
+            m_recentFiles.add(path);
             added = true;
             view->document()->setUndoStackClean();
         }
@@ -351,28 +348,20 @@ bool MainWindow::openFolder(QString folderpath)
 
 void MainWindow::addRecentFilepath(QString filepath)
 {
-    RecentFiles recent;
-    recent.setPaths(m_recentFilepaths);
-    recent.add(filepath);
-    m_recentFilepaths = recent.paths();
+    m_recentFiles.add(filepath);
     cleanRecentFilepaths();
 }
 
 void MainWindow::removeRecentFilepath(QString filepath)
 {
-    RecentFiles recent;
-    recent.setPaths(m_recentFilepaths);
-    recent.remove(filepath);
-    m_recentFilepaths = recent.paths();
+    m_recentFiles.remove(filepath);
     cleanRecentFilepaths();
 }
 
 void MainWindow::cleanRecentFilepaths()
 {
-    m_recentFilepaths = RecentFiles::cleaned(m_recentFilepaths);
-    RecentFiles recent;
-    recent.setPaths(m_recentFilepaths);
-    recent.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+    // The list is kept clean as it changes; the submenu shows it as it is now.
+    m_recentFiles.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     updateConfig();
 }
 
@@ -380,9 +369,7 @@ QMenu* MainWindow::recentFilesMenu()
 {
     if (!m_recentFilesMenu) {
         m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
-        RecentFiles recent;
-        recent.setPaths(m_recentFilepaths);
-        recent.fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
+        m_recentFiles.fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
     }
     return m_recentFilesMenu;
 }

@@ -103,7 +103,7 @@ const ExtensionDataVec& MainWindowToolHost::toolExtensionOptions() const
 
 QStringList MainWindowToolHost::recentToolFiles() const
 {
-    return m_window.m_recentFilepaths;
+    return m_window.recentFilepaths();
 }
 
 void MainWindowToolHost::forgetRecentFile(const QString& filepath)

@@ -29,6 +29,12 @@ void RecentFiles::remove(const QString& path)
     });
 }
 
+void RecentFiles::moveToFront(const QString& path)
+{
+    if (m_paths.removeOne(path))
+        m_paths.prepend(path);
+}
+
 QStringList RecentFiles::cleaned(QStringList paths)
 {
     paths.removeDuplicates();

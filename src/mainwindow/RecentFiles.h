@@ -20,6 +20,10 @@ public:
     void add(const QString& path);
     // Drops every entry that names the path: the same text, or the same file on disk.
     void remove(const QString& path);
+    // Whether the list holds the path as it is written (case-sensitive).
+    bool contains(const QString& path) const { return m_paths.contains(path); }
+    // Puts a path the list holds first, as it is written.
+    void moveToFront(const QString& path);
 
     // The later duplicates and blank entries removed.
     static QStringList cleaned(QStringList paths);

@@ -50,6 +50,13 @@ private slots:
         recent.add(m_dir.filePath("missing.csv"));
         QCOMPARE(recent.paths().size(), 2);
         QCOMPARE(RecentFiles::cleaned({"x", " ", "y", "x", ""}), QStringList({"x", "y"}));
+        // A list read from a file is cleaned as it is set.
+        recent.setPaths({"x", " ", "y", "x", "z"});
+        QCOMPARE(recent.paths(), QStringList({"x", "y", "z"}));
+        // Only a path the list holds, as written, moves to the front.
+        recent.moveToFront(QStringLiteral("z"));
+        recent.moveToFront(QStringLiteral("Y"));
+        QCOMPARE(recent.paths(), QStringList({"z", "x", "y"}));
     }
 
     // A renamed file's old entry goes although its path names nothing any more.
