@@ -5,16 +5,18 @@ Usage: scripts/generate_commands.py docs/commands.md [OUTPUT_DIR]
 
 TABLES.md holds the two command tables in markdown: first the commands with an action of
 their own (columns: position, name, menu text, default shortcut, required, excluded, handler,
-slot; a row "**Category "..."**" opens each run of one category), then the setting commands
-(position, name, category, setting id and name, scope, required, excluded, default
-shortcut, handler, slot), and the sentence "Commands that the command palette does not offer
+slot, method, values; a row "**Category "..."**" opens each run of one category), then the setting
+commands (position, name, category, setting id and name, scope, required, excluded, default
+shortcut, handler, slot, method, values), and the sentence "Commands that the command palette does not offer
 ...: "A", "B", ...". Shortcut cells list alternatives as "a" / "b"; masks are sums of hex flags
 or "any". The handler cell names the class whose method runs the command (`MainWindow` for the
 window's own); the slot cell says which forms the window's slot has and who writes its body:
 "path" (with and without a path; the body forwards to the handler's method of the command's
 name, generated), "path, by hand" (both forms, bodies written by hand), "bare" (without a path
 only; with a handler, the body calls its method without a target, generated) or "bare, by hand"
-(without a path only, written by hand).
+(without a path only, written by hand). The method cell names the handler's method where it is not
+named after the command, and the values cell lists the enumerators the generated body passes after
+the target, so that commands that differ by one value share one method.
 
 Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
 the same order), CommandConnections.h (the connection of each command's action to its slot
@@ -65,11 +67,6 @@ SLOT_EXCEPTIONS = {
     "Find Previous Match": "commandFindPrevMatch",
     "Replace": "commandReplacePrompt",
     "Set Minimum File Size for Read-Only Mode Query (MB)": "commandSetMinFileSizeReadOnlyModeQueryMb",
-}
-
-# Handler methods whose names do not follow the naming rule.
-METHOD_EXCEPTIONS = {
-    "Export to JSON or XML": "exportFiles",
 }
 
 # The window's member that holds each handler.
@@ -157,8 +154,8 @@ def member_of(name):
 
 
 def method_of(row):
-    if row["name"] in METHOD_EXCEPTIONS:
-        return METHOD_EXCEPTIONS[row["name"]]
+    if row["method"]:
+        return row["method"]
     slot = slot_of(row["name"])
     return slot[len("command")].lower() + slot[len("command") + 1:]
 
@@ -172,7 +169,16 @@ def handler_of(cells, position):
     if handler.group(1) == "MainWindow" and cells[1].endswith(", by hand"):
         fail("the window's own slot in row %d is written by hand anyway: say \"%s\""
              % (position, cells[1][:-len(", by hand")]))
-    return dict(handler=handler.group(1), form=cells[1])
+    method = re.fullmatch(r"`(\w+)`", cells[2]) if cells[2] else None
+    if cells[2] and not method:
+        fail("bad method cell in row %d" % position)
+    values = [v.strip() for v in cells[3].split(",")] if cells[3] else []
+    if any(not re.fullmatch(r"`\w+::\w+`", v) for v in values):
+        fail("bad values cell in row %d: enumerators such as `Axis::Row`, separated by commas" % position)
+    if (method or values) and (handler.group(1) == "MainWindow" or cells[1] not in ("path", "bare")):
+        fail("row %d names a method or values for a body that is not generated" % position)
+    return dict(handler=handler.group(1), form=cells[1], method=method.group(1) if method else "",
+                values=[v.strip("`") for v in values])
 
 
 def write_if_changed(path, text):
@@ -213,16 +219,16 @@ def parse(text):
             continue
         position = int(cells[0])
         if section == "A":
-            if len(cells) != 8 or category is None:
+            if len(cells) != 10 or category is None:
                 fail("bad row %d" % position)
             name = unquote(cells[1])
             rows.append(dict(position=position, name=name, category=category,
                              menu=unquote(cells[2]) if cells[2] else name,
                              shortcut=shortcut_of(cells[3]), required=mask_of(cells[4]),
                              excluded=mask_of(cells[5]), scope=0, setting=NO_SETTING,
-                             **handler_of(cells[6:8], position)))
+                             **handler_of(cells[6:10], position)))
         else:
-            if len(cells) != 10:
+            if len(cells) != 12:
                 fail("bad row %d" % position)
             setting = re.fullmatch(r'(\d+) "(.*)"', cells[3])
             if not setting:
@@ -232,7 +238,7 @@ def parse(text):
                              shortcut=shortcut_of(cells[7]), required=mask_of(cells[5]),
                              excluded=mask_of(cells[6]), scope=int(cells[4]),
                              setting=int(setting.group(1)), setting_name=setting.group(2),
-                             **handler_of(cells[8:10], position)))
+                             **handler_of(cells[8:12], position)))
     if hidden_from_palette is None:
         fail("no list of commands that the palette does not offer")
     return rows, hidden_from_palette
@@ -385,8 +391,8 @@ def write_forwards(rows, path):
     lines.append("")
     for r in handled:
         macro = "QUILLGRID_FORWARD" if r["form"] == "path" else "QUILLGRID_FORWARD_BARE"
-        lines.append("%s(%s, %s, %s)" % (macro, slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
-                                         method_of(r)))
+        lines.append("%s(%s)" % (macro, ", ".join([slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
+                                                    method_of(r)] + r["values"])))
     lines.append("")
     write_if_changed(path, "\n".join(lines))
 

@@ -174,6 +174,18 @@ private slots:
                                              << QStringList() << "i,j,h|3,2,1";
         QTest::newRow("sort cells vertically") << "Sort Selected Cells Vertically - Descending" << "h,n|a,1|c,2|b,3"
                                                << B{{1, 0, 3, 0}} << QStringList() << "h,n|c,1|b,2|a,3";
+        QTest::newRow("sort column descending") << "Sort Selected Column - Descending" << "h,n|c,1|a,2|b,3"
+                                                << B{{1, 0, 1, 0}} << QStringList() << "h,n|c,1|b,3|a,2";
+        QTest::newRow("sort row") << "Sort Selected Row - Ascending" << "h,i,j|1,3,2" << B{{1, 0, 1, 0}}
+                                  << QStringList() << "h,j,i|1,2,3";
+        QTest::newRow("sort cells vertically ascending") << "Sort Selected Cells Vertically - Ascending"
+                                                         << "h,n|c,1|a,2|b,3" << B{{1, 0, 3, 0}} << QStringList()
+                                                         << "h,n|a,1|b,2|c,3";
+        QTest::newRow("sort cells horizontally") << "Sort Selected Cells Horizontally - Ascending" << "h,i,j|c,a,b"
+                                                 << B{{1, 0, 1, 2}} << QStringList() << "h,i,j|a,b,c";
+        QTest::newRow("sort cells horizontally descending") << "Sort Selected Cells Horizontally - Descending"
+                                                            << "h,i,j|a,c,b" << B{{1, 0, 1, 2}} << QStringList()
+                                                            << "h,i,j|c,b,a";
         QTest::newRow("new id column") << "Add or Update ID Column" << "name|x|y" << B{{1, 0, 1, 0}}
                                        << QStringList{"-5"} << "ID,name|-5,x|-4,y";
         QTest::newRow("update id column") << "Add or Update ID Column" << "Id,name|,x|1,y" << B{{1, 1, 1, 1}}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/TableDocument.h"
 #include "mainwindow/prompts/ContentPrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
 
@@ -8,9 +9,11 @@
 
 #include <optional>
 
+// What a sort command rearranges: whole lines by the selected ones, or the cells within them.
+enum class SortScope { Lines, CellsWithin };
+
 class CommandHost;
 class DataCommandHost;
-class TableDocument;
 class TableView;
 
 // The commands of the Data menu (rows and columns, hide and show, cell contents, sort and
@@ -149,14 +152,10 @@ public:
     bool addOrUpdateIdColumn(TableView& table);
 
     // ---- Data/Sort, Data/Filter (DataCommandsSortFilter.cpp) ----
-    void sortSelectedColumnAscending(TableView& table);
-    void sortSelectedColumnDescending(TableView& table);
-    void sortSelectedRowAscending(TableView& table);
-    void sortSelectedRowDescending(TableView& table);
-    void sortSelectedCellsHorizontallyAscending(TableView& table);
-    void sortSelectedCellsHorizontallyDescending(TableView& table);
-    void sortSelectedCellsVerticallyAscending(TableView& table);
-    void sortSelectedCellsVerticallyDescending(TableView& table);
+    // The eight sort commands: the selected columns' or rows' lines (SortScope::Lines, along the
+    // axis of the selected lines), or the texts within each selected line or block
+    // (SortScope::CellsWithin, along the axis).
+    void sort(TableDocument& document, Axis axis, SortType order, SortScope scope);
     void toggleCaseSensitiveSorting();
     bool addFilter(TableView& table);
     bool addFilterWithRegularExpressions(TableView& table);

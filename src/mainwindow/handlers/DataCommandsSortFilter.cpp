@@ -3,6 +3,7 @@
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/FilterPrompts.h"
+#include "document/TableDocument.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 
@@ -10,14 +11,14 @@
 
 // ---- Data/Sort ----
 
-void DataCommands::sortSelectedColumnAscending(TableView& table) { table.sortSelected(Axis::Column, false); }
-void DataCommands::sortSelectedColumnDescending(TableView& table) { table.sortSelected(Axis::Column, true); }
-void DataCommands::sortSelectedRowAscending(TableView& table) { table.sortSelected(Axis::Row, false); }
-void DataCommands::sortSelectedRowDescending(TableView& table) { table.sortSelected(Axis::Row, true); }
-void DataCommands::sortSelectedCellsHorizontallyAscending(TableView& table) { table.sortSelectedCells(Axis::Row, false); }
-void DataCommands::sortSelectedCellsHorizontallyDescending(TableView& table) { table.sortSelectedCells(Axis::Row, true); }
-void DataCommands::sortSelectedCellsVerticallyAscending(TableView& table) { table.sortSelectedCells(Axis::Column, false); }
-void DataCommands::sortSelectedCellsVerticallyDescending(TableView& table) { table.sortSelectedCells(Axis::Column, true); }
+void DataCommands::sort(TableDocument& document, Axis axis, SortType order, SortScope scope)
+{
+    const bool descending = order == SortType::Descending;
+    if (scope == SortScope::Lines)
+        document.sortSelected(axis, descending);
+    else
+        document.sortSelectedCells(axis, descending);
+}
 
 // "Case Sensitive Sorting"; no table needed.
 void DataCommands::toggleCaseSensitiveSorting()
