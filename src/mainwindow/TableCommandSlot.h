@@ -21,55 +21,43 @@
 
 namespace command_slot {
 
-template <typename Target>
-Target& targetOf(TableView& table)
+// True for a call without a result, else the call's answer.
+template <typename Call>
+bool resultOf(Call call)
 {
-    if constexpr (std::is_same_v<Target, TableDocument>)
-        return *table.document();
-    else
-        return table;
+    if constexpr (std::is_void_v<decltype(call())>) {
+        call();
+        return true;
+    } else {
+        return call();
+    }
 }
 
-// Runs a handler's method on the target table (or its document), with the values that set the
-// command apart from its siblings: false without a target; with one, true for a method without a
-// result, else the method's answer.
-template <typename Handler, typename Result, typename Target, typename... Params, typename... Values>
-bool forward(TableView* table, Handler& handler, Result (Handler::*method)(Target&, Params...), Values... values)
+// Runs a handler's call on the target table, or on its document where the handler's method takes
+// the document: false without a target, else resultOf the call.
+template <typename Call>
+bool forward(TableView* table, Call call)
 {
     if (!table)
         return false;
-    if constexpr (std::is_void_v<Result>) {
-        (handler.*method)(targetOf<Target>(*table), values...);
-        return true;
-    } else {
-        return (handler.*method)(targetOf<Target>(*table), values...);
-    }
-}
-
-// Runs a handler's method that needs no target: true for a method without a result, else the
-// method's answer.
-template <typename Handler, typename Result, typename... Params, typename... Values>
-bool forward(Handler& handler, Result (Handler::*method)(Params...), Values... values)
-{
-    if constexpr (std::is_void_v<Result>) {
-        (handler.*method)(values...);
-        return true;
-    } else {
-        return (handler.*method)(values...);
-    }
+    if constexpr (std::is_invocable_v<Call, TableDocument&>)
+        return resultOf([&] { return call(*table->document()); });
+    else
+        return resultOf([&] { return call(*table); });
 }
 
 } // namespace command_slot
 
-// Both forms of a command slot that hands its target to a handler: `handler` names the
-// window's handler member, `method` one of its methods taking TableView& or TableDocument&, and the
-// values that follow (the command table's values column) are passed after the target.
+// Both forms of a command slot that hands its target to a handler: `handler` names the window's
+// handler member, `method` one of its methods taking TableView& or TableDocument&, and the values
+// that follow (the command table's values column) are passed after the target.
 #define QUILLGRID_FORWARD(slot, handler, method, ...)                                                     \
     bool MainWindow::slot(QString filepath)                                                              \
     {                                                                                                      \
-        return command_slot::forward(commandTarget(filepath), *handler,                                   \
-                                     &std::remove_reference_t<decltype(*handler)>::method                  \
-                                         __VA_OPT__(, ) __VA_ARGS__);                                      \
+        return command_slot::forward(commandTarget(filepath), [this](auto& target)                         \
+                                         -> decltype(handler->method(target __VA_OPT__(, ) __VA_ARGS__)) {  \
+            return handler->method(target __VA_OPT__(, ) __VA_ARGS__);                                    \
+        });                                                                                                \
     }                                                                                                      \
     QUILLGRID_WITHOUT_PATH(slot)
 
@@ -77,6 +65,5 @@ bool forward(Handler& handler, Result (Handler::*method)(Params...), Values... v
 #define QUILLGRID_FORWARD_BARE(slot, handler, method, ...)                                                \
     bool MainWindow::slot()                                                                                \
     {                                                                                                      \
-        return command_slot::forward(*handler, &std::remove_reference_t<decltype(*handler)>::method       \
-                                         __VA_OPT__(, ) __VA_ARGS__);                                      \
+        return command_slot::resultOf([this] { return handler->method(__VA_ARGS__); });                  \
     }
