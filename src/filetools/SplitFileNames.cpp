@@ -3,7 +3,7 @@
 
 #include "core/FilePaths.h"
 #include "core/References.h"
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 #include "model/TableModel.h"
 
 #include <QCoreApplication>

@@ -2,16 +2,16 @@
 
 #include "core/OptionLists.h"
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "document/FileParameterLookup.h"
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWorker.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
-#include "widgets/QuestionBox.h"
 #include "widgets/ProgressDialog.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/ToggleButton.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 // Find and replace requests of one table, and the highlighted ranges that painting shows.
 
 #include "model/TableModel.h"
-#include "model/TableLimits.h"
+
+#include "core/TableLimits.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/TableModel.h"
 
 #include "core/References.h"
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,8 @@
 // Conversions between the raw, model and header index spaces.
 
 #include "model/TableModel.h"
-#include "model/TableLimits.h"
+
+#include "core/TableLimits.h"
 
 #include <climits>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 
 #include "view/TableView.h"
 
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/FrozenTableView.h"
 #include "view/HeaderLinesModel.h"

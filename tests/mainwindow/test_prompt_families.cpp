@@ -1,4 +1,4 @@
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 #include "support/ModalAnswerer.h"
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/prompts/ColumnLookupPrompts.h"
 
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"

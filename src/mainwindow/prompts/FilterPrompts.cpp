@@ -2,9 +2,9 @@
 
 #include "core/FilterPattern.h"
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "data/TableData.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"

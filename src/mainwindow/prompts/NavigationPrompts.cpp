@@ -1,10 +1,10 @@
 #include "mainwindow/prompts/NavigationPrompts.h"
 
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 

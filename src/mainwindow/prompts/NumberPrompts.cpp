@@ -1,9 +1,9 @@
 #include "mainwindow/prompts/NumberPrompts.h"
 
+#include "core/TableLimits.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptLimits.h"
-#include "model/TableLimits.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 

@@ -1,11 +1,11 @@
 #include "mainwindow/prompts/PositionPrompts.h"
 
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/RowColPrompts.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 #include "model/TableModel.h"
 
 #include <algorithm>

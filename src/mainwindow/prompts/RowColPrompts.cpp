@@ -2,11 +2,11 @@
 
 #include "core/Context.h"
 #include "core/References.h"
+#include "core/TableLimits.h"
 #include "data/TableData.h"
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptLimits.h"
-#include "model/TableLimits.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
 

@@ -1,6 +1,6 @@
 #include "model/undo/PasteCommand.h"
 
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 #include "model/TableModel.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "model/TableLimits.h"
+#include "core/TableLimits.h"
 
 #include <algorithm>
 #include <climits>
