@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
+#include "core/NumberUtils.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "data/LoadRequest.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -29,7 +31,8 @@ class UndoPushProtocol;
 // undo stack, loading, reloading and saving, and the edit operations on its cells, each one
 // undo step. No widgets: the view that shows the document answers its questions through the
 // hooks below and follows its signals. File matters, undo and settings are in
-// TableDocument.cpp and TableDocumentFormat.cpp; the edit operations in TableDocument<Topic>.cpp.
+// TableDocument.cpp and TableDocumentFormat.cpp; the edit operations in TableDocument<Topic>.cpp;
+// what the commands above the view read of the table in TableDocumentQueries.cpp.
 class TableDocument : public QObject
 {
     Q_OBJECT
@@ -259,6 +262,55 @@ public:
     // Nothing for an empty step; the command of a step of one edit; else one parent command
     // with the edits as its children.
     bool pushEditStep(TableEditStep step);
+
+    // ---- The table as the commands above the view read it: line counts, index spaces, the
+    //      selection, filters, labels and how far the table may grow (TableDocumentQueries.cpp).
+    //      Raw indices count the lines of the file, model indices the lines shown; a header
+    //      number is a raw index plus the first index ----
+    int rowCountRaw() const;
+    int columnCountRaw() const;
+    int rowCountModel() const;
+    int columnCountModel() const;
+    // The header numbers of raw row and column 0 (the columns' is 0 while they show as letters).
+    int firstRowIndex() const;
+    int firstColIndex() const;
+    int rawColFromModelCol(int model_col) const;
+    // -1 for a hidden line, unless the nearest shown line is asked for.
+    int modelRowFromRawRow(int raw_row, bool nearest_if_hidden) const;
+    int modelColFromRawCol(int raw_col, bool nearest_if_hidden) const;
+    std::vector<int> colsHeaderToModel(std::vector<int> cols) const;
+    Range rangeHeaderToRaw(Range range) const;
+    Range rangeRawToHeader(Range range) const;
+    // A range of any index type in header numbers.
+    Range rangeToHeader(Range range) const;
+    RangeVector selection() const;
+    // Its row and column only: the cell's text is not read.
+    Range mainCell() const;
+    int selectedCellCount() const;
+    std::vector<int> selectedModelRows() const;
+    // include_pending_block: the block being dragged out counts as well.
+    std::vector<int> selectedModelCols(bool include_pending_block) const;
+    std::vector<FilterData> filters() const;
+    // The columns' labels as their headers show them, and the texts of the first header row.
+    QStringList columnLabels() const;
+    QStringList headerRowValues() const;
+    NumberFormatType numberFormat() const;
+    // The date-time format of up to 300 selected texts (kind 7 when none is recognised), with
+    // one of them as an example.
+    void detectDateTimeFormats(int& kind, QString& example, QString& format) const;
+    // Whether that many added raw rows and columns keep the table within its limits.
+    bool growthFits(qint64 added_rows, qint64 added_cols) const;
+    // The same for a block of cells reaching down to the model row bottom and right to the
+    // model column right (a block past the last line grows the table).
+    bool blockFits(qint64 bottom, qint64 right) const;
+    // The same for the selection moved so that the main cell lands on (row, col); -1 keeps the
+    // main cell's own line.
+    bool selectionFitsAt(int row, int col) const;
+    // The same for a block of height x width cells from the selection's top left cell.
+    bool blockFitsAtSelection(qint64 height, qint64 width) const;
+    // Texts drawn over the cells (model indices) instead of their own; an invalid value leaves
+    // a cell's own text. The store never sees them. No cells: nothing drawn.
+    void setCellPreview(RangeVector cells, std::function<QVariant(int row, int col)> text_at);
 
 signals:
     // Around each undo step; large: the command's ranges cover more than kLargeStepCells cells,

@@ -583,8 +583,9 @@ public:
     void webSearchSelectedPlacesInMap();
     void emailSelectedAddresses();
     void followSelectedHyperlinks();
-    void columnLookup(TableModel* source_model, int source_key_col, std::vector<int> source_value_cols,
-                      int dest_key_col, int dest_value_col, bool insert_new_cols, QString mismatch_text);
+    // Writes the values of the source table's value columns, found by key, into this table.
+    void columnLookup(const TableView& source, int source_key_col, std::vector<int> source_value_cols, int dest_key_col,
+                      int dest_value_col, bool insert_new_cols, QString mismatch_text);
     // The question before outside addresses open (many at once, or a local file): true
     // opens them. Tests replace it.
     std::function<bool(const QString& text)> askToOpenUrls;

@@ -148,9 +148,10 @@ void TableView::followSelectedHyperlinks()
     }
 }
 
-void TableView::columnLookup(TableModel* source_model, int source_key_col, std::vector<int> source_value_cols,
+void TableView::columnLookup(const TableView& source, int source_key_col, std::vector<int> source_value_cols,
                              int dest_key_col, int dest_value_col, bool insert_new_cols, QString mismatch_text)
 {
+    const TableModel* source_model = source.tableModel();
     if (!m_model || !source_model || source_value_cols.empty())
         return;
     const int value_count = int(source_value_cols.size());

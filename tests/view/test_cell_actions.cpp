@@ -298,7 +298,7 @@ private slots:
         ActionFixture source(QStringLiteral("id,name,price|1,one,1.5|2,two,2.0|2,TWO,2.5"));
         const QString before = QStringLiteral("id,v|1,a|3,b|2,c");
         ActionFixture f(before);
-        f.view->columnLookup(source.model, 0, {1, 2}, 0, 1, insert, mismatch);
+        f.view->columnLookup(*source.view, 0, {1, 2}, 0, 1, insert, mismatch);
         QCOMPARE(f.undoCount(), 1);
         QCOMPARE(tableOf(f), after);
         f.view->undo(true);

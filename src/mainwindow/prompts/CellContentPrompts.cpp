@@ -1,7 +1,7 @@
 #include "mainwindow/prompts/CellContentPrompts.h"
 
 #include "core/NumberUtils.h"
-#include "model/TableModel.h"
+#include "document/TableDocument.h"
 #include "view/TableView.h"
 
 #include <QPointer>
@@ -69,7 +69,7 @@ CellTextChain::CellTextChain(PromptHost& host, TableView* target, Mode mode, Fir
 
 bool CellTextChain::firstStep()
 {
-    if (!target() || !target()->tableModel())
+    if (!target() || !target()->document())
         return false;
     if (m_first == First::Options)
         askOption();
@@ -128,10 +128,11 @@ void CellTextChain::preview(const QString& typed)
     TableView* table = target();
     if (!table)
         return;
-    TableModel* model = table->tableModel();
+    const TableDocument& document = *table->document();
+    QAbstractItemModel* model = table->model();
     const QString text = typed.trimmed();
     if (text.isEmpty() || m_count < 0)
-        m_count = model->numSelectedCells();
+        m_count = document.selectedCellCount();
     const int shown = std::min(m_count, kShownSeriesItems);
     QString feedback = generateSeriesText(text, shown);
     if (m_count > shown)
@@ -139,7 +140,7 @@ void CellTextChain::preview(const QString& typed)
     setFeedback(feedback);
 
     std::vector<Bounds> blocks;
-    for (const Range& range : model->getSelection().ranges)
+    for (const Range& range : document.selection().ranges)
         blocks.push_back(boundsOf(range, model->rowCount(), model->columnCount()));
     // Values up to the last cell on screen only.
     const qint64 last = readingIndex(blocks, table->rowAt(table->viewport()->height()) < 0
@@ -148,7 +149,7 @@ void CellTextChain::preview(const QString& typed)
                                      0);
     const QStringList items = text.isEmpty() ? QStringList()
                                              : generateSeries(text, int(std::min<qint64>(last, m_count)));
-    // The rule lives in the model's preview, which ends before the model does.
+    // The rule lives in the preview of the model the table shows, which ends before the model does.
     cellPreview().show([model, blocks, items, mode = m_mode](int row, int col) -> QVariant {
         const qint64 index = readingIndex(blocks, row, col);
         if (index >= items.size())

@@ -4,7 +4,6 @@
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -57,8 +56,9 @@ private:
 
     int shownIndex(TableView* table, int model_col) const
     {
-        const TableModel* model = table->tableModel();
-        return m_letters ? model_col : headerFromRawIndex(model->tableData().rawColFromModelCol(model_col), model->first_col_index);
+        const TableDocument& document = *table->document();
+        return m_letters ? model_col
+                         : headerFromRawIndex(document.rawColFromModelCol(model_col), document.firstColIndex());
     }
     QString columnText(TableView* table, int model_col, bool prefix) const
     {
@@ -75,7 +75,7 @@ private:
     // The model column one typed column names; -1 when it names none.
     int readColumn(TableView* table, const QString& text) const
     {
-        const TableModel* model = table->tableModel();
+        const TableDocument& document = *table->document();
         const QString typed = text.trimmed();
         int col = -1;
         if (m_letters) {
@@ -83,25 +83,26 @@ private:
         } else {
             bool ok = false;
             const int header = typed.toInt(&ok, 10);
-            if (ok && header >= model->first_col_index)
-                col = model->colsHeaderToModel({header}).front();
+            if (ok && header >= document.firstColIndex())
+                col = document.colsHeaderToModel({header}).front();
         }
-        return col >= 0 && col < model->columnCountModel() ? col : -1;
+        return col >= 0 && col < document.columnCountModel() ? col : -1;
     }
     int readColumnOrMainCell(TableView* table, const QString& text) const
     {
         const int col = readColumn(table, text);
-        return col >= 0 ? col : std::max(table->tableModel()->getMainCell().col1, 0);
+        return col >= 0 ? col : std::max(table->document()->mainCell().col1, 0);
     }
 
     // The model columns a list names: "*" every column but the key, blank the selected columns.
     std::vector<int> readColumns(TableView* table, const QString& text, int key) const
     {
-        const TableModel* model = table->tableModel();
+        const TableDocument& document = *table->document();
+        const int count = document.columnCountModel();
         std::vector<int> cols;
         const QString typed = text.trimmed();
         if (typed == QLatin1String("*")) {
-            for (int c = 0; c < model->columnCountModel(); ++c)
+            for (int c = 0; c < count; ++c)
                 if (c != key)
                     cols.push_back(c);
             return cols;
@@ -110,12 +111,12 @@ private:
             cols = selectedColumns(table, 0);
         } else {
             QString label;
-            const int limit = headerFromRawIndex(model->columnCountModel(), model->first_col_index);
+            const int limit = headerFromRawIndex(count, document.firstColIndex());
             parseColumnListText(cols, &label, typed, m_letters, limit);
             if (!m_letters)
-                cols = model->colsHeaderToModel(cols);
+                cols = document.colsHeaderToModel(cols);
         }
-        std::erase_if(cols, [model](int c) { return c < 0 || c >= model->columnCountModel(); });
+        std::erase_if(cols, [count](int c) { return c < 0 || c >= count; });
         return cols;
     }
 
@@ -125,21 +126,19 @@ private:
     // 0) every column the selection touches, its block being dragged out included.
     std::vector<int> selectedColumns(TableView* table, int count) const
     {
-        const TableModel* model = table->tableModel();
+        const TableDocument& document = *table->document();
+        if (count == 0)
+            return document.selectedModelCols(true);
         std::vector<int> cols;
-        if (count == 0) {
-            model->getSelectedCols(cols, IndexModel, true);
-            return cols;
-        }
-        const int first = model->getMainCell().col1;
-        for (int c = std::max(first, 0); c < first + count && c < model->columnCountModel(); ++c)
+        const int first = document.mainCell().col1;
+        for (int c = std::max(first, 0); c < first + count && c < document.columnCountModel(); ++c)
             cols.push_back(c);
         return cols;
     }
     // The selected columns light up and fill the line, selected, so that typing replaces them.
     void showSelection(TableView* table, int count)
     {
-        if (!table || !table->tableModel())
+        if (!table || !table->document())
             return;
         const std::vector<int> cols = selectedColumns(table, count);
         highlight(table, cols);
@@ -275,7 +274,7 @@ private:
     void previewColumns(bool destination, const QString& text, int count)
     {
         TableView* table = (destination ? m_destination : m_source).view;
-        if (!table || !table->tableModel())
+        if (!table || !table->document())
             return;
         if (text.trimmed().isEmpty()) {
             showSelection(table, count);
@@ -283,7 +282,7 @@ private:
         }
         const int first = readColumn(table, text);
         std::vector<int> cols;
-        for (int c = first; first >= 0 && c < first + count && c < table->tableModel()->columnCountModel(); ++c)
+        for (int c = first; first >= 0 && c < first + count && c < table->document()->columnCountModel(); ++c)
             cols.push_back(c);
         highlight(table, cols);
         setFeedback(columnsText(table, cols, true));
@@ -301,7 +300,7 @@ private:
         step.prompt = tr("Enter the Source Value Column(s):");
         step.description = tr("For selected column, leave blank and hit enter.") +
                            tr("<br>For all columns except the key column, type *.");
-        if (m_sourceKey + 1 < table->tableModel()->columnCountModel())
+        if (m_sourceKey + 1 < table->document()->columnCountModel())
             m_typed[1] = columnText(table, m_sourceKey + 1, false);
         step.prefill = m_typed[1];
         step.feedback = true;
@@ -381,7 +380,7 @@ private:
             if (!m_source.view || !m_destination.view || m_sourceValues.empty())
                 return;
             // Any answer but insert overwrites.
-            m_destination.view->columnLookup(m_source.view->tableModel(), m_sourceKey, m_sourceValues, m_destinationKey,
+            m_destination.view->columnLookup(*m_source.view, m_sourceKey, m_sourceValues, m_destinationKey,
                                              m_destinationValue, answer == QLatin1String(kInsert), QString());
         });
     }

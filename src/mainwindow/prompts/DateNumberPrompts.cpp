@@ -1,8 +1,8 @@
 #include "mainwindow/prompts/DateNumberPrompts.h"
 
 #include "core/DateTimeUtils.h"
+#include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QDateTime>
@@ -78,13 +78,13 @@ protected:
     bool firstStep() override
     {
         TableView* table = target();
-        if (!table || !table->tableModel())
+        if (!table || !table->document())
             return false;
         // Detection runs each time the source step opens.
         QString example;
         m_detectedKind = 7;
         m_detectedFormat.clear();
-        table->tableModel()->detectDateTimeFormats(m_detectedKind, example, m_detectedFormat);
+        table->document()->detectDateTimeFormats(m_detectedKind, example, m_detectedFormat);
         Step step;
         step.prompt = DateNumberPrompts::tr("Select Format to Convert From:");
         step.description = DateNumberPrompts::tr("Hit enter for auto-detected format.");

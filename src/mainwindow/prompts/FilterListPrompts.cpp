@@ -1,10 +1,10 @@
 #include "mainwindow/prompts/FilterListPrompts.h"
 
+#include "document/TableDocument.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
-#include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -55,11 +55,11 @@ std::vector<OptionData> FilterListPrompts::options(std::vector<FilterData> filte
                      [&](const FilterData& a, const FilterData& b) { return key(a) < key(b); });
     // Locations are shown in the header numbers of the active table.
     TableView* active = m_window.activeCommandTable();
-    const TableModel* model = active ? active->tableModel() : nullptr;
+    const TableDocument* document = active ? active->document() : nullptr;
     std::vector<OptionData> options;
     options.reserve(filter_list.size());
     for (const FilterData& filter : filter_list) {
-        const Range header = model ? model->rangeRawToHeader(filter.location) : filter.location;
+        const Range header = document ? document->rangeRawToHeader(filter.location) : filter.location;
         const QString text =
             QStringLiteral("%1: %2").arg(m_highlights.cellDataToString(header), escapePattern(filter.pattern));
         options.emplace_back(text, QString(), m_highlights.getFilterResponseString(filter));
@@ -72,11 +72,11 @@ bool FilterListPrompts::askList(TableView* table, const QString& prompt, const s
 {
     if (!table)
         table = m_host.currentPromptTable();
-    if (!table || !table->tableModel())
+    if (!table || !table->document())
         return false;
     PromptChain::Step step;
     step.prompt = prompt;
-    step.options = options(table->tableModel()->getFilters());
+    step.options = options(table->document()->filters());
     step.options.insert(step.options.end(), extra.begin(), extra.end());
     // Moving through the list lights up the highlighted filter's line (an extra option clears it).
     return PromptChain::ask(m_host, table, step, std::move(on_answer), {},
@@ -121,7 +121,7 @@ void FilterListPrompts::onRemoveAnswer(TableView& table, const QString& answer)
     if (namesLine(location))
         table.removeFilter(location);
     // The list opens again while filters remain, so that several are cleared in a row.
-    if (!table.tableModel()->getFilters().empty())
+    if (!table.document()->filters().empty())
         askRemove(&table);
     else
         table.clearHighlights();

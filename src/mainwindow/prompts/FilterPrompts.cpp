@@ -3,9 +3,8 @@
 #include "core/FilterPattern.h"
 #include "core/References.h"
 #include "core/TableLimits.h"
-#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableModel.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -17,23 +16,23 @@ const QString kNoLocation = QStringLiteral("(No row or column selected)");
 // the text names no existing row or column.
 Range readLocation(const TableView& table, const QString& text, bool letters)
 {
-    const TableModel& model = *table.tableModel();
+    const TableDocument& document = *table.document();
     int row = UnsetReference;
     int col = UnsetReference;
     parseCellReference(&row, &col, text.trimmed(), letters, false);
     if (col != UnsetReference) {
         int raw = -1;
         if (!letters)
-            raw = rawFromHeaderIndex(col, model.first_col_index);
-        else if (col >= 0 && col < model.columnCountModel())
-            raw = model.tableData().rawColFromModelCol(col);
-        if (raw < 0 || raw >= model.columnCountRaw())
+            raw = rawFromHeaderIndex(col, document.firstColIndex());
+        else if (col >= 0 && col < document.columnCountModel())
+            raw = document.rawColFromModelCol(col);
+        if (raw < 0 || raw >= document.columnCountRaw())
             return Range(RangeKind::All);
         return Range(raw, RangeKind::Column, IndexRaw);
     }
     if (row != UnsetReference) {
-        const int raw = rawFromHeaderIndex(row, model.first_row_index);
-        if (raw < 0 || raw >= model.rowCountRaw())
+        const int raw = rawFromHeaderIndex(row, document.firstRowIndex());
+        if (raw < 0 || raw >= document.rowCountRaw())
             return Range(RangeKind::All);
         return Range(raw, RangeKind::Row, IndexRaw);
     }
@@ -46,36 +45,36 @@ bool isLine(const Range& location)
 }
 
 // The letters of a raw column's visible position; empty for a hidden column.
-QString columnLetters(const TableModel& model, int raw_col)
+QString columnLetters(const TableDocument& document, int raw_col)
 {
-    const int model_col = model.tableData().modelColFromRawCol(raw_col, false);
+    const int model_col = document.modelColFromRawCol(raw_col, false);
     return model_col < 0 ? QString() : columnNumberToLetters(model_col);
 }
 
 // "Row 3", "Column 5", or with letters "Column C" (the visible position); empty otherwise.
-QString locationText(const TableModel& model, const Range& raw, bool letters)
+QString locationText(const TableDocument& document, const Range& raw, bool letters)
 {
     if (raw.kind == RangeKind::Row)
-        return QStringLiteral("Row %1").arg(headerFromRawIndex(raw.row1, model.first_row_index));
+        return QStringLiteral("Row %1").arg(headerFromRawIndex(raw.row1, document.firstRowIndex()));
     if (raw.kind != RangeKind::Column)
         return QString();
     if (!letters)
-        return QStringLiteral("Column %1").arg(headerFromRawIndex(raw.col1, model.first_col_index));
-    const QString name = columnLetters(model, raw.col1);
+        return QStringLiteral("Column %1").arg(headerFromRawIndex(raw.col1, document.firstColIndex()));
+    const QString name = columnLetters(document, raw.col1);
     return name.isEmpty() ? QString() : QStringLiteral("Column %1").arg(name);
 }
 
 // The location typed so that it reads back as itself: "r5" or "8" (letters: "5" or "H").
-QString locationAnswer(const TableModel& model, const Range& raw, bool letters)
+QString locationAnswer(const TableDocument& document, const Range& raw, bool letters)
 {
     if (raw.kind == RangeKind::Row) {
-        const int header = headerFromRawIndex(raw.row1, model.first_row_index);
+        const int header = headerFromRawIndex(raw.row1, document.firstRowIndex());
         return letters ? QString::number(header) : QStringLiteral("r%1").arg(header);
     }
     if (raw.kind != RangeKind::Column)
         return QString();
-    return letters ? columnLetters(model, raw.col1)
-                   : QString::number(headerFromRawIndex(raw.col1, model.first_col_index));
+    return letters ? columnLetters(document, raw.col1)
+                   : QString::number(headerFromRawIndex(raw.col1, document.firstColIndex()));
 }
 
 QString patternGuide(const Range& location)
@@ -128,7 +127,7 @@ public:
 protected:
     bool firstStep() override
     {
-        if (!target() || !target()->tableModel())
+        if (!target() || !target()->document())
             return false;
         switch (m_start) {
         case Start::Add:
@@ -146,7 +145,7 @@ protected:
 
 private:
     bool letters() const { return host().columnsAsLetters(); }
-    const TableModel& model() const { return *target()->tableModel(); }
+    const TableDocument& document() const { return *target()->document(); }
 
     // Feedback and highlight of a typed location.
     void preview(const QString& text)
@@ -160,7 +159,7 @@ private:
             setFeedback(kNoLocation);
             return;
         }
-        setFeedback(locationText(model(), location, letters()));
+        setFeedback(locationText(document(), location, letters()));
         table->setHighlightedRange(location);
     }
 
@@ -198,14 +197,14 @@ private:
             return;
         }
         // A line that has a filter goes on to edit that filter.
-        for (const FilterData& filter : model().getFilters()) {
+        for (const FilterData& filter : document().filters()) {
             if (filter.location == location) {
                 finish();
                 askPattern(location, filter.pattern);
                 return;
             }
         }
-        stepOn(locationText(model(), location, letters()), [this] { askLocation(); });
+        stepOn(locationText(document(), location, letters()), [this] { askLocation(); });
         askPattern(location, m_regularExpressions ? QStringLiteral("#") : QString());
     }
 
@@ -216,7 +215,7 @@ private:
             return;
         m_location = raw_location;
         Step step;
-        step.prompt = QStringLiteral("Edit Filter for %1:").arg(locationText(model(), raw_location, letters()));
+        step.prompt = QStringLiteral("Edit Filter for %1:").arg(locationText(document(), raw_location, letters()));
         step.description = patternGuide(raw_location);
         step.prefill = pattern;
         showStep(step, [this](const QString& answer) { onPatternAnswer(answer); });
@@ -245,7 +244,7 @@ private:
         Step step;
         step.prompt = FilterPrompts::tr("Column or Row:");
         step.description = locationDescription(true);
-        step.prefill = locationAnswer(model(), current, letters());
+        step.prefill = locationAnswer(document(), current, letters());
         step.feedback = true;
         showStep(
             step, [this](const QString& answer) { onNewLocationAnswer(answer); },

@@ -1,9 +1,8 @@
 #include "mainwindow/prompts/HiddenRangePrompts.h"
 
 #include "core/References.h"
-#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QRegularExpression>
@@ -36,32 +35,32 @@ QString runsText(const Runs& runs, bool columns, bool letters)
 }
 
 // The raw indices of typed header numbers (letters: visible positions), on the table only.
-std::vector<int> rawRows(const TableModel& model, const Runs& runs)
+std::vector<int> rawRows(const TableDocument& document, const Runs& runs)
 {
     std::vector<int> raw;
     for (const auto& [first, last] : runs) {
         for (long long n = first; n <= last; ++n) {
-            const long long index = n - model.first_row_index;
-            if (index >= 0 && index < model.rowCountRaw())
+            const long long index = n - document.firstRowIndex();
+            if (index >= 0 && index < document.rowCountRaw())
                 raw.push_back(int(index));
         }
     }
     return raw;
 }
 
-std::vector<int> rawCols(const TableModel& model, const Runs& runs, bool visible_letters)
+std::vector<int> rawCols(const TableDocument& document, const Runs& runs, bool visible_letters)
 {
     std::vector<int> raw;
     for (const auto& [first, last] : runs) {
         for (long long n = first; n <= last; ++n) {
             long long index = -1;
             if (visible_letters) {
-                if (n >= 0 && n < model.columnCountModel())
-                    index = model.tableData().rawColFromModelCol(int(n));
+                if (n >= 0 && n < document.columnCountModel())
+                    index = document.rawColFromModelCol(int(n));
             } else {
-                index = n - model.first_col_index;
+                index = n - document.firstColIndex();
             }
-            if (index >= 0 && index < model.columnCountRaw())
+            if (index >= 0 && index < document.columnCountRaw())
                 raw.push_back(int(index));
         }
     }
@@ -82,7 +81,7 @@ public:
 protected:
     bool firstStep() override
     {
-        if (!target() || !target()->tableModel())
+        if (!target() || !target()->document())
             return false;
         m_range.kind == RangeKind::All ? askAdd() : askChange();
         return true;
@@ -160,13 +159,13 @@ private:
         TableView* table = target();
         if (!table)
             return;
-        TableModel* model = table->tableModel();
+        TableDocument& document = *table->document();
         const TypedRanges typed = read(answer);
-        const RangeVector selection = model->getSelection();
+        const RangeVector selection = document.selection();
         if (!typed.rows.empty())
-            table->document()->hideMoreLines(Axis::Row, rawRows(*model, typed.rows), selection);
+            document.hideMoreLines(Axis::Row, rawRows(document, typed.rows), selection);
         if (!typed.cols.empty())
-            table->document()->hideMoreLines(Axis::Column, rawCols(*model, typed.cols, letters()), selection);
+            document.hideMoreLines(Axis::Column, rawCols(document, typed.cols, letters()), selection);
     }
 
     void askChange()
@@ -211,19 +210,19 @@ private:
         TableView* table = target();
         if (!table)
             return;
-        TableModel* model = table->tableModel();
+        TableDocument& document = *table->document();
         const TypedRanges typed = read(answer);
         const Runs& own = changesColumns() ? typed.cols : typed.rows;
         if (own.empty())
             return;
-        const RangeVector selection = model->getSelection();
+        const RangeVector selection = document.selection();
         if (!m_retain)
             table->removeOrChangeHiddenRange(m_range);
         // Letters of a listed hidden range are raw letters (no visible position).
         if (changesColumns())
-            table->document()->hideMoreLines(Axis::Column, rawCols(*model, own, false), selection);
+            document.hideMoreLines(Axis::Column, rawCols(document, own, false), selection);
         else
-            table->document()->hideMoreLines(Axis::Row, rawRows(*model, own), selection);
+            document.hideMoreLines(Axis::Row, rawRows(document, own), selection);
     }
 
     Range m_range;

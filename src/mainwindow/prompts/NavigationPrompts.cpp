@@ -2,10 +2,10 @@
 
 #include "core/References.h"
 #include "core/TableLimits.h"
+#include "document/TableDocument.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QCoreApplication>
@@ -40,11 +40,11 @@ bool NavigationPrompts::askGoToCell()
 bool NavigationPrompts::askGoToColumnByName()
 {
     TableView* table = m_viewHost.activeCommandTable();
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return false;
-    const QStringList labels = model->getColumnLabels();
-    const QStringList names = model->getHeaderRowValues();
+    const QStringList labels = document->columnLabels();
+    const QStringList names = document->headerRowValues();
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to Column:");
     step.description = QStringLiteral("Type the name of the column:");
@@ -86,23 +86,22 @@ bool NavigationPrompts::askCloseFolder()
 
 std::pair<int, int> NavigationPrompts::modelCellFromAnswer(const TableView& table, const QString& answer) const
 {
-    const TableModel* model = table.tableModel();
-    if (!model)
+    const TableDocument* document = table.document();
+    if (!document)
         return {-1, -1};
     const bool letters = m_host.columnsAsLetters();
     int row = INT_MIN;
     int col = INT_MIN;
     parseCellReference(&row, &col, answer.trimmed(), letters, true);
-    const TableData& data = model->tableData();
     int model_row = -1;
     int model_col = -1;
     if (row != INT_MIN)
-        model_row = data.modelRowFromRawRow(rawFromHeaderIndex(row, table.firstRowIndex()), true);
+        model_row = document->modelRowFromRawRow(rawFromHeaderIndex(row, table.firstRowIndex()), true);
     // Letters name the visible position; numbers the header number of a raw column.
     if (col != INT_MIN && letters)
-        model_col = std::min(col, std::max(0, model->columnCount() - 1));
+        model_col = std::min(col, std::max(0, table.model()->columnCount() - 1));
     else if (col != INT_MIN)
-        model_col = data.modelColFromRawCol(rawFromHeaderIndex(col, table.firstColIndex()), true);
+        model_col = document->modelColFromRawCol(rawFromHeaderIndex(col, table.firstColIndex()), true);
     return {model_row, model_col};
 }
 
@@ -122,8 +121,8 @@ bool NavigationPrompts::goToCell(const QString& answer)
 bool NavigationPrompts::goToColumnByName(const QString& answer)
 {
     TableView* table = m_viewHost.activeCommandTable();
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return false;
     // The label before ": ": letters of the visible position, or the header number.
     const QString label = answer.section(QStringLiteral(": "), 0, 0).trimmed();
@@ -131,18 +130,18 @@ bool NavigationPrompts::goToColumnByName(const QString& answer)
     if (m_host.columnsAsLetters()) {
         const int letters = columnLettersToNumber(label.toLower());
         if (letters != INT_MIN)
-            col = std::min(letters, std::max(0, model->columnCount() - 1));
+            col = std::min(letters, std::max(0, table->model()->columnCount() - 1));
     } else {
-        const QChar separator = model->number_format == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(',');
+        const QChar separator = document->numberFormat() == COMMA_DECIMAL ? QLatin1Char('.') : QLatin1Char(',');
         bool ok = false;
         const int number = QString(label).remove(separator).toInt(&ok);
         if (ok)
-            col = model->tableData().modelColFromRawCol(rawFromHeaderIndex(number, table->firstColIndex()), true);
+            col = document->modelColFromRawCol(rawFromHeaderIndex(number, table->firstColIndex()), true);
     }
     // A label that names no column counts as the first raw column.
     if (col < 0)
-        col = std::max(0, model->tableData().modelColFromRawCol(0, true));
-    const int row = model->getMainCell().row1;
+        col = std::max(0, document->modelColFromRawCol(0, true));
+    const int row = document->mainCell().row1;
     table->clearHighlights();
     table->moveSelection(row, col);
     table->enforceTableSize();

@@ -2,11 +2,11 @@
 
 #include "core/References.h"
 #include "core/TableLimits.h"
+#include "document/TableDocument.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/RowColPrompts.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <iterator>
@@ -87,8 +87,8 @@ bool PositionPrompts::answer(Id id, const QString& answer)
 
 bool PositionPrompts::selectToCell(TableView* table, const QString& answer)
 {
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return true;
     table->clearHighlights();
     int row_number = UnsetReference;
@@ -96,13 +96,12 @@ bool PositionPrompts::selectToCell(TableView* table, const QString& answer)
     parseCellReference(&row_number, &col_number, answer.trimmed(), false, true);
     // A missing row or column counts as the first one; a hidden one keeps the main cell's.
     if (row_number == UnsetReference)
-        row_number = model->first_row_index;
+        row_number = document->firstRowIndex();
     if (col_number == UnsetReference)
-        col_number = model->first_col_index;
-    const int row =
-        model->tableData().modelRowFromRawRow(rawFromHeaderIndex(row_number, model->first_row_index), false);
-    const int raw_col = rawFromHeaderIndex(col_number, model->first_col_index);
-    const int col = model->tableData().modelColFromRawCol(raw_col, false);
+        col_number = document->firstColIndex();
+    const int row = document->modelRowFromRawRow(rawFromHeaderIndex(row_number, document->firstRowIndex()), false);
+    const int raw_col = rawFromHeaderIndex(col_number, document->firstColIndex());
+    const int col = document->modelColFromRawCol(raw_col, false);
     table->selectFromMainCellTo(row, col);
     table->enforceTableSize();
     table->scrollToMainCell(true, false);

@@ -1,6 +1,6 @@
 #include "mainwindow/prompts/PromptChain.h"
 
-#include "model/TableModel.h"
+#include "document/TableDocument.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 
@@ -30,21 +30,21 @@ void repaintGrids(TableView& table)
 
 } // namespace
 
-void CellPreview::show(CellPreviewOverlay::Rule value_at)
+void CellPreview::show(std::function<QVariant(int row, int col)> value_at)
 {
-    TableModel* model = m_table ? m_table->tableModel() : nullptr;
-    if (!model)
+    TableDocument* document = m_table ? m_table->document() : nullptr;
+    if (!document)
         return;
-    model->setCellPreview(model->getSelection(), std::move(value_at));
+    document->setCellPreview(document->selection(), std::move(value_at));
     m_shown = true;
     repaintGrids(*m_table);
 }
 
 void CellPreview::clear()
 {
-    TableModel* model = m_table ? m_table->tableModel() : nullptr;
-    if (model && m_shown) {
-        model->setCellPreview(RangeVector(), nullptr);
+    TableDocument* document = m_table ? m_table->document() : nullptr;
+    if (document && m_shown) {
+        document->setCellPreview(RangeVector(), nullptr);
         repaintGrids(*m_table);
     }
     m_shown = false;

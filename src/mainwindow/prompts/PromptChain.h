@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/CellPreviewOverlay.h"
 #include "view/OptionData.h"
 
 #include <QPointer>
@@ -42,7 +41,7 @@ protected:
     ~PromptHost() = default;
 };
 
-// Texts drawn over the selected cells of the table while a prompt is typed into: the model's
+// Texts drawn over the selected cells of the table while a prompt is typed into: the document's
 // cell preview, which the table's cells, its file and its undo stack never see. A keystroke
 // costs what is painted, whatever the selection's size.
 class CellPreview
@@ -55,7 +54,7 @@ public:
 
     // Draws value_at(row, column) (model indices) over each selected cell; an invalid value
     // leaves the cell's own text. value_at is kept and asked for each painted cell.
-    void show(CellPreviewOverlay::Rule value_at);
+    void show(std::function<QVariant(int row, int col)> value_at);
     void clear();
 
 private:

@@ -4,11 +4,10 @@
 #include "core/NumberUtils.h"
 #include "core/References.h"
 #include "core/TableLimits.h"
-#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
-#include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -30,11 +29,10 @@ int readHeaderNumber(const QString& text)
 struct PreviewTable
 {
     TableView* view = nullptr;
-    TableModel* model = nullptr;
+    const TableDocument* document = nullptr;
     bool letters = false;
 
-    explicit operator bool() const { return view && model; }
-    const TableData& data() const { return model->tableData(); }
+    explicit operator bool() const { return view && document; }
     int firstRow() const { return view->firstRowIndex(); }
     int firstCol() const { return view->firstColIndex(); }
     // Model row of a header row number; -1 when hidden, outside the table or not given.
@@ -42,22 +40,22 @@ struct PreviewTable
     {
         if (row == INT_MIN)
             return -1;
-        const int model_row = data().modelRowFromRawRow(rawFromHeaderIndex(row, firstRow()), false);
-        return model_row < model->rowCountModel() ? model_row : -1;
+        const int model_row = document->modelRowFromRawRow(rawFromHeaderIndex(row, firstRow()), false);
+        return model_row < document->rowCountModel() ? model_row : -1;
     }
     int modelColOfHeader(int col) const
     {
         if (col == INT_MIN)
             return -1;
-        const int model_col = data().modelColFromRawCol(rawFromHeaderIndex(col, firstCol()), false);
-        return model_col < model->columnCountModel() ? model_col : -1;
+        const int model_col = document->modelColFromRawCol(rawFromHeaderIndex(col, firstCol()), false);
+        return model_col < document->columnCountModel() ? model_col : -1;
     }
     // Header number of the column at a visible position; INT_MIN when there is no such column.
     int headerColOfModel(int model_col) const
     {
-        if (model_col < 0 || model_col >= model->columnCountModel())
+        if (model_col < 0 || model_col >= document->columnCountModel())
             return INT_MIN;
-        return headerFromRawIndex(data().rawColFromModelCol(model_col), firstCol());
+        return headerFromRawIndex(document->rawColFromModelCol(model_col), firstCol());
     }
 };
 
@@ -66,7 +64,7 @@ PreviewTable previewTable(TableView* view, bool letters_setting)
 {
     PreviewTable table;
     table.view = view;
-    table.model = view ? view->tableModel() : nullptr;
+    table.document = view ? view->document() : nullptr;
     table.letters = view ? view->representColumnsAsLetters() : letters_setting;
     return table;
 }
@@ -85,7 +83,7 @@ QString PromptHighlights::cellDataToString(Range range) const
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table || range.index_type < IndexRaw || range.index_type > IndexHeader)
         return QString();
-    const Range header = table.model->rangeToHeader(range);
+    const Range header = table.document->rangeToHeader(range);
     if (header.kind == RangeKind::Row)
         return QStringLiteral("Row %1").arg(header.row1);
     if (header.kind != RangeKind::Column)
@@ -93,7 +91,7 @@ QString PromptHighlights::cellDataToString(Range range) const
     if (!table.letters)
         return QStringLiteral("Column %1").arg(header.col1);
     // Letters name the visible position; a hidden column has none.
-    const int model_col = table.data().modelColFromRawCol(rawFromHeaderIndex(header.col1, table.firstCol()), false);
+    const int model_col = table.document->modelColFromRawCol(rawFromHeaderIndex(header.col1, table.firstCol()), false);
     if (model_col < 0)
         return QString();
     return QStringLiteral("Column %1").arg(columnNumberToLetters(model_col));
@@ -103,8 +101,8 @@ QString PromptHighlights::getFilterResponseString(const FilterData& filter) cons
 {
     Range location = filter.location;
     const TableView* active = m_viewHost.activeCommandTable();
-    if (active && active->tableModel() && location.index_type == IndexRaw)
-        location = active->tableModel()->rangeRawToHeader(location);
+    if (active && active->document() && location.index_type == IndexRaw)
+        location = active->document()->rangeRawToHeader(location);
     return QStringLiteral("%1|%2").arg(cellDataToString(location), filter.pattern);
 }
 
@@ -175,8 +173,8 @@ bool PromptHighlights::highlightRangeFromUserResponse(const QString& response_st
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
-    const Range main = table.model->getMainCell();
-    RangeVector selection = table.model->getSelection();
+    const Range main = table.document->mainCell();
+    RangeVector selection = table.document->selection();
     int row = UnsetReference;
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), table.letters, true);
@@ -214,11 +212,11 @@ bool PromptHighlights::highlightFromMainCellToUserResponse(const QString& respon
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), false, true);
     // A number left out counts as the first raw row or column.
-    int model_row =
-        table.data().modelRowFromRawRow(row == UnsetReference ? 0 : rawFromHeaderIndex(row, table.firstRow()), false);
-    int model_col =
-        table.data().modelColFromRawCol(col == UnsetReference ? 0 : rawFromHeaderIndex(col, table.firstCol()), false);
-    const Range main = table.model->getMainCell();
+    int model_row = table.document->modelRowFromRawRow(
+        row == UnsetReference ? 0 : rawFromHeaderIndex(row, table.firstRow()), false);
+    int model_col = table.document->modelColFromRawCol(
+        col == UnsetReference ? 0 : rawFromHeaderIndex(col, table.firstCol()), false);
+    const Range main = table.document->mainCell();
     if (model_row < 0)
         model_row = main.row1;
     if (model_col < 0)
@@ -240,7 +238,7 @@ bool PromptHighlights::highlightColFromUserResponse(const QString& response_str)
         table.view->clearHighlights();
     const int col = getColUserFromGoToColResponseStr(response_str);
     if (col == INT_MIN) {
-        table.view->scrollToCol(table.data().modelColFromRawCol(0, false), true, false);
+        table.view->scrollToCol(table.document->modelColFromRawCol(0, false), true, false);
         return true;
     }
     table.view->setHighlightedRanges(
@@ -294,13 +292,13 @@ bool PromptHighlights::highlightRowLineFromUserResponse(const QString& response_
 void PromptHighlights::highlightRangeFromFilterString(const QString& response_str)
 {
     TableView* active = m_viewHost.activeCommandTable();
-    TableModel* model = active ? active->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = active ? active->document() : nullptr;
+    if (!document)
         return;
     const Range location = stringToCellData(response_str.section(QLatin1Char('|'), 0, 0));
     const bool readable = (location.kind == RangeKind::Row && location.row1 != INT_MIN) ||
                           (location.kind == RangeKind::Column && location.col1 != INT_MIN);
-    const Range raw = readable ? model->rangeHeaderToRaw(location) : Range(RangeKind::All);
+    const Range raw = readable ? document->rangeHeaderToRaw(location) : Range(RangeKind::All);
     if (raw.isValid())
         active->setHighlightedRanges(RangeVector({raw}));
     else

@@ -1,8 +1,7 @@
 #include "mainwindow/prompts/ReshapePrompts.h"
 
 #include "core/PromptAnswers.h"
-#include "mainwindow/prompts/PromptLimits.h"
-#include "model/TableModel.h"
+#include "document/TableDocument.h"
 #include "view/TableView.h"
 
 #include <algorithm>
@@ -66,22 +65,20 @@ ReshapeChain::ReshapeChain(PromptHost& host, TableView* target, bool col_wise)
 
 bool ReshapeChain::fits(qint64 rows, qint64 cols) const
 {
-    const TableModel* model = target() ? target()->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = target() ? target()->document() : nullptr;
+    if (!document)
         return false;
     const qint64 height = m_colWise ? std::min(rows, m_cellCount) : rows;
     const qint64 width = m_colWise ? cols : std::min(cols, m_cellCount);
-    const qint64 top = std::max(0, model->findTopRowOfSelection());
-    const qint64 left = std::max(0, model->findLeftmostColOfSelection());
-    return promptlimits::blockFits(*model, top + height - 1, left + width - 1);
+    return document->blockFitsAtSelection(height, width);
 }
 
 bool ReshapeChain::firstStep()
 {
-    const TableModel* model = target() ? target()->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = target() ? target()->document() : nullptr;
+    if (!document)
         return false;
-    m_cellCount = model->numSelectedCells();
+    m_cellCount = document->selectedCellCount();
     Step step;
     step.prompt = m_colWise ? tr("Number of Rows (or Columns - See Examples Below):")
                             : tr("Number of Columns (or Rows - See Examples Below):");

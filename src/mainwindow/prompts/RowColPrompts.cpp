@@ -3,11 +3,9 @@
 #include "core/Context.h"
 #include "core/References.h"
 #include "core/TableLimits.h"
-#include "data/TableData.h"
+#include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "mainwindow/prompts/PromptLimits.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <iterator>
@@ -48,43 +46,43 @@ RowColPrompts::RowColPrompts(PromptHost& host, DataCommandHost& window)
 {
 }
 
-int RowColPrompts::modelRowFromNumber(const TableModel& model, int number) const
+int RowColPrompts::modelRowFromNumber(const TableDocument& document, int number) const
 {
     if (number == UnsetReference)
         return UnsetReference;
-    const int raw = rawFromHeaderIndex(number, model.first_row_index);
+    const int raw = rawFromHeaderIndex(number, document.firstRowIndex());
     if (raw < 0)
         return UnsetReference;
-    const int rawCount = model.rowCountRaw();
+    const int rawCount = document.rowCountRaw();
     // Past the data every line is shown, so the model row follows the raw row.
     if (raw >= rawCount)
-        return model.rowCountModel() + (raw - rawCount);
-    return model.tableData().modelRowFromRawRow(raw, true);
+        return document.rowCountModel() + (raw - rawCount);
+    return document.modelRowFromRawRow(raw, true);
 }
 
-int RowColPrompts::modelColFromNumber(const TableModel& model, int number) const
+int RowColPrompts::modelColFromNumber(const TableDocument& document, int number) const
 {
     if (number == UnsetReference)
         return UnsetReference;
     // Letters name the visible position directly.
     if (m_host.columnsAsLetters())
         return number;
-    const int raw = rawFromHeaderIndex(number, model.first_col_index);
+    const int raw = rawFromHeaderIndex(number, document.firstColIndex());
     if (raw < 0)
         return UnsetReference;
-    const int rawCount = model.columnCountRaw();
+    const int rawCount = document.columnCountRaw();
     if (raw >= rawCount)
-        return model.columnCountModel() + (raw - rawCount);
-    return model.tableData().modelColFromRawCol(raw, true);
+        return document.columnCountModel() + (raw - rawCount);
+    return document.modelColFromRawCol(raw, true);
 }
 
-bool RowColPrompts::readCellTarget(const TableModel& model, const QString& answer, int* row, int* col) const
+bool RowColPrompts::readCellTarget(const TableDocument& document, const QString& answer, int* row, int* col) const
 {
     int rowNumber = UnsetReference;
     int colNumber = UnsetReference;
     parseCellReference(&rowNumber, &colNumber, answer.trimmed(), m_host.columnsAsLetters(), true);
-    *row = rowNumber == UnsetReference ? -1 : modelRowFromNumber(model, rowNumber);
-    *col = colNumber == UnsetReference ? -1 : modelColFromNumber(model, colNumber);
+    *row = rowNumber == UnsetReference ? -1 : modelRowFromNumber(document, rowNumber);
+    *col = colNumber == UnsetReference ? -1 : modelColFromNumber(document, colNumber);
     return *row != UnsetReference && *col != UnsetReference;
 }
 
@@ -109,18 +107,12 @@ bool RowColPrompts::onCountAnswer(Count count, TableView* table, const QString& 
         m_host.showPromptMessage(tr("Must be a whole number 1 or greater."));
         return false;
     }
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return false;
-    std::vector<int> lines;
-    if (rows)
-        model->getSelectedRows(lines, IndexModel);
-    else
-        model->getSelectedCols(lines, IndexModel, false);
+    const std::vector<int> lines = rows ? document->selectedModelRows() : document->selectedModelCols(false);
     const qint64 added = qint64(n) * qint64(lines.size());
-    const qint64 rowCount = model->rowCountRaw();
-    const qint64 colCount = model->columnCountRaw();
-    if (!tableGrowthFits(rowCount, colCount, rows ? rowCount + added : rowCount, rows ? colCount : colCount + added)) {
+    if (!document->growthFits(rows ? added : 0, rows ? 0 : added)) {
         m_host.showPromptMessage(tr(rowcolprompts::kTooLarge));
         return false;
     }
@@ -148,40 +140,41 @@ bool RowColPrompts::askDuplicateCellContentsTo()
 bool RowColPrompts::onDuplicateCellContentsToAnswer(TableView* table, const QString& answer)
 {
     m_host.closeLauncher();
-    return table && table->tableModel() && placeSelection(*table, answer, &TableView::duplicateCellContentsTo);
+    return table && table->document() && placeSelection(*table, answer, &TableView::duplicateCellContentsTo);
 }
 
 // ---- Move to ----
 
 bool RowColPrompts::onMoveCellContentsToAnswer(TableView* table, const QString& answer)
 {
-    if (table && table->tableModel())
+    if (table && table->document())
         placeSelection(*table, answer, &TableView::moveCellContentsTo);
     return true;
 }
 
 bool RowColPrompts::placeSelection(TableView& table, const QString& answer, void (TableView::*place)(int, int))
 {
-    TableModel& model = *table.tableModel();
+    const TableDocument& document = *table.document();
     table.clearHighlights();
     int row = -1;
     int col = -1;
-    if (!readCellTarget(model, answer, &row, &col))
+    if (!readCellTarget(document, answer, &row, &col))
         return false;
-    if (!promptlimits::selectionFitsAt(model, row, col)) {
+    if (!document.selectionFitsAt(row, col)) {
         m_host.showPromptMessage(tr(rowcolprompts::kTooLarge));
         return false;
     }
     (table.*place)(row, col);
-    model.refreshLayout();
+    // The grid grows to the selection's new place.
+    table.enforceTableSize();
     table.scrollToMainCell(true, false);
     return true;
 }
 
 bool RowColPrompts::onMoveColContentsToAnswer(TableView* table, const QString& answer)
 {
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return true;
     table->clearColLines();
     const bool letters = m_host.columnsAsLetters();
@@ -189,8 +182,8 @@ bool RowColPrompts::onMoveColContentsToAnswer(TableView* table, const QString& a
     parseColumnReference(&number, answer.trimmed(), letters);
     // With numbers a missing column is the first one; with letters it moves nothing.
     if (number == UnsetReference && !letters)
-        number = model->first_col_index;
-    const int col = modelColFromNumber(*model, number);
+        number = document->firstColIndex();
+    const int col = modelColFromNumber(*document, number);
     if (col != UnsetReference && col >= 0)
         table->moveColContentsTo(col);
     return true;
@@ -198,16 +191,16 @@ bool RowColPrompts::onMoveColContentsToAnswer(TableView* table, const QString& a
 
 bool RowColPrompts::onMoveRowContentsToAnswer(TableView* table, const QString& answer)
 {
-    TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
+    const TableDocument* document = table ? table->document() : nullptr;
+    if (!document)
         return true;
     table->clearRowLines();
     int number = UnsetReference;
     parseRowReference(&number, answer.trimmed());
     // A missing row is the first one.
     if (number == UnsetReference)
-        number = model->first_row_index;
-    const int row = modelRowFromNumber(*model, number);
+        number = document->firstRowIndex();
+    const int row = modelRowFromNumber(*document, number);
     if (row != UnsetReference && row >= 0)
         table->moveRowContentsTo(row);
     return true;

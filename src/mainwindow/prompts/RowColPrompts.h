@@ -5,7 +5,7 @@
 
 class DataCommandHost;
 class PromptHost;
-class TableModel;
+class TableDocument;
 class TableView;
 
 // The prompts of the row, column and cell commands that take a count or a place: insert and
@@ -39,11 +39,11 @@ public:
 private:
     // Typed header numbers (letters: visible positions) as model indices; UnsetReference for
     // none or for a number before the first line.
-    int modelRowFromNumber(const TableModel& model, int number) const;
-    int modelColFromNumber(const TableModel& model, int number) const;
+    int modelRowFromNumber(const TableDocument& document, int number) const;
+    int modelColFromNumber(const TableDocument& document, int number) const;
     // A typed cell as model indices, -1 where the answer names no row or column; false when a
     // typed row or column lies before the table's first line.
-    bool readCellTarget(const TableModel& model, const QString& answer, int* row, int* col) const;
+    bool readCellTarget(const TableDocument& document, const QString& answer, int* row, int* col) const;
     // The selected block placed (duplicated or moved) with its main cell at the typed cell;
     // false when the answer names no cell or the block would grow the table past its limits.
     bool placeSelection(TableView& table, const QString& answer, void (TableView::*place)(int, int));
