@@ -1,5 +1,5 @@
 # Fails when a library includes a header of a library above it.
-#   cmake -DSOURCE_DIR=<src folder> -P cmake/CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<src folder> [-DNO_MODEL_FOLDERS=<folder>,<folder>] -P cmake/CheckLayers.cmake
 #
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
@@ -10,14 +10,30 @@
 # beside core: it includes core only, and the floors from view up may include it (the model
 # and the document report progress and ask their questions; the view and the window show them). Folders that are not
 # listed are not checked, so folders that do not exist yet cost nothing.
-# The undo commands (model/undo/) are built by the document: the floors from the view up ask it
-# for an edit and include none of them. Of the window's floor, only the window's own files
-# (mainwindow/MainWindow*) include mainwindow/MainWindow.h: its command handlers and prompts reach
-# the window through their host interfaces (handlers/CommandHost.h, prompts/PromptChain.h).
+# Within the floors:
+# - The undo commands (model/undo/) are built by the document: the floors from the view up ask
+#   it for an edit and include none of them.
+# - Of the window's floor, only the window's own files (mainwindow/MainWindow*) include
+#   mainwindow/MainWindow.h.
+# - Files under mainwindow/handlers/, mainwindow/prompts/, mainwindow/hosts/ and
+#   mainwindow/workspace/ include none of the window's files (mainwindow/MainWindow*), whatever
+#   their own names: they reach the window through their host interfaces
+#   (handlers/CommandHost.h, prompts/PromptChain.h).
+# - Files under the folders of _no_model_folders include no model/ or data/ header: they take
+#   the document or the view from the command's target and ask them. NO_MODEL_FOLDERS, a comma
+#   separated list, names those folders instead.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
 endif()
+
+# The folders whose files include no model/ or data/ header.
+set(_no_model_folders mainwindow/prompts)
+if(DEFINED NO_MODEL_FOLDERS)
+  string(REPLACE "," ";" _no_model_folders "${NO_MODEL_FOLDERS}")
+endif()
+# The folders whose files include none of the window's files.
+set(_no_window_folders mainwindow/handlers mainwindow/prompts mainwindow/hosts mainwindow/workspace)
 
 set(_floors core settings data model "commands document" view "panels filetools io print" charts analysis mainwindow app)
 set(_rank 0)
@@ -49,6 +65,18 @@ function(_layer_allowed out from to)
   set(${out} ${_ok} PARENT_SCOPE)
 endfunction()
 
+# Which of the folders listed after file holds it; empty when none does.
+function(_folder_of out file)
+  set(_found "")
+  foreach(_folder IN LISTS ARGN)
+    string(FIND "${file}" "${_folder}/" _at)
+    if(_at EQUAL 0)
+      set(_found ${_folder})
+    endif()
+  endforeach()
+  set(${out} "${_found}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp)
 list(SORT _files)
 set(_faults "")
@@ -57,6 +85,8 @@ foreach(_file IN LISTS _files)
   if(NOT DEFINED _rank_${_from})
     continue()
   endif()
+  _folder_of(_window_free ${_file} ${_no_window_folders})
+  _folder_of(_model_free ${_file} ${_no_model_folders})
   file(STRINGS ${SOURCE_DIR}/${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][A-Za-z_0-9]+/")
   foreach(_line IN LISTS _lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z_0-9]+)/.*$" "\\1" _to "${_line}")
@@ -74,6 +104,12 @@ foreach(_file IN LISTS _files)
            AND NOT _file MATCHES "^mainwindow/MainWindow[^/]*$")
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (only the window's own files include it)\n")
+    elseif(_window_free AND _line MATCHES "[\"<]mainwindow/MainWindow[^/\">]*[\">]")
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (${_window_free} may not include the window's files)\n")
+    elseif(_model_free AND _to MATCHES "^(model|data)$")
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (${_model_free} may not include ${_to})\n")
     endif()
   endforeach()
 endforeach()

@@ -1,0 +1,3 @@
+#include "mainwindow/handlers/DataCommands.h"
+#include "model/M.h"
+#include "data/B.h"

@@ -1,0 +1,2 @@
+#include "mainwindow/handlers/ToolCommands.h"
+#include "mainwindow/MainWindowToolHost.h"

@@ -1,0 +1,2 @@
+#include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/MainWindowForwardSlots.h"

@@ -1,0 +1,2 @@
+#include "mainwindow/workspace/DocumentTabs.h"
+#include "mainwindow/MainWindowCommandSlots.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "view/V.h"
+#include "document/Doc.h"
