@@ -265,3 +265,4 @@ void TableDocument::deleteCells()
     }
     pushCommand(new SetModelDataCommand(m_model, ranges, true, true));
 }
+

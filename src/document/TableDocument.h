@@ -154,6 +154,9 @@ public:
     void joinSelectedCellsHorizontally(QString separator, bool select);
     void joinSelectedCellsHorizontallyMoveRestOfRow(QString separator);
     void joinSelectedCellsVertically(QString separator);
+    // Whether a join along the axis has cells to join: a row of the selection holding two cells
+    // (Axis::Column: a column holding two). Decided from the selection's bands, not its cells.
+    bool selectionHasJoinGroup(Axis axis) const;
     void copyMainCellContentsToSelectedCells();
     // -1 stands for the main cell's row or column.
     void duplicateCellContentsTo(int row, int col);
@@ -163,6 +166,8 @@ public:
                                    RangeVector targets);
     void placeGeneratedValues(RangeVector cells, RangeVector targets, QStringList texts);
     void addIdColumn(int first_id);
+    // Whether a header row cell is titled "ID" (in any case): the column addOrUpdateIdColumn numbers.
+    bool hasIdColumn() const;
     void addOrUpdateIdColumn();
     // Seeds the random fills' generator; empty: one value of the system's random source.
     // Tests set a fixed seed.
@@ -184,6 +189,9 @@ public:
     void removeDuplicateRows(bool based_on_selected_cols);
     void removeEmptyCols(bool based_on_selected_rows);
     void removeEmptyRows(bool based_on_selected_cols);
+    // Drops the selected cells and lines past the grid's last row and column (the grid the view
+    // lays out; without one the selection stays); true when the main cell moved.
+    bool keepSelectionWithinTable();
     void removeExtraneousRowsAndCols();
     void removeAllFilteredOutAndHiddenData();
     // One step up, down, left or right; both offsets non-zero is refused.

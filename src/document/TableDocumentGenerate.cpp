@@ -249,13 +249,27 @@ void TableDocument::addIdColumn(int first_id)
     m_undoStack->endMacro();
 }
 
+namespace {
+
+// The column of the header row titled "ID" in any case; -1 without one.
+qsizetype idColumnOf(const QStringList& titles)
+{
+    static const QRegularExpression idTitle(QStringLiteral("^id$"), QRegularExpression::CaseInsensitiveOption);
+    return titles.indexOf(idTitle);
+}
+
+} // namespace
+
+bool TableDocument::hasIdColumn() const
+{
+    return m_model && idColumnOf(m_model->getHeaderRowValues()) >= 0;
+}
+
 void TableDocument::addOrUpdateIdColumn()
 {
     if (!m_model)
         return;
-    static const QRegularExpression idTitle(QStringLiteral("^id$"), QRegularExpression::CaseInsensitiveOption);
-    const QStringList titles = m_model->getHeaderRowValues();
-    const qsizetype col = titles.indexOf(idTitle);
+    const qsizetype col = idColumnOf(m_model->getHeaderRowValues());
     const int lastRow = m_model->rowCountModel() - 1;
     const int firstRow = std::max(1, m_model->num_header_rows);
     if (col < 0 || lastRow < firstRow)

@@ -75,12 +75,12 @@ Range TableDocument::rangeToHeader(Range range) const
 
 RangeVector TableDocument::selection() const
 {
-    return m_model->getSelection();
+    return m_model ? m_model->getSelection() : RangeVector();
 }
 
 Range TableDocument::mainCell() const
 {
-    return m_model->getMainCell();
+    return m_model ? m_model->getMainCell() : Range();
 }
 
 int TableDocument::selectedCellCount() const

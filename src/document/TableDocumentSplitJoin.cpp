@@ -3,6 +3,7 @@
 
 #include "document/TableDocument.h"
 
+#include "core/CellBands.h"
 #include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "model/undo/SplitCellsHorizontallyCommand.h"
@@ -217,4 +218,16 @@ void TableDocument::joinSelectedCellsHorizontallyMoveRestOfRow(QString separator
     removeSelectedCells(false, false, removed);
     pushCommand(new ChangeSelectionCommand(m_model, firsts, before));
     m_undoStack->endMacro();
+}
+
+// A band whose rows hold two cells is a row group of two (a column group along columns).
+bool TableDocument::selectionHasJoinGroup(Axis axis) const
+{
+    if (!m_model)
+        return false;
+    for (const CellBand& band : m_model->selectedCellBands(m_model->getSelection(), axis == Axis::Column)) {
+        if (band.cols.size() > 1 || (band.cols.size() == 1 && band.cols.front().second > band.cols.front().first))
+            return true;
+    }
+    return false;
 }

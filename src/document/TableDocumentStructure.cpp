@@ -276,6 +276,17 @@ void TableDocument::removeEmptyRows(bool based_on_selected_cols)
         pushCommand(lineRemoval(*m_model, Axis::Row, empty, true));
 }
 
+bool TableDocument::keepSelectionWithinTable()
+{
+    if (!m_model)
+        return false;
+    bool row_moved = false;
+    bool col_moved = false;
+    m_model->removeSelectionBeyondLastRow(&row_moved);
+    m_model->removeSelectionBeyondLastCol(&col_moved);
+    return row_moved || col_moved;
+}
+
 void TableDocument::removeExtraneousRowsAndCols()
 {
     if (!m_model)

@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(f.model->rowCountModel(), rows);
         QCOMPARE(f.undoCount(), generatedData(f) == table ? 0 : 1);
     }
+
+    // The column the update numbers is a header cell titled "ID" in any case, in any column.
+    void hasIdColumn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("ID") << "ID,x|1,a" << true;
+        QTest::newRow("id, second column") << "x,id|a,1" << true;
+        QTest::newRow("not an ID header") << "ID number,x|1,a" << false;
+        QTest::newRow("ID below the header") << "x,y|ID,a" << false;
+    }
+    void hasIdColumn()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, expected);
+        DocumentFixture f(csv(table), [](Settings& s) { s.setInt(33, 1); });
+        QCOMPARE(f.document->hasIdColumn(), expected);
+    }
 };
 
 QTEST_MAIN(TestGenerate)

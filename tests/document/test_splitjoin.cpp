@@ -167,6 +167,34 @@ private slots:
         QCOMPARE(splitData(f), QStringLiteral("h,i|a,x|b,y|c,z"));
         QCOMPARE(f.mainCell().row1, 3);
     }
+
+    // A join along rows needs a row of the selection holding two cells (along columns: a
+    // column holding two), however the selection's ranges lie.
+    void joinGroup_data()
+    {
+        QTest::addColumn<RangeVector>("selection");
+        QTest::addColumn<bool>("acrossRows");
+        QTest::addColumn<bool>("downColumns");
+        QTest::newRow("one cell") << RangeVector({Range(1, 1, IndexModel)}) << false << false;
+        QTest::newRow("a row of three") << RangeVector({Range(0, 0, 0, 2, IndexModel)}) << true << false;
+        QTest::newRow("a column of three") << RangeVector({Range(0, 0, 2, 0, IndexModel)}) << false << true;
+        QTest::newRow("two cells apart in one row")
+            << RangeVector({Range(2, 0, IndexModel), Range(2, 2, IndexModel)}) << true << false;
+        QTest::newRow("two cells apart in one column")
+            << RangeVector({Range(0, 1, IndexModel), Range(2, 1, IndexModel)}) << false << true;
+        QTest::newRow("a block") << RangeVector({Range(0, 0, 1, 1, IndexModel)}) << true << true;
+    }
+    void joinGroup()
+    {
+        QFETCH(RangeVector, selection);
+        QFETCH(bool, acrossRows);
+        QFETCH(bool, downColumns);
+        DocumentFixture f(csv(QStringLiteral("a,b,c|d,e,f|g,h,i")));
+        const Range& first = selection.ranges.front();
+        f.model->setSelectionWithMainCell(Range(first.row1, first.col1, IndexModel), selection);
+        QCOMPARE(f.document->selectionHasJoinGroup(Axis::Row), acrossRows);
+        QCOMPARE(f.document->selectionHasJoinGroup(Axis::Column), downColumns);
+    }
 };
 
 QTEST_MAIN(TestSplitJoin)
