@@ -173,8 +173,9 @@ def handler_of(cells, position):
     if cells[2] and not method:
         fail("bad method cell in row %d" % position)
     values = [v.strip() for v in cells[3].split(",")] if cells[3] else []
-    if any(not re.fullmatch(r"`\w+::\w+`", v) for v in values):
-        fail("bad values cell in row %d: enumerators such as `Axis::Row`, separated by commas" % position)
+    if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
+        fail("bad values cell in row %d: enumerators such as `Axis::Row` or `RowColPrompts::Count::InsertRows`, "
+             "separated by commas" % position)
     if (method or values) and (handler.group(1) == "MainWindow" or cells[1] not in ("path", "bare")):
         fail("row %d names a method or values for a body that is not generated" % position)
     return dict(handler=handler.group(1), form=cells[1], method=method.group(1) if method else "",
