@@ -186,6 +186,25 @@ private slots:
         QTest::newRow("sort cells horizontally descending") << "Sort Selected Cells Horizontally - Descending"
                                                             << "h,i,j|a,c,b" << B{{1, 0, 1, 2}} << QStringList()
                                                             << "h,i,j|c,b,a";
+        // The other members of the families that share one method, each with its own value.
+        QTest::newRow("lower case") << "Lower Case" << "h|aB cD" << B{{1, 0, 1, 0}} << QStringList() << "h|ab cd";
+        QTest::newRow("title case") << "Title Case" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|Hello Big World";
+        QTest::newRow("upper camel case") << "Upper Camel Case" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|HelloBigWorld";
+        QTest::newRow("lower camel case") << "Lower Camel Case" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|helloBigWorld";
+        QTest::newRow("upper snake case") << "Upper Snake Case" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|HELLO_BIG_WORLD";
+        QTest::newRow("lower snake case") << "Lower Snake Case" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|hello_big_world";
+        QTest::newRow("acronym") << "Convert to Acronym" << "h|hello big world" << B{{1, 0, 1, 0}} << QStringList()
+                                  << "h|HBW";
+        QTest::newRow("split across") << "Split Selected Cells Horizontally" << "h,i|a-b,c" << B{{1, 0, 1, 0}}
+                                      << QStringList{"Split by Delimiter", "-"} << "h,,i|a,b,c";
+        QTest::newRow("filter rows with cell contents") << "Filter Selected Row(s) with Selected Cell Contents"
+                                                        << "h,k,l|1,2,1" << B{{1, 0, 1, 0}} << QStringList()
+                                                        << "h,l|1,1";
         QTest::newRow("new id column") << "Add or Update ID Column" << "name|x|y" << B{{1, 0, 1, 0}}
                                        << QStringList{"-5"} << "ID,name|-5,x|-4,y";
         QTest::newRow("update id column") << "Add or Update ID Column" << "Id,name|,x|1,y" << B{{1, 1, 1, 1}}
@@ -554,6 +573,25 @@ private slots:
         for (int row = 1; row <= 3; ++row) {
             const int value = cell(view, row, 0).toInt();
             QVERIFY2(value >= 7 && value <= 9, qPrintable(cell(view, row, 0)));
+        }
+        view->undoStack()->undo();
+        QCOMPARE(tableText(view), QStringLiteral("h|a|b|c"));
+    }
+
+    // The decimal form of the random command asks for decimals, not whole numbers.
+    void randomDecimalsDrawFromTheAnswer()
+    {
+        ContentFixture f;
+        TableView* view = f.open(QStringLiteral("h|a|b|c"));
+        QVERIFY(view);
+        selectBlocks(view, {{1, 0, 3, 0}});
+        f.action(QStringLiteral("Random Decimals (Floats) in Selected Cells"))->trigger();
+        QVERIFY(f.window->launcher()->descriptionLabel()->text().contains(QStringLiteral("0.0 to 10.0")));
+        QVERIFY(emitAnswer(f.window, QStringLiteral("7.5-8.5")));
+        for (int row = 1; row <= 3; ++row) {
+            bool ok = false;
+            const double value = cell(view, row, 0).toDouble(&ok);
+            QVERIFY2(ok && value >= 7.5 && value <= 8.5, qPrintable(cell(view, row, 0)));
         }
         view->undoStack()->undo();
         QCOMPARE(tableText(view), QStringLiteral("h|a|b|c"));

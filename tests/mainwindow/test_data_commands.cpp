@@ -171,8 +171,7 @@ private slots:
         DataFixture f;
         TableView& table = *f.views.front();
         f.model().setSelectionWithMainCell(Range(block.row1, block.col1, IndexModel), RangeVector({block}));
-        const bool opened = vertical ? f.commands.joinSelectedCellsVertically(table)
-                                     : f.commands.joinSelectedCellsHorizontally(table);
+        const bool opened = f.commands.join(table, vertical ? JoinSplitForm::Vertical : JoinSplitForm::Horizontal);
         QCOMPARE(opened, opens);
         QCOMPARE(f.host.prompts, opens ? QStringList{QStringLiteral("Type in a Separator:")} : QStringList());
     }

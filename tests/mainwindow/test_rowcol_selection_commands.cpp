@@ -134,6 +134,48 @@ private slots:
         QTest::newRow("hide rows") << "Hide Selected Row(s)" << kGrid << e1 << "a,b,c|g,h,i";
         QTest::newRow("hide all but selected columns")
             << "Hide All But Selected Column(s)" << kGrid << e1 << "b|e|h";
+        // Each member of a family that shares one method with its siblings, so that a wrong
+        // axis, side or direction in the command table shows.
+        const QList<int> a1 = {0, 0, 0, 0, 0, 0};
+        QTest::newRow("insert columns before")
+            << "Insert Column(s) Before" << kGrid << e1 << "a,,b,c|d,,e,f|g,,h,i";
+        QTest::newRow("insert cells, rest of row right")
+            << "Insert Cells, Move Rest of Row Right" << kGrid << e1 << "a,b,c,|d,,e,f|g,h,i,";
+        QTest::newRow("insert cells, rest of column down")
+            << "Insert Cells, Move Rest of Column Down" << kGrid << e1 << "a,b,c|d,,f|g,e,i|,h,";
+        QTest::newRow("remove columns") << "Remove Column(s)" << kGrid << e1 << "a,c|d,f|g,i";
+        QTest::newRow("remove duplicate rows")
+            << "Remove Duplicate Row(s)" << "a,b|a,c|a,b|a,c" << a1 << "a,b|a,c";
+        QTest::newRow("remove duplicate rows, selected columns")
+            << "Remove Duplicate Rows (Based on Selected Columns Only)" << "a,b|a,c|a,b|a,c" << a1 << "a,b";
+        QTest::newRow("remove duplicate columns")
+            << "Remove Duplicate Column(s)" << "a,a,a,a|b,c,b,c" << a1 << "a,a|b,c";
+        QTest::newRow("remove duplicate columns, selected rows")
+            << "Remove Duplicate Columns (Based on Selected Rows Only)" << "a,a,a,a|b,c,b,c" << a1 << "a|b";
+        QTest::newRow("remove empty rows, selected columns")
+            << "Remove Empty Rows (Based on Selected Columns Only)" << "a,x|,y|,|b,z" << a1 << "a,x|b,z";
+        QTest::newRow("remove empty columns") << "Remove Empty Column(s)" << "a,x,,b|c,,,d" << a1 << "a,b|c,d";
+        QTest::newRow("remove empty columns, selected rows")
+            << "Remove Empty Columns (Based on Selected Rows Only)" << "a,x,,b|c,,,d" << a1 << "a,x,b|c,,d";
+        QTest::newRow("remove cells, rest of column up")
+            << "Remove Selected Cells, Move Rest of Column Up" << kGrid << e1 << "a,b,c|d,h,f|g,,i";
+        QTest::newRow("remove cells and the rest of their rows")
+            << "Remove Selected Cells and the Rest of Their Rows" << kGrid << e1 << "a,b,c|d,,|g,h,i";
+        QTest::newRow("remove cells and the rest of their columns")
+            << "Remove Selected Cells and the Rest of Their Columns" << kGrid << e1 << "a,b,c|d,,f|g,,i";
+        QTest::newRow("duplicate columns") << "Duplicate Column(s)" << kGrid << e1 << "a,b,b,c|d,e,e,f|g,h,h,i";
+        QTest::newRow("duplicate contents up") << "Duplicate Selected Cell Contents Up" << kGrid << e1
+                                               << "a,e,c|d,e,f|g,h,i";
+        QTest::newRow("duplicate contents down") << "Duplicate Selected Cell Contents Down" << kGrid << e1
+                                                 << "a,b,c|d,e,f|g,e,i";
+        QTest::newRow("move contents down") << "Move Cell Contents Down" << kGrid << e1 << "a,b,c|d,h,f|g,e,i";
+        QTest::newRow("move contents right") << "Move Cell Contents Right" << kGrid << e1 << "a,b,c|d,f,e|g,h,i";
+        QTest::newRow("move rows up") << "Move Row(s) Up" << kGrid << e1 << "d,e,f|a,b,c|g,h,i";
+        QTest::newRow("move columns right") << "Move Column(s) Right" << kGrid << e1 << "a,c,b|d,f,e|g,i,h";
+        QTest::newRow("hide columns") << "Hide Selected Column(s)" << kGrid << e1 << "a,c|d,f|g,i";
+        QTest::newRow("hide all but selected rows") << "Hide All But Selected Row(s)" << kGrid << e1 << "a,b,c|d,e,f";
+        QTest::newRow("hide empty rows") << "Hide Empty Row(s)" << "a,b|,|c,d" << a1 << "a,b|c,d";
+        QTest::newRow("hide empty columns") << "Hide Empty Column(s)" << "a,,b|c,,d" << a1 << "a,b|c,d";
     }
     void commandThroughItsAction()
     {
@@ -169,6 +211,41 @@ private slots:
         QCOMPARE(c.text(), QStringLiteral("a,b,c,d|e,f,g,h"));
         c.table->undo(false);
         QCOMPARE(c.text(), QStringLiteral("b,c|f,g"));
+    }
+
+    // The show commands on a grid with hidden rows 0 and 2 and hidden columns 0 and 1 (row 2
+    // and column 1 empty): the "in Selection" forms show every hidden line of their axis, the
+    // "Empty" forms only the empty ones. One undo hides them again.
+    void showCommandsThroughTheirActions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all hidden rows") << "Show All Hidden Row(s)" << "c|f||i";
+        QTest::newRow("hidden rows in selection") << "Show Hidden Row(s) in Selection" << "c|f||i";
+        QTest::newRow("all hidden columns") << "Show All Hidden Column(s)" << "d,,f|g,,i";
+        QTest::newRow("hidden columns in selection") << "Show Hidden Column(s) in Selection" << "d,,f|g,,i";
+        QTest::newRow("empty rows") << "Show Empty Row(s)" << "f||i";
+        QTest::newRow("empty columns") << "Show Empty Column(s)" << ",f|,i";
+    }
+    void showCommandsThroughTheirActions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        RowColFixture c(QStringLiteral("a,,c|d,,f|,,|g,,i"));
+        QVERIFY(c.table);
+        c.model->setHiddenRows({0, 2}, true);
+        c.model->setHiddenCols({0, 1}, true);
+        const QString before = c.text();
+        QCOMPARE(before, QStringLiteral("f|i"));
+        c.select(0, 0, 0, 0, 0, 0);
+        QAction* action = c.f.action(command);
+        QVERIFY(action);
+        QVERIFY2(action->isEnabled(), qPrintable(command));
+        action->trigger();
+        QCOMPARE(c.text(), expected);
+        QCOMPARE(c.undoCount(), 1);
+        c.table->undo(false);
+        QCOMPARE(c.text(), before);
     }
 
     // A path that no table has: false, and the current table is left alone.
@@ -276,6 +353,26 @@ private slots:
         c.f.action(QStringLiteral("Reshape Selected Cells Row-Wise"))->trigger();
         QVERIFY(c.answerPrompt(answer));
         QCOMPARE(c.text(), QStringLiteral("a,b,|c,d,|e,f,i"));
+    }
+
+    // Column-wise the number answered counts rows, and the cells are written down the columns:
+    // the same six cells come out in another order than row-wise.
+    void reshapeColumnWise_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rows") << "2" << "a,c,e|b,d,f|g,h,i";
+        QTest::newRow("rows named") << "3 rows" << "a,d,|b,e,|c,f,i";
+    }
+    void reshapeColumnWise()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        RowColFixture c;
+        c.select(0, 0, 1, 2, 0, 0);
+        c.f.action(QStringLiteral("Reshape Selected Cells Column-Wise"))->trigger();
+        QVERIFY(c.answerPrompt(answer));
+        QCOMPARE(c.text(), expected);
     }
 
     void selectFromMainCellTo()

@@ -4,8 +4,6 @@
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
-#include "view/Direction.h"
-#include "view/TableView.h"
 
 // The Data commands that change the shape of the table or move, copy, remove, hide and show
 // cells and lines.
@@ -18,155 +16,182 @@ DataCommands::DataCommands(CommandHost& host, DataCommandHost& window)
 {
 }
 
+namespace {
+
+// Whether the rest of the cells moves along a column (up or down) rather than along a row.
+bool isVertical(EdgeDirection direction)
+{
+    return direction == EdgeDirection::Up || direction == EdgeDirection::Down;
+}
+
+// The step of a move in the direction, negative up or left.
+int stepOf(EdgeDirection direction)
+{
+    return direction == EdgeDirection::Up || direction == EdgeDirection::Left ? -1 : 1;
+}
+
+} // namespace
+
 // ---- Data/Insert ----
 
-void DataCommands::insertRowsBefore(TableView& table) { table.insertRows(1, true); }
-void DataCommands::insertRowsAfter(TableView& table) { table.insertRows(1, false); }
-void DataCommands::insertColumnsBefore(TableView& table) { table.insertCols(1, true); }
-void DataCommands::insertColumnsAfter(TableView& table) { table.insertCols(1, false); }
-
-// The count prompts open on the pane's current table, whatever table the command named.
-void DataCommands::insertRowsBeforeMultipleTimes(TableView&)
+void DataCommands::insertLines(TableDocument& document, Axis axis, LineSide side)
 {
-    m_rowColPrompts.askCount(RowColPrompts::Count::InsertRows);
+    const bool before = side == LineSide::Before;
+    if (axis == Axis::Row)
+        document.insertRows(1, before);
+    else
+        document.insertCols(1, before);
 }
 
-void DataCommands::insertColumnsBeforeMultipleTimes(TableView&)
+void DataCommands::insertCells(TableDocument& document, EdgeDirection rest_moves)
 {
-    m_rowColPrompts.askCount(RowColPrompts::Count::InsertColumns);
+    document.insertCells(isVertical(rest_moves));
 }
 
-void DataCommands::insertCellsMoveRestOfRowRight(TableView& table) { table.insertCells(false); }
-void DataCommands::insertCellsMoveRestOfColumnDown(TableView& table) { table.insertCells(true); }
+void DataCommands::askCount(TableDocument&, RowColPrompts::Count count)
+{
+    m_rowColPrompts.askCount(count);
+}
 
 // ---- Data/Delete ----
 
-void DataCommands::removeRows(TableView& table) { table.removeRows(); }
-void DataCommands::removeColumns(TableView& table) { table.removeCols(); }
-void DataCommands::removeDuplicateRows(TableView& table) { table.removeDuplicateRows(false); }
-void DataCommands::removeDuplicateRowsBasedOnSelectedColumnsOnly(TableView& table) { table.removeDuplicateRows(true); }
-void DataCommands::removeDuplicateColumns(TableView& table) { table.removeDuplicateCols(false); }
-void DataCommands::removeDuplicateColumnsBasedOnSelectedRowsOnly(TableView& table) { table.removeDuplicateCols(true); }
-void DataCommands::removeEmptyRows(TableView& table) { table.removeEmptyRows(false); }
-void DataCommands::removeEmptyRowsBasedOnSelectedColumnsOnly(TableView& table) { table.removeEmptyRows(true); }
-void DataCommands::removeEmptyColumns(TableView& table) { table.removeEmptyCols(false); }
-void DataCommands::removeEmptyColumnsBasedOnSelectedRowsOnly(TableView& table) { table.removeEmptyCols(true); }
+void DataCommands::removeLines(TableDocument& document, Axis axis)
+{
+    if (axis == Axis::Row)
+        document.removeRows();
+    else
+        document.removeCols();
+}
+
+void DataCommands::removeDuplicateLines(TableDocument& document, Axis axis, LineBasis basis)
+{
+    const bool selected_only = basis == LineBasis::SelectedLinesOnly;
+    if (axis == Axis::Row)
+        document.removeDuplicateRows(selected_only);
+    else
+        document.removeDuplicateCols(selected_only);
+}
+
+void DataCommands::removeEmptyLines(TableDocument& document, Axis axis, LineBasis basis)
+{
+    const bool selected_only = basis == LineBasis::SelectedLinesOnly;
+    if (axis == Axis::Row)
+        document.removeEmptyRows(selected_only);
+    else
+        document.removeEmptyCols(selected_only);
+}
 
 // The empty list stands for the selection at the moment the command runs.
-void DataCommands::removeSelectedCellsMoveRestOfRowLeft(TableView& table)
+void DataCommands::removeSelectedCells(TableDocument& document, EdgeDirection rest_moves)
 {
-    table.removeSelectedCells(false, true, RangeVector());
+    document.removeSelectedCells(isVertical(rest_moves), true, RangeVector());
 }
 
-void DataCommands::removeSelectedCellsMoveRestOfColumnUp(TableView& table)
+void DataCommands::removeSelectedCellsAndRestOfLines(TableDocument& document, Axis axis)
 {
-    table.removeSelectedCells(true, true, RangeVector());
+    document.removeSelectedCellsAndRestOfLines(axis == Axis::Column);
 }
 
-void DataCommands::removeSelectedCellsAndTheRestOfTheirRows(TableView& table)
+void DataCommands::removeAllFilteredOutAndHiddenData(TableDocument& document)
 {
-    table.removeSelectedCellsAndRestOfLines(false);
+    document.removeAllFilteredOutAndHiddenData();
 }
-
-void DataCommands::removeSelectedCellsAndTheRestOfTheirColumns(TableView& table)
-{
-    table.removeSelectedCellsAndRestOfLines(true);
-}
-
-void DataCommands::removeAllFilteredOutAndHiddenData(TableView& table) { table.removeAllFilteredOutAndHiddenData(); }
 
 // ---- Data/Duplicate ----
 
-void DataCommands::duplicateRows(TableView& table) { table.duplicateRows(false, 1); }
-void DataCommands::duplicateColumns(TableView& table) { table.duplicateCols(false, 1); }
-
-void DataCommands::duplicateRowsMultipleTimes(TableView&)
+void DataCommands::duplicateLines(TableDocument& document, Axis axis)
 {
-    m_rowColPrompts.askCount(RowColPrompts::Count::DuplicateRows);
+    if (axis == Axis::Row)
+        document.duplicateRows(false, 1);
+    else
+        document.duplicateCols(false, 1);
 }
 
-void DataCommands::duplicateColumnsMultipleTimes(TableView&)
+void DataCommands::duplicateSelectedCellContents(TableDocument& document, EdgeDirection direction)
 {
-    m_rowColPrompts.askCount(RowColPrompts::Count::DuplicateColumns);
+    document.duplicateSelectedCellContents(direction);
 }
 
-void DataCommands::duplicateSelectedCellContentsUp(TableView& table) { table.duplicateSelectedCellContents(DirectionUp); }
-void DataCommands::duplicateSelectedCellContentsDown(TableView& table) { table.duplicateSelectedCellContents(DirectionDown); }
-void DataCommands::duplicateSelectedCellContentsLeft(TableView& table) { table.duplicateSelectedCellContents(DirectionLeft); }
-void DataCommands::duplicateSelectedCellContentsRight(TableView& table) { table.duplicateSelectedCellContents(DirectionRight); }
-
-void DataCommands::duplicateCellContentsTo(TableView&)
+void DataCommands::duplicateCellContentsTo(TableDocument&)
 {
     m_rowColPrompts.askDuplicateCellContentsTo();
 }
 
-// ---- Data/Move: offsets are (rows, columns), negative up or left ----
+// ---- Data/Move ----
 
-void DataCommands::moveCellContentsUp(TableView& table) { table.moveCellContentsRelative(-1, 0); }
-void DataCommands::moveCellContentsDown(TableView& table) { table.moveCellContentsRelative(1, 0); }
-void DataCommands::moveCellContentsLeft(TableView& table) { table.moveCellContentsRelative(0, -1); }
-void DataCommands::moveCellContentsRight(TableView& table) { table.moveCellContentsRelative(0, 1); }
-void DataCommands::moveRowsUp(TableView& table) { table.moveRows(-1); }
-void DataCommands::moveRowsDown(TableView& table) { table.moveRows(1); }
-void DataCommands::moveColumnsLeft(TableView& table) { table.moveCols(-1); }
-void DataCommands::moveColumnsRight(TableView& table) { table.moveCols(1); }
-
-// The move-to prompts are rows of the window's position prompts, shared with Select to Cell.
-void DataCommands::moveCellContentsTo(TableView&)
+void DataCommands::moveCellContents(TableDocument& document, EdgeDirection direction)
 {
-    m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MoveCellContentsTo, nullptr);
+    if (isVertical(direction))
+        document.moveCellContentsRelative(stepOf(direction), 0);
+    else
+        document.moveCellContentsRelative(0, stepOf(direction));
 }
 
-void DataCommands::moveRowsJustAboveRow(TableView&)
+void DataCommands::moveLines(TableDocument& document, EdgeDirection direction)
 {
-    m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MoveRowsJustAboveRow, nullptr);
+    if (isVertical(direction))
+        document.moveRows(stepOf(direction));
+    else
+        document.moveCols(stepOf(direction));
 }
 
-void DataCommands::moveColumnsToTheLeftOfColumn(TableView&)
+void DataCommands::askMoveTo(TableDocument&, DataCommandHost::SharedPrompt prompt)
 {
-    m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MoveColumnsToTheLeftOfColumn, nullptr);
+    m_window.askSharedPrompt(prompt, nullptr);
 }
 
 // ---- Data/Multi-cell ----
 
-void DataCommands::copyMainCellContentsToAllSelectedCells(TableView& table)
+void DataCommands::copyMainCellContentsToAllSelectedCells(TableDocument& document)
 {
-    table.copyMainCellContentsToSelectedCells();
+    document.copyMainCellContentsToSelectedCells();
 }
 
-void DataCommands::fillSelectedCellsWithSeries(TableView&)
+void DataCommands::fillSelectedCellsWithSeries(TableDocument&)
 {
     PromptChain::start<CellTextChain>(m_host.promptHost(), nullptr, CellTextChain::Mode::Fill,
                                       CellTextChain::First::Series);
 }
 
-void DataCommands::reshapeSelectedCellsRowWise(TableView&)
+void DataCommands::reshapeSelectedCells(TableDocument&, Axis axis)
 {
-    PromptChain::start<ReshapeChain>(m_host.promptHost(), nullptr, false);
-}
-
-void DataCommands::reshapeSelectedCellsColumnWise(TableView&)
-{
-    PromptChain::start<ReshapeChain>(m_host.promptHost(), nullptr, true);
+    PromptChain::start<ReshapeChain>(m_host.promptHost(), nullptr, axis == Axis::Column);
 }
 
 // ---- Data/Transpose ----
 
-void DataCommands::transposeTable(TableView& table) { table.transposeTable(); }
-void DataCommands::transposeSelectedCells(TableView& table) { table.transposeSelectedCells(); }
+void DataCommands::transposeTable(TableDocument& document) { document.transposeTable(); }
+void DataCommands::transposeSelectedCells(TableDocument& document) { document.transposeSelectedCells(); }
 
 // ---- Data/Hide/Show ----
 
-void DataCommands::hideSelectedRows(TableView& table) { table.hideSelectedRows(); }
-void DataCommands::hideSelectedColumns(TableView& table) { table.hideSelectedCols(); }
-void DataCommands::hideAllButSelectedRows(TableView& table) { table.hideAllButSelectedRows(); }
-void DataCommands::hideAllButSelectedColumns(TableView& table) { table.hideAllButSelectedCols(); }
-void DataCommands::hideEmptyRows(TableView& table) { table.hideEmptyRows(); }
-void DataCommands::hideEmptyColumns(TableView& table) { table.hideEmptyCols(); }
-void DataCommands::showAllHiddenRows(TableView& table) { table.showHiddenRows(); }
-void DataCommands::showAllHiddenColumns(TableView& table) { table.showHiddenCols(); }
-void DataCommands::showAllHidden(TableView& table) { table.showAllHidden(); }
-void DataCommands::showHiddenRowsInSelection(TableView& table) { table.showHiddenRows(); }
-void DataCommands::showHiddenColumnsInSelection(TableView& table) { table.showHiddenCols(); }
-void DataCommands::showEmptyRows(TableView& table) { table.showEmptyRows(); }
-void DataCommands::showEmptyColumns(TableView& table) { table.showEmptyCols(); }
+void DataCommands::hideLines(TableDocument& document, Axis axis, HiddenLines lines)
+{
+    const bool rows = axis == Axis::Row;
+    switch (lines) {
+    case HiddenLines::Selected:
+        rows ? document.hideSelectedRows() : document.hideSelectedCols();
+        break;
+    case HiddenLines::AllButSelected:
+        rows ? document.hideAllButSelectedRows() : document.hideAllButSelectedCols();
+        break;
+    case HiddenLines::Empty:
+        rows ? document.hideEmptyRows() : document.hideEmptyCols();
+        break;
+    }
+}
+
+void DataCommands::showLines(TableDocument& document, Axis axis, ShownLines lines)
+{
+    const bool rows = axis == Axis::Row;
+    switch (lines) {
+    case ShownLines::Hidden:
+        rows ? document.showHiddenRows() : document.showHiddenCols();
+        break;
+    case ShownLines::Empty:
+        rows ? document.showEmptyRows() : document.showEmptyCols();
+        break;
+    }
+}
+
+void DataCommands::showAllHidden(TableDocument& document) { document.showAllHidden(); }

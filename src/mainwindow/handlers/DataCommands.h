@@ -1,19 +1,36 @@
 #pragma once
 
 #include "document/TableDocument.h"
+#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/ContentPrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <optional>
-
 // What a sort command rearranges: whole lines by the selected ones, or the cells within them.
 enum class SortScope { Lines, CellsWithin };
+// Where new lines go: before the selected ones or after them.
+enum class LineSide { Before, After };
+// Which cells of each line decide whether it is empty or a duplicate: all of them, or only those
+// in the selected lines across.
+enum class LineBasis { WholeLine, SelectedLinesOnly };
+// The lines a hide command hides, and those a show command shows.
+enum class HiddenLines { Selected, AllButSelected, Empty };
+enum class ShownLines { Hidden, Empty };
+// The form a case command gives the selected texts.
+enum class TextCase { Upper, Lower, Title, UpperCamel, LowerCamel, UpperSnake, LowerSnake, Acronym };
+enum class RandomNumbers { Integers, Decimals };
+// How a join or split lays out its cells: along the row, along the row with the rest of the row
+// moved (left for a join, right for a split), or down the column.
+enum class JoinSplitForm { Horizontal, HorizontalMovingRestOfRow, Vertical };
+// The part of each selected text a keep command keeps.
+enum class CellPart { Left, Middle, Right };
+// Whether a filter command starts its pattern as plain text or as a regular expression.
+enum class FilterPattern { Text, RegularExpression };
 
 class CommandHost;
-class DataCommandHost;
 class TableView;
 
 // The commands of the Data menu (rows and columns, hide and show, cell contents, sort and
@@ -34,119 +51,67 @@ public:
     // Whether the add-filter chain starts its pattern as a regular expression.
     bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
 
-    // ---- Data/Insert (DataCommands.cpp) ----
-    void insertRowsBefore(TableView& table);
-    void insertRowsAfter(TableView& table);
-    void insertColumnsBefore(TableView& table);
-    void insertColumnsAfter(TableView& table);
-    void insertRowsBeforeMultipleTimes(TableView& table);
-    void insertColumnsBeforeMultipleTimes(TableView& table);
-    void insertCellsMoveRestOfRowRight(TableView& table);
-    void insertCellsMoveRestOfColumnDown(TableView& table);
-
-    // ---- Data/Delete ("Clear Cell Contents" is an Edit command) ----
-    void removeRows(TableView& table);
-    void removeColumns(TableView& table);
-    void removeDuplicateRows(TableView& table);
-    void removeDuplicateRowsBasedOnSelectedColumnsOnly(TableView& table);
-    void removeDuplicateColumns(TableView& table);
-    void removeDuplicateColumnsBasedOnSelectedRowsOnly(TableView& table);
-    void removeEmptyRows(TableView& table);
-    void removeEmptyRowsBasedOnSelectedColumnsOnly(TableView& table);
-    void removeEmptyColumns(TableView& table);
-    void removeEmptyColumnsBasedOnSelectedRowsOnly(TableView& table);
-    void removeSelectedCellsMoveRestOfRowLeft(TableView& table);
-    void removeSelectedCellsMoveRestOfColumnUp(TableView& table);
-    void removeSelectedCellsAndTheRestOfTheirRows(TableView& table);
-    void removeSelectedCellsAndTheRestOfTheirColumns(TableView& table);
-    void removeAllFilteredOutAndHiddenData(TableView& table);
-
-    // ---- Data/Duplicate ----
-    void duplicateRows(TableView& table);
-    void duplicateColumns(TableView& table);
-    void duplicateRowsMultipleTimes(TableView& table);
-    void duplicateColumnsMultipleTimes(TableView& table);
-    void duplicateSelectedCellContentsUp(TableView& table);
-    void duplicateSelectedCellContentsDown(TableView& table);
-    void duplicateSelectedCellContentsLeft(TableView& table);
-    void duplicateSelectedCellContentsRight(TableView& table);
-    void duplicateCellContentsTo(TableView& table);
-
-    // ---- Data/Move ----
-    void moveCellContentsUp(TableView& table);
-    void moveCellContentsDown(TableView& table);
-    void moveCellContentsLeft(TableView& table);
-    void moveCellContentsRight(TableView& table);
-    void moveRowsUp(TableView& table);
-    void moveRowsDown(TableView& table);
-    void moveColumnsLeft(TableView& table);
-    void moveColumnsRight(TableView& table);
-    void moveCellContentsTo(TableView& table);
-    void moveRowsJustAboveRow(TableView& table);
-    void moveColumnsToTheLeftOfColumn(TableView& table);
+    // ---- Data/Insert, Data/Delete, Data/Duplicate, Data/Move (DataCommands.cpp); "Clear Cell
+    //      Contents" is an Edit command. Each command of a family passes its values from the
+    //      command table: the axis of its lines, or the direction the rest of the cells moves ----
+    void insertLines(TableDocument& document, Axis axis, LineSide side);
+    void insertCells(TableDocument& document, EdgeDirection rest_moves);
+    // The count prompts ("... Multiple Times") open on the pane's current table, whatever table
+    // the command named.
+    void askCount(TableDocument& document, RowColPrompts::Count count);
+    void removeLines(TableDocument& document, Axis axis);
+    void removeDuplicateLines(TableDocument& document, Axis axis, LineBasis basis);
+    void removeEmptyLines(TableDocument& document, Axis axis, LineBasis basis);
+    void removeSelectedCells(TableDocument& document, EdgeDirection rest_moves);
+    void removeSelectedCellsAndRestOfLines(TableDocument& document, Axis axis);
+    void removeAllFilteredOutAndHiddenData(TableDocument& document);
+    void duplicateLines(TableDocument& document, Axis axis);
+    void duplicateSelectedCellContents(TableDocument& document, EdgeDirection direction);
+    void duplicateCellContentsTo(TableDocument& document);
+    // One step: the cells' contents, or whole rows (up, down) or columns (left, right).
+    void moveCellContents(TableDocument& document, EdgeDirection direction);
+    void moveLines(TableDocument& document, EdgeDirection direction);
+    // The move-to prompts are rows of the window's position prompts, shared with Select to
+    // Cell; they open on the pane's current table.
+    void askMoveTo(TableDocument& document, DataCommandHost::SharedPrompt prompt);
 
     // ---- Data/Multi-cell, Data/Transpose ----
-    void copyMainCellContentsToAllSelectedCells(TableView& table);
-    void fillSelectedCellsWithSeries(TableView& table);
-    void reshapeSelectedCellsRowWise(TableView& table);
-    void reshapeSelectedCellsColumnWise(TableView& table);
-    void transposeTable(TableView& table);
-    void transposeSelectedCells(TableView& table);
+    void copyMainCellContentsToAllSelectedCells(TableDocument& document);
+    void fillSelectedCellsWithSeries(TableDocument& document);
+    // Row-wise (Axis::Row) or column-wise; the prompt opens on the pane's current table.
+    void reshapeSelectedCells(TableDocument& document, Axis axis);
+    void transposeTable(TableDocument& document);
+    void transposeSelectedCells(TableDocument& document);
 
     // ---- Data/Hide/Show: the "in Selection" forms show every hidden line, as the "Show All"
     //      forms do ----
-    void hideSelectedRows(TableView& table);
-    void hideSelectedColumns(TableView& table);
-    void hideAllButSelectedRows(TableView& table);
-    void hideAllButSelectedColumns(TableView& table);
-    void hideEmptyRows(TableView& table);
-    void hideEmptyColumns(TableView& table);
-    void showAllHiddenRows(TableView& table);
-    void showAllHiddenColumns(TableView& table);
-    void showAllHidden(TableView& table);
-    void showHiddenRowsInSelection(TableView& table);
-    void showHiddenColumnsInSelection(TableView& table);
-    void showEmptyRows(TableView& table);
-    void showEmptyColumns(TableView& table);
+    void hideLines(TableDocument& document, Axis axis, HiddenLines lines);
+    void showLines(TableDocument& document, Axis axis, ShownLines lines);
+    void showAllHidden(TableDocument& document);
 
     // ---- Data/Case (DataCommandsContent.cpp) ----
-    void upperCase(TableView& table);
-    void lowerCase(TableView& table);
-    void titleCase(TableView& table);
-    void upperCamelCase(TableView& table);
-    void lowerCamelCase(TableView& table);
-    void upperSnakeCase(TableView& table);
-    void lowerSnakeCase(TableView& table);
-    void convertToAcronym(TableView& table);
+    void changeCase(TableDocument& document, TextCase text_case);
 
     // ---- Data/Numbers, Data/Date and Time: the prompts' answers ----
-    bool zeroFillWholeNumbers(TableView& table);
+    // The window's prompt rows shared with other menus (zero-fill, decimals, number format, date
+    // ordering, the filter lists), on the table.
+    bool askSharedPrompt(TableView& table, DataCommandHost::SharedPrompt prompt);
     bool convertNumberFormat(TableView& table);
-    void removeLeadingZeros(TableView& table);
-    bool randomIntegersInSelectedCells(TableView& table);
-    bool randomDecimalsFloatsInSelectedCells(TableView& table);
-    bool setNumberOfDecimals(TableView& table);
-    bool setNumberFormat(TableView& table);
+    void removeLeadingZeros(TableDocument& document);
+    bool placeRandomNumbers(TableView& table, RandomNumbers numbers);
     bool convertDateTimeFormat(TableView& table);
     bool placeCurrentDateTimeStampNowInSelectedCells(TableView& table);
-    bool setDateOrdering(TableView& table);
 
     // ---- Data/String Manipulation: a join needs a row (vertically: a column) of the selection
     //      holding two cells ----
-    bool joinSelectedCellsHorizontally(TableView& table);
-    bool joinSelectedCellsHorizontallyMoveRestOfRowLeft(TableView& table);
-    bool joinSelectedCellsVertically(TableView& table);
-    bool splitSelectedCellsHorizontally(TableView& table);
-    bool splitSelectedCellsHorizontallyMoveRestOfRowRight(TableView& table);
-    bool splitSelectedCellsVertically(TableView& table);
-    bool keepOnlyLeftPartOfSelectedCells(TableView& table);
-    bool keepOnlyMiddlePartOfSelectedCells(TableView& table);
-    bool keepOnlyRightPartOfSelectedCells(TableView& table);
+    bool join(TableView& table, JoinSplitForm form);
+    bool split(TableView& table, JoinSplitForm form);
+    bool keepOnlyPart(TableView& table, CellPart part);
 
     // ---- Data ----
-    bool prependCellContents(TableView& table);
-    bool appendCellContents(TableView& table);
-    void trimSelectedCells(TableView& table);
+    // Prepends or appends (CellTextChain::Mode::Prepend, Append) one text or a series.
+    bool addCellContents(TableView& table, CellTextChain::Mode mode);
+    void trimSelectedCells(TableDocument& document);
     void removeExtraneousRowsAndColumns(TableView& table);
     // Numbers the column titled "ID", or asks the first number of a new one.
     bool addOrUpdateIdColumn(TableView& table);
@@ -156,21 +121,16 @@ public:
     // axis of the selected lines), or the texts within each selected line or block
     // (SortScope::CellsWithin, along the axis).
     void sort(TableDocument& document, Axis axis, SortType order, SortScope scope);
-    void toggleCaseSensitiveSorting();
-    bool addFilter(TableView& table);
-    bool addFilterWithRegularExpressions(TableView& table);
-    bool viewEditFilters(TableView& table);
+    // A setting the window keeps ("Case Sensitive Sorting" and the Edit toggles); no table needed.
+    void toggleSetting(SettingId id, DataCommandHost::SettingReach reach);
+    bool addFilter(TableView& table, FilterPattern pattern);
     // The filter of the main cell's column or row, whatever else is selected.
-    bool filterSelectedColumn(TableView& table);
-    bool filterSelectedColumnWithRegularExpressions(TableView& table);
-    bool filterSelectedRow(TableView& table);
-    bool filterSelectedRowWithRegularExpressions(TableView& table);
-    void filterSelectedRowsWithSelectedCellContents(TableView& table);
-    void filterSelectedColumnsWithSelectedCellContents(TableView& table);
-    void selectValuesInSelectedColumnToFilter(TableView& table);
-    bool removeIndividualFilters(TableView& table);
-    void removeAllFilters(TableView& table);
-    void refreshFilters(TableView& table);
+    bool filterSelectedLine(TableView& table, Axis axis, FilterPattern pattern);
+    void filterWithSelectedCellContents(TableDocument& document, Axis axis);
+    // The window's analysis of the unique values of the selected column.
+    void selectValuesInSelectedColumnToFilter(TableDocument& document);
+    void removeAllFilters(TableDocument& document);
+    void refreshFilters(TableDocument& document);
 
     // ---- Edit (DataCommandsEdit.cpp) ----
     void undo(TableDocument& document);
@@ -185,15 +145,9 @@ public:
     // table without one would lose its contents.
     bool toggleReadOnly(TableView& table);
     bool setMinFileSizeReadOnlyModeQueryMb();
-    void toggleRetainSortAndFiltersUponFileRefresh();
-    void toggleLetEditorPaneConsumeNavigationKeystrokes();
-    void clearCellContentsNavigate(TableView& table);
+    void clearCellContentsNavigate(TableDocument& document);
 
 private:
-    // A join of the selected cells; move_rest_of_row, when given, sets the horizontal mode.
-    bool join(TableView& table, bool by_columns, std::optional<bool> move_rest_of_row);
-    bool filterSelectedLine(TableView& table, bool column, bool regular_expressions);
-
     CommandHost& m_host;
     DataCommandHost& m_window;
     RowColPrompts m_rowColPrompts;

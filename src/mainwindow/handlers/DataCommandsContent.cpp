@@ -1,14 +1,10 @@
 #include "mainwindow/handlers/DataCommands.h"
 
-#include "core/CellBands.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
-
-#include <QRegularExpression>
 
 // The Data commands that change cell contents: case, numbers, dates and times, string
 // manipulation and the commands of the "Data" menu itself. They neither show messages nor end
@@ -21,20 +17,41 @@ QDateTime DataCommands::referenceTime() const
 
 // ---- Data/Case ----
 
-void DataCommands::upperCase(TableView& table) { table.upperCase(); }
-void DataCommands::lowerCase(TableView& table) { table.lowerCase(); }
-void DataCommands::titleCase(TableView& table) { table.titleCase(); }
-void DataCommands::upperCamelCase(TableView& table) { table.upperCamelCase(); }
-void DataCommands::lowerCamelCase(TableView& table) { table.lowerCamelCase(); }
-void DataCommands::upperSnakeCase(TableView& table) { table.upperSnakeCase(); }
-void DataCommands::lowerSnakeCase(TableView& table) { table.lowerSnakeCase(); }
-void DataCommands::convertToAcronym(TableView& table) { table.convertToAcronym(); }
+void DataCommands::changeCase(TableDocument& document, TextCase text_case)
+{
+    switch (text_case) {
+    case TextCase::Upper:
+        document.upperCase();
+        break;
+    case TextCase::Lower:
+        document.lowerCase();
+        break;
+    case TextCase::Title:
+        document.titleCase();
+        break;
+    case TextCase::UpperCamel:
+        document.upperCamelCase();
+        break;
+    case TextCase::LowerCamel:
+        document.lowerCamelCase();
+        break;
+    case TextCase::UpperSnake:
+        document.upperSnakeCase();
+        break;
+    case TextCase::LowerSnake:
+        document.lowerSnakeCase();
+        break;
+    case TextCase::Acronym:
+        document.convertToAcronym();
+        break;
+    }
+}
 
 // ---- Data/Numbers ----
 
-bool DataCommands::zeroFillWholeNumbers(TableView& table)
+bool DataCommands::askSharedPrompt(TableView& table, DataCommandHost::SharedPrompt prompt)
 {
-    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::ZeroFill, &table);
+    return m_window.askSharedPrompt(prompt, &table);
 }
 
 bool DataCommands::convertNumberFormat(TableView& table)
@@ -42,26 +59,12 @@ bool DataCommands::convertNumberFormat(TableView& table)
     return DateNumberPrompts::askNumberFormatConversion(m_host.promptHost(), &table);
 }
 
-void DataCommands::removeLeadingZeros(TableView& table) { table.removeLeadingZeros(); }
+void DataCommands::removeLeadingZeros(TableDocument& document) { document.removeLeadingZeros(); }
 
-bool DataCommands::randomIntegersInSelectedCells(TableView& table)
+bool DataCommands::placeRandomNumbers(TableView& table, RandomNumbers numbers)
 {
-    return m_contentPrompts.askRandomIntegers(&table);
-}
-
-bool DataCommands::randomDecimalsFloatsInSelectedCells(TableView& table)
-{
-    return m_contentPrompts.askRandomDecimals(&table);
-}
-
-bool DataCommands::setNumberOfDecimals(TableView& table)
-{
-    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::NumberOfDecimals, &table);
-}
-
-bool DataCommands::setNumberFormat(TableView& table)
-{
-    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::NumberFormat, &table);
+    return numbers == RandomNumbers::Integers ? m_contentPrompts.askRandomIntegers(&table)
+                                              : m_contentPrompts.askRandomDecimals(&table);
 }
 
 // ---- Data/Date and Time: the reference time is the moment the command ran, not the moment
@@ -79,103 +82,66 @@ bool DataCommands::placeCurrentDateTimeStampNowInSelectedCells(TableView& table)
     return DateNumberPrompts::askStamp(m_host.promptHost(), &table, referenceTime(), false);
 }
 
-bool DataCommands::setDateOrdering(TableView& table)
-{
-    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::DateOrdering, &table);
-}
-
 // ---- Data/String Manipulation ----
 
-namespace {
-
-// The join test: one row (by columns: one column) of the selection holds two cells. Decided
-// from the selection's bands, not from its cells: a band whose rows hold two cells is a row
-// group of two (a column group when by columns).
-bool selectionHasJoinGroup(const TableView& table, bool by_columns)
+// The horizontal forms set the mode (whether the rest of the row moves) before asking; the
+// vertical join leaves it as it is.
+bool DataCommands::join(TableView& table, JoinSplitForm form)
 {
-    const TableModel* model = table.tableModel();
-    if (!model)
+    const bool vertical = form == JoinSplitForm::Vertical;
+    if (!table.document()->selectionHasJoinGroup(vertical ? Axis::Column : Axis::Row))
         return false;
-    for (const CellBand& band : model->selectedCellBands(model->getSelection(), by_columns)) {
-        if (band.cols.size() > 1 || (band.cols.size() == 1 && band.cols.front().second > band.cols.front().first))
-            return true;
+    if (vertical)
+        return m_contentPrompts.askJoinVertically(&table);
+    m_contentPrompts.setMoveRestOfRow(form == JoinSplitForm::HorizontalMovingRestOfRow);
+    return m_contentPrompts.askJoinHorizontally(&table);
+}
+
+bool DataCommands::split(TableView& table, JoinSplitForm form)
+{
+    if (form == JoinSplitForm::Vertical)
+        return m_contentPrompts.askSplitVertically(&table);
+    m_contentPrompts.setMoveRestOfRow(form == JoinSplitForm::HorizontalMovingRestOfRow);
+    return m_contentPrompts.askSplitHorizontally(&table);
+}
+
+bool DataCommands::keepOnlyPart(TableView& table, CellPart part)
+{
+    switch (part) {
+    case CellPart::Left:
+        return m_contentPrompts.askKeepOnlyLeftPart(&table);
+    case CellPart::Middle:
+        return m_contentPrompts.askKeepOnlyMiddlePart(&table);
+    case CellPart::Right:
+        return m_contentPrompts.askKeepOnlyRightPart(&table);
     }
     return false;
 }
 
-} // namespace
-
-bool DataCommands::join(TableView& table, bool by_columns, std::optional<bool> move_rest_of_row)
-{
-    if (!selectionHasJoinGroup(table, by_columns))
-        return false;
-    if (move_rest_of_row)
-        m_contentPrompts.setMoveRestOfRow(*move_rest_of_row);
-    return by_columns ? m_contentPrompts.askJoinVertically(&table) : m_contentPrompts.askJoinHorizontally(&table);
-}
-
-bool DataCommands::joinSelectedCellsHorizontally(TableView& table) { return join(table, false, false); }
-bool DataCommands::joinSelectedCellsHorizontallyMoveRestOfRowLeft(TableView& table) { return join(table, false, true); }
-bool DataCommands::joinSelectedCellsVertically(TableView& table) { return join(table, true, std::nullopt); }
-
-bool DataCommands::splitSelectedCellsHorizontally(TableView& table)
-{
-    m_contentPrompts.setMoveRestOfRow(false);
-    return m_contentPrompts.askSplitHorizontally(&table);
-}
-
-bool DataCommands::splitSelectedCellsHorizontallyMoveRestOfRowRight(TableView& table)
-{
-    m_contentPrompts.setMoveRestOfRow(true);
-    return m_contentPrompts.askSplitHorizontally(&table);
-}
-
-bool DataCommands::splitSelectedCellsVertically(TableView& table)
-{
-    return m_contentPrompts.askSplitVertically(&table);
-}
-
-bool DataCommands::keepOnlyLeftPartOfSelectedCells(TableView& table) { return m_contentPrompts.askKeepOnlyLeftPart(&table); }
-bool DataCommands::keepOnlyMiddlePartOfSelectedCells(TableView& table) { return m_contentPrompts.askKeepOnlyMiddlePart(&table); }
-bool DataCommands::keepOnlyRightPartOfSelectedCells(TableView& table) { return m_contentPrompts.askKeepOnlyRightPart(&table); }
-
 // ---- Data ----
 
 // A selection of more than one cell chooses between one text and a series first.
-bool DataCommands::prependCellContents(TableView& table)
+bool DataCommands::addCellContents(TableView& table, CellTextChain::Mode mode)
 {
     const auto first = m_window.moreThanOneCellSelected() ? CellTextChain::First::Options : CellTextChain::First::Text;
-    return PromptChain::start<CellTextChain>(m_host.promptHost(), &table, CellTextChain::Mode::Prepend, first);
+    return PromptChain::start<CellTextChain>(m_host.promptHost(), &table, mode, first);
 }
 
-bool DataCommands::appendCellContents(TableView& table)
-{
-    const auto first = m_window.moreThanOneCellSelected() ? CellTextChain::First::Options : CellTextChain::First::Text;
-    return PromptChain::start<CellTextChain>(m_host.promptHost(), &table, CellTextChain::Mode::Append, first);
-}
+void DataCommands::trimSelectedCells(TableDocument& document) { document.trimSelectedCells(); }
 
-void DataCommands::trimSelectedCells(TableView& table) { table.trimSelectedCells(); }
-
+// The selection is trimmed to the table before the removal's undo step is built; the view
+// follows the main cell when it moved.
 void DataCommands::removeExtraneousRowsAndColumns(TableView& table)
 {
-    // The selection is trimmed to the table before the removal's undo step is built.
-    if (TableModel* model = table.tableModel()) {
-        bool row_moved = false;
-        bool col_moved = false;
-        model->removeSelectionBeyondLastRow(&row_moved);
-        model->removeSelectionBeyondLastCol(&col_moved);
-        if (row_moved || col_moved)
-            table.scrollToMainCell(true, false);
-    }
-    table.removeExtraneousRowsAndCols();
+    if (table.document()->keepSelectionWithinTable())
+        table.scrollToMainCell(true, false);
+    table.document()->removeExtraneousRowsAndCols();
 }
 
 bool DataCommands::addOrUpdateIdColumn(TableView& table)
 {
-    static const QRegularExpression idTitle(QStringLiteral("^id$"), QRegularExpression::CaseInsensitiveOption);
-    const QStringList titles = table.tableModel() ? table.tableModel()->getHeaderRowValues() : QStringList();
-    if (titles.indexOf(idTitle) >= 0) {
-        table.addOrUpdateIdColumn();
+    if (table.document()->hasIdColumn()) {
+        table.document()->addOrUpdateIdColumn();
         return true;
     }
     return askFirstIdValue(m_host.promptHost(), &table);

@@ -1,8 +1,6 @@
 #include "mainwindow/handlers/DataCommands.h"
 
-#include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommandHost.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 #include <QFileInfo>
@@ -11,12 +9,9 @@
 
 namespace {
 
-bool selectionIsMoreThanOneCell(const TableView& table)
+bool selectionIsMoreThanOneCell(const TableDocument& document)
 {
-    const TableModel* model = table.tableModel();
-    if (!model)
-        return false;
-    const RangeVector selection = model->getSelection();
+    const RangeVector selection = document.selection();
     return selection.ranges.size() > 1 ||
            (!selection.ranges.empty() && selection.ranges.front().kind != RangeKind::Cell);
 }
@@ -32,7 +27,7 @@ void DataCommands::pasteCells(TableView& table) { table.pasteCells(); }
 
 void DataCommands::editSelectedCell(TableView& table)
 {
-    m_window.enterEditingContext(selectionIsMoreThanOneCell(table));
+    m_window.enterEditingContext(selectionIsMoreThanOneCell(*table.document()));
     table.editMainCell();
 }
 
@@ -54,15 +49,4 @@ bool DataCommands::setMinFileSizeReadOnlyModeQueryMb()
     return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MinFileSizeReadOnlyQuery, nullptr);
 }
 
-void DataCommands::toggleRetainSortAndFiltersUponFileRefresh()
-{
-    m_window.toggleWindowSetting(SettingId::RetainSortAndFiltersUponFileRefresh, DataCommandHost::SettingReach::Pane);
-}
-
-void DataCommands::toggleLetEditorPaneConsumeNavigationKeystrokes()
-{
-    m_window.toggleWindowSetting(SettingId::LetEditorPaneConsumeNavigationKeystrokes,
-                                 DataCommandHost::SettingReach::Pane);
-}
-
-void DataCommands::clearCellContentsNavigate(TableView& table) { table.deleteCells(); }
+void DataCommands::clearCellContentsNavigate(TableDocument& document) { document.deleteCells(); }
