@@ -46,9 +46,10 @@ public:
     bool columnsAsLetters() const override { return false; }
 
     // DataCommandHost
-    bool askSharedPrompt(SharedPrompt prompt, TableView*) override
+    bool askSharedPrompt(SharedPrompt prompt, TableView* table) override
     {
         shared.push_back(prompt);
+        sharedTables.push_back(table);
         return true;
     }
     QString cellInputInstructions() override { return QString(); }
@@ -64,6 +65,7 @@ public:
     QStringList prompts;
     QStringList messages;
     std::vector<SharedPrompt> shared;
+    std::vector<TableView*> sharedTables;
     std::vector<bool> editing;
 };
 
@@ -104,6 +106,8 @@ struct DataFixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(DataCommandHost::SharedPrompt)
 
 class TestDataCommands : public QObject
 {
@@ -174,6 +178,38 @@ private slots:
         const bool opened = f.commands.join(table, vertical ? JoinSplitForm::Vertical : JoinSplitForm::Horizontal);
         QCOMPARE(opened, opens);
         QCOMPARE(f.host.prompts, opens ? QStringList{QStringLiteral("Type in a Separator:")} : QStringList());
+    }
+
+    // The move-to rows open on the pane's current table (no table named), the other shared rows
+    // on the table the command names, which need not be the current one.
+    void sharedPromptsOpenOnTheirTable_data()
+    {
+        QTest::addColumn<DataCommandHost::SharedPrompt>("prompt");
+        QTest::addColumn<bool>("moveTo");
+        using P = DataCommandHost::SharedPrompt;
+        QTest::newRow("move cell contents to") << P::MoveCellContentsTo << true;
+        QTest::newRow("move rows above") << P::MoveRowsJustAboveRow << true;
+        QTest::newRow("move columns left of") << P::MoveColumnsToTheLeftOfColumn << true;
+        QTest::newRow("zero-fill") << P::ZeroFill << false;
+        QTest::newRow("number of decimals") << P::NumberOfDecimals << false;
+        QTest::newRow("number format") << P::NumberFormat << false;
+        QTest::newRow("date ordering") << P::DateOrdering << false;
+        QTest::newRow("edit filters") << P::ViewEditFilters << false;
+        QTest::newRow("remove filters") << P::RemoveIndividualFilters << false;
+    }
+
+    void sharedPromptsOpenOnTheirTable()
+    {
+        QFETCH(DataCommandHost::SharedPrompt, prompt);
+        QFETCH(bool, moveTo);
+        DataFixture f(2);
+        TableView& second = *f.views.at(1);
+        if (moveTo)
+            f.commands.askMoveTo(*second.document(), prompt);
+        else
+            QVERIFY(f.commands.askSharedPrompt(second, prompt));
+        QCOMPARE(f.host.shared, std::vector<DataCommandHost::SharedPrompt>{prompt});
+        QCOMPARE(f.host.sharedTables, std::vector<TableView*>{moveTo ? nullptr : &second});
     }
 
     // A count answer acts on the table its prompt was opened for, even when another table is
