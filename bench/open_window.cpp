@@ -11,7 +11,7 @@
 #include "FirstFrame.h"
 #include "Offscreen.h"
 #include "core/Languages.h"
-#include "mainwindow/EarlyLoads.h"
+#include "mainwindow/workspace/EarlyLoads.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/SettingIds.h"
 #include "view/PaneView.h"

@@ -16,7 +16,7 @@
 #include "core/ProgramVersion.h"
 #include "filetools/CompareColumnsWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
-#include "mainwindow/EarlyLoads.h"
+#include "mainwindow/workspace/EarlyLoads.h"
 
 #include <QAction>
 #include <QDesktopServices>

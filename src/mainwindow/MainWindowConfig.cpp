@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/RecentFiles.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/RecentFiles.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 

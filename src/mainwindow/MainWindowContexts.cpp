@@ -2,7 +2,7 @@
 
 #include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "model/TableModel.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"

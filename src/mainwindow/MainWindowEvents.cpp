@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/PlatformTheme.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 

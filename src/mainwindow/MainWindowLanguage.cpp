@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/Languages.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "widgets/SideButton.h"
 #include "widgets/WidthFitting.h"

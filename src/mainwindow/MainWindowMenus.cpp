@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/RecentFiles.h"
+#include "mainwindow/workspace/RecentFiles.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/TitleBarButton.h"
 

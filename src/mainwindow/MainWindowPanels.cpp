@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/SideBar.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "core/ConfigPaths.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/UtilitiesPanelWidget.h"

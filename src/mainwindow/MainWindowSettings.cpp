@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FindResultsWidget.h"
 #include "panels/PreferencesWindow.h"

@@ -2,8 +2,8 @@
 
 #include "document/FileWatcher.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SideBar.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"

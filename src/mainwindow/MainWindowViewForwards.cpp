@@ -3,8 +3,8 @@
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/prompts/PositionPrompts.h"
 
-#include "mainwindow/SideBar.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 

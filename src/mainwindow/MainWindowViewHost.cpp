@@ -2,8 +2,8 @@
 
 #include "core/ConfigPaths.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SideBar.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "mainwindow/TableCommandSlot.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"

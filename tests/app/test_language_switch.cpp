@@ -13,7 +13,7 @@
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "io/ImportWindow.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
 #include "panels/FileExtensionsWidget.h"
 #include "panels/FindReplaceWidget.h"

@@ -14,7 +14,7 @@
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
 #include "filetools/MergeFilesWindow.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
 #include "model/TableModel.h"
 #include "panels/FindReplaceWidget.h"

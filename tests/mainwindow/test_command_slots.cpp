@@ -2,7 +2,7 @@
 
 #include "window_helpers.h"
 
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"
 #include "view/OptionWidget.h"

@@ -1,6 +1,6 @@
 #include "document/TableDocument.h"
-#include "mainwindow/EarlyLoads.h"
-#include "mainwindow/RecentFiles.h"
+#include "mainwindow/workspace/EarlyLoads.h"
+#include "mainwindow/workspace/RecentFiles.h"
 #include "support/EnvironmentChange.h"
 #include "support/LargeTable.h"
 #include "support/ModalAnswerer.h"

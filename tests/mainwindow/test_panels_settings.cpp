@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SideBar.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "support/FakeTranslator.h"
 #include "view/PaneView.h"

@@ -1,8 +1,8 @@
 #include "workspace_helpers.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/SideBar.h"
-#include "mainwindow/SideBarPaths.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/SideBarPaths.h"
 #include "widgets/ColorUtils.h"
 
 #include <QtTest>

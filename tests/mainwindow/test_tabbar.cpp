@@ -2,7 +2,7 @@
 
 #include "commands/Commands.h"
 #include "widgets/CloseButton.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/TabBar.h"
 
 #include <QtTest>
 #include <QtWidgets>

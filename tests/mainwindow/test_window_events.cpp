@@ -1,5 +1,5 @@
 #include "core/PlatformTheme.h"
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 #include "panels/CliCommandsWidget.h"
 #include "support/Files.h"
 #include "view/Launcher.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/EarlyLoads.h"
+#include "mainwindow/workspace/EarlyLoads.h"
 #include "mainwindow/WindowWarmUp.h"
 #include "support/LargeTable.h"
 #include "window_helpers.h"

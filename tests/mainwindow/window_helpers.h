@@ -7,7 +7,7 @@
 #include "core/MainWindowConfig.h"
 #include "widgets/CloseButton.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "model/TableModel.h"
 #include "model/undo/SetModelDataCommand.h"
 #include "support/Files.h"

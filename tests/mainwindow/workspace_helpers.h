@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 
 #include <QAction>
 #include <QMenu>

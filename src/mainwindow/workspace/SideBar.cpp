@@ -1,9 +1,9 @@
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 
 #include "commands/Commands.h"
 #include "mainwindow/CommandNames.h"
-#include "mainwindow/SideBarPaths.h"
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/SideBarPaths.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 #include "widgets/ColorUtils.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 
 #include "document/TableDocument.h"
 #include "view/TableView.h"

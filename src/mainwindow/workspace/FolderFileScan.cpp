@@ -1,4 +1,4 @@
-#include "mainwindow/FolderFileScan.h"
+#include "mainwindow/workspace/FolderFileScan.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

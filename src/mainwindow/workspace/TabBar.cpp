@@ -1,9 +1,9 @@
 // unity-build: skip (its file-local MenuRow has the name of the side bar's)
-#include "mainwindow/TabBar.h"
+#include "mainwindow/workspace/TabBar.h"
 
 #include "commands/Commands.h"
 #include "mainwindow/CommandNames.h"
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 #include "widgets/CloseButton.h"
 #include "widgets/ColorUtils.h"
 

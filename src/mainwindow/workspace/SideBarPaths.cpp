@@ -1,4 +1,4 @@
-#include "mainwindow/SideBarPaths.h"
+#include "mainwindow/workspace/SideBarPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "mainwindow/EarlyLoads.h"
+#include "mainwindow/workspace/EarlyLoads.h"
 
 #include "document/TableDocument.h"
-#include "mainwindow/OpeningRules.h"
+#include "mainwindow/workspace/OpeningRules.h"
 
 #include <algorithm>
 

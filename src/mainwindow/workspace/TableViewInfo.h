@@ -9,7 +9,7 @@ class TableView;
 Q_DECLARE_OPAQUE_POINTER(TableView*)
 
 // What the tab bar and the side bar read of an open table. They hold tables only as
-// handles and never dereference them; the main window, which owns the views, answers.
+// handles and never dereference them; the workspace, which owns the views, answers.
 class TableViewInfo
 {
 public:
@@ -28,7 +28,7 @@ public:
     bool isSaved(const TableView* view) const { return isUndoStackClean(view) || isReadOnly(view); }
 };
 
-// The main window's answers, read from each view's document.
+// The workspace's answers, read from each view's document.
 class LiveTableViewInfo : public TableViewInfo
 {
 public:

@@ -1,7 +1,7 @@
-#include "mainwindow/SideBar.h"
+#include "mainwindow/workspace/SideBar.h"
 
-#include "mainwindow/FolderFileScan.h"
-#include "mainwindow/SideBarPaths.h"
+#include "mainwindow/workspace/FolderFileScan.h"
+#include "mainwindow/workspace/SideBarPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 
 #include "commands/Command.h"
 #include "core/ExtensionData.h"
-#include "mainwindow/SideBarWidgets.h"
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/SideBarWidgets.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 
 #include <QColor>
 #include <QFont>

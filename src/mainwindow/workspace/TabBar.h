@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/Command.h"
-#include "mainwindow/TableViewInfo.h"
+#include "mainwindow/workspace/TableViewInfo.h"
 #include "view/PaneTabBar.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "mainwindow/RecentFiles.h"
+#include "mainwindow/workspace/RecentFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>

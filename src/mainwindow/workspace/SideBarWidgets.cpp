@@ -1,6 +1,6 @@
-#include "mainwindow/SideBarWidgets.h"
+#include "mainwindow/workspace/SideBarWidgets.h"
 
-#include "mainwindow/SideBarPaths.h"
+#include "mainwindow/workspace/SideBarPaths.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "mainwindow/OpeningRules.h"
+#include "mainwindow/workspace/OpeningRules.h"
 
 #include "document/FileParameterLookup.h"
 #include "mainwindow/FileTransfer.h"
