@@ -29,11 +29,9 @@
 #include "view/TableView.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QSplitter>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -46,7 +44,6 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_commands(std::move(commands))
     , m_extensionOptions(std::move(extension_options))
     , m_config(std::move(config))
-    , m_defaultFolder(QDir::homePath())
 {
     m_fileHost = std::make_unique<MainWindowFileHost>(*this);
     m_toolHost = std::make_unique<MainWindowToolHost>(*this);
@@ -64,8 +61,6 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_fileHost);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
-    m_fileWatcher = new QFileSystemWatcher(this);
-    m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_fileWatcher);
     setupThemesWatcher();
     reloadThemes(false);
 
@@ -75,6 +70,10 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     check.showInCommandLauncher = m_settings.getBool(SettingId::EnableCheckForUpdates);
     if (check.action)
         check.action->setVisible(m_settings.getBool(SettingId::EnableCheckForUpdates));
+    // The workspace's widgets build their menus from the actions.
+    m_workspace = new Workspace(m_commands, m_settings, m_extensionOptions, *this, this);
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_workspace->fileWatcher());
+    followWorkspace();
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
     setupMenuBar();
@@ -88,22 +87,22 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     // The window always holds a table: the first, empty and untitled, unless files follow at
     // once to take its place.
     if (start == WindowStart::UntitledTable) {
-        addStartingTable();
+        m_workspace->addStartingTable();
     } else {
         // Should no opening come after all, the window is not left without a table.
         QTimer::singleShot(0, this, [this] {
             if (getAllTableViews().empty())
-                addStartingTable();
+                m_workspace->addStartingTable();
         });
     }
     setMinimumWidth(200);
 
     connectWorkspaceSignals();
-    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged);
+    connect(fileWatcher(), &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged);
     propagateSettings(true);
 
-    m_sideBar->setFileExtensionOptions(m_extensionOptions);
-    m_sideBar->refreshFolderFilters();
+    sideBar()->setFileExtensionOptions(m_extensionOptions);
+    sideBar()->refreshFolderFilters();
     updateWindowTitle();
     updateStatusBar();
 }
@@ -113,7 +112,8 @@ MainWindow::~MainWindow()
     // The preferences window tells this window when it is destroyed: it must go while the
     // window it tells is still whole.
     delete preferencesWindow();
-    // Nothing of the tables may reach a window that is half gone.
+    // Nothing of the tables may reach a window that is half gone, nor the workspace.
+    m_workspace->detachTables();
     for (TableView* view : getAllTableViews()) {
         disconnect(view, nullptr, this, nullptr);
         if (view->document()) {
@@ -158,68 +158,58 @@ void MainWindow::setupCentralWidget()
     m_verticalSplitter->setStretchFactor(0, 1);
     central_layout->addWidget(m_verticalSplitter, 1);
     setCentralWidget(m_centralWidget);
+    // The workspace goes after the central widget: the views in it let go of their documents
+    // before the documents close.
+    m_workspace->setParent(nullptr);
+    m_workspace->setParent(this);
 
-    m_sideBar = new SideBar(m_commands);
-    m_sideBar->setTableViewInfo(&m_tableInfo);
-    QSizePolicy side_policy = m_sideBar->sizePolicy();
+    SideBar* side_bar = sideBar();
+    QSizePolicy side_policy = side_bar->sizePolicy();
     side_policy.setHorizontalStretch(0);
-    m_sideBar->setSizePolicy(side_policy);
-    m_horizontalSplitter->addWidget(m_sideBar);
+    side_bar->setSizePolicy(side_policy);
+    m_horizontalSplitter->addWidget(side_bar);
 
-    setupPane();
-    m_horizontalSplitter->setSizes({250, 1000});
-}
-
-void MainWindow::setupPane()
-{
-    m_pane = new PaneView(m_commands);
-    m_panes.push_back(m_pane);
-    m_tabBar = new TabBar(m_commands);
-    m_tabBar->setTableViewInfo(&m_tableInfo);
-    m_tabBar->setFixedHeight(28);
-    m_pane->setTabBar(m_tabBar);
-    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, m_pane, &PaneView::onTabIndexChanged);
-    m_pane->setSettings(m_settings);
-    QSizePolicy policy = m_pane->sizePolicy();
+    PaneView* pane = currentPane();
+    QSizePolicy policy = pane->sizePolicy();
     policy.setHorizontalStretch(1);
-    m_pane->setSizePolicy(policy);
-    m_horizontalSplitter->addWidget(m_pane);
-    m_horizontalSplitter->setStretchFactor(m_horizontalSplitter->indexOf(m_pane), 1);
+    pane->setSizePolicy(policy);
+    m_horizontalSplitter->addWidget(pane);
+    m_horizontalSplitter->setStretchFactor(m_horizontalSplitter->indexOf(pane), 1);
 
-    connect(m_pane, &PaneView::addContextSignal, this, qOverload<Context>(&MainWindow::addContext));
-    connect(m_pane, &PaneView::removeContextSignal, this, qOverload<Context>(&MainWindow::removeContext));
-    connect(m_pane, &PaneView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
-    connect(m_pane, &PaneView::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged);
-    connect(m_pane, &PaneView::mainCellChangedSignal, this, &MainWindow::onMainCellChanged);
-    connect(m_pane, &PaneView::selectionChangedSignal, this, &MainWindow::onSelectionChanged);
-    connect(m_pane, &PaneView::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding);
-    connect(m_pane, &PaneView::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged);
-    connect(m_pane, &PaneView::loadFinishedSignal, this, &MainWindow::onLoadFinished);
+    connect(pane, &PaneView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
+    connect(pane, &PaneView::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged);
+    connect(pane, &PaneView::mainCellChangedSignal, this, &MainWindow::onMainCellChanged);
+    connect(pane, &PaneView::selectionChangedSignal, this, &MainWindow::onSelectionChanged);
+    connect(pane, &PaneView::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding);
+    connect(pane, &PaneView::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged);
+    m_horizontalSplitter->setSizes({250, 1000});
 }
 
 void MainWindow::connectWorkspaceSignals()
 {
-    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged);
-    connect(m_sideBar, &SideBar::sideBarItemActivatedSignal, this, &MainWindow::onSideBarItemActivated);
-    connect(m_sideBar, &SideBar::numOpenFoldersChangedSignal, this, &MainWindow::onNumOpenFoldersChanged);
-    connect(m_sideBar, &SideBar::openNewFileSignal, this, &MainWindow::openFile);
-    connect(m_tabBar, &TabBar::closeFileSignal, this, &MainWindow::closeFile);
-    connect(m_tabBar, &TabBar::closeFilesSignal, this, &MainWindow::closeFiles);
+    TabBar* tab_bar = tabBar();
+    SideBar* side_bar = sideBar();
+    connect(tab_bar, &TabBar::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged);
+    connect(side_bar, &SideBar::sideBarItemActivatedSignal, this, &MainWindow::onSideBarItemActivated);
+    connect(side_bar, &SideBar::numOpenFoldersChangedSignal, this, &MainWindow::onNumOpenFoldersChanged);
+    connect(side_bar, &SideBar::openNewFileSignal, this, &MainWindow::openFile);
+    connect(tab_bar, &TabBar::closeFileSignal, this, &MainWindow::closeFile);
+    connect(tab_bar, &TabBar::closeFilesSignal, this, &MainWindow::closeFiles);
 
     // The requests of the tab strip's and the side bar's menus go to the command slots of
     // their file.
     using PathSlot = bool (MainWindow::*)(QString);
-    connect(m_tabBar, &TabBar::closeFileCommandSignal, this, PathSlot(&MainWindow::commandCloseFile));
-    connect(m_tabBar, &TabBar::closeAllFilesCommandSignal, this, &MainWindow::commandCloseAllFiles);
-    connect(m_tabBar, &TabBar::newFileCommandSignal, this, &MainWindow::commandNewFile);
-    connect(m_tabBar, &TabBar::hideTabBarCommandSignal, this, &MainWindow::commandToggleShowTabBar);
-    connectFileMenuRequests(m_tabBar);
-    connectFileMenuRequests(m_sideBar);
-    connect(m_sideBar, &SideBar::openFileCommandSignal, this, PathSlot(&MainWindow::commandOpenFile));
-    connect(m_sideBar, &SideBar::closeFolderCommandSignal, this, PathSlot(&MainWindow::commandCloseFolder));
-    connect(m_sideBar, &SideBar::hideSideBarCommandSignal, this, &MainWindow::commandToggleShowSideBar);
-    connect(m_sideBar, &SideBar::toggleOpenFilesCommandSignal, this, &MainWindow::commandToggleShowSideBarOpenFiles);
-    connect(m_sideBar, &SideBar::toggleFoldersCommandSignal, this, &MainWindow::commandToggleShowSideBarFolders);
+    connect(tab_bar, &TabBar::closeFileCommandSignal, this, PathSlot(&MainWindow::commandCloseFile));
+    connect(tab_bar, &TabBar::closeAllFilesCommandSignal, this, &MainWindow::commandCloseAllFiles);
+    connect(tab_bar, &TabBar::newFileCommandSignal, this, &MainWindow::commandNewFile);
+    connect(tab_bar, &TabBar::hideTabBarCommandSignal, this, &MainWindow::commandToggleShowTabBar);
+    connectFileMenuRequests(tab_bar);
+    connectFileMenuRequests(side_bar);
+    connect(side_bar, &SideBar::openFileCommandSignal, this, PathSlot(&MainWindow::commandOpenFile));
+    connect(side_bar, &SideBar::closeFolderCommandSignal, this, PathSlot(&MainWindow::commandCloseFolder));
+    connect(side_bar, &SideBar::hideSideBarCommandSignal, this, &MainWindow::commandToggleShowSideBar);
+    connect(side_bar, &SideBar::toggleOpenFilesCommandSignal, this, &MainWindow::commandToggleShowSideBarOpenFiles);
+    connect(side_bar, &SideBar::toggleFoldersCommandSignal, this, &MainWindow::commandToggleShowSideBarFolders);
 }
 
 template <typename Bar>
@@ -245,9 +235,9 @@ void MainWindow::connectFileMenuRequests(Bar* bar)
 bool MainWindow::close()
 {
     // The active table is closed as many times as there were tables; a refusal ends it.
-    const int count = m_pane ? m_pane->tableViewCount() : 0;
+    const int count = currentPane() ? currentPane()->tableViewCount() : 0;
     for (int i = 0; i < count; ++i) {
-        if (!closeFile(m_activeTable))
+        if (!closeFile(activeTable()))
             return false;
     }
     return QMainWindow::close();
@@ -285,8 +275,8 @@ bool MainWindow::closeFindReplace()
 
 bool MainWindow::deselectAllButTheMainCell()
 {
-    if (m_activeTable)
-        m_activeTable->deselectAllButMainCell();
+    if (TableView* active = activeTable())
+        active->deselectAllButMainCell();
     removeContext(EntireLinesSelected, true);
     return true;
 }

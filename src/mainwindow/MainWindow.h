@@ -10,9 +10,9 @@
 #include "io/ImportSource.h"
 #include "mainwindow/MainWindowCommandSlots.h"
 #include "mainwindow/MainWindowForwardSlots.h"
-#include "mainwindow/workspace/RecentFiles.h"
 #include "mainwindow/StatusBarLabels.h"
-#include "mainwindow/workspace/TableViewInfo.h"
+#include "mainwindow/workspace/OpeningQuestions.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -63,7 +63,6 @@ class QLabel;
 class QMenu;
 class QShortcut;
 class QSplitter;
-class QStackedLayout;
 class QToolBar;
 class QVariantAnimation;
 class SideBar;
@@ -81,16 +80,17 @@ class ViewCommands;
 class WindowCommands;
 struct CliExpansionValues;
 
-// The editor window: the side bar, the pane of open tables with its tab bar, and the status
-// bar. It owns the open tables and keeps the action-state word from which every command's
-// availability follows. The commands and prompts are the handlers' (handlers/, prompts/); the
-// window's slots forward to them, and the handlers reach the window through the host adapters
-// (MainWindowFileHost.h, MainWindowToolHost.h, MainWindowViewHost.h), its friends.
+// The editor window: the title bar, the menus, the panels and the status bar around the open
+// tables, which its Workspace (workspace/Workspace.h) owns with the action-state word; the window
+// applies the word to its actions and answers the opening road's questions. The commands and
+// prompts are the handlers' (handlers/, prompts/); the window's slots forward to them, and the
+// handlers reach the window through the host adapters (MainWindowFileHost.h,
+// MainWindowToolHost.h, MainWindowViewHost.h), its friends.
 // What a window holds when it is built: the untitled table, or nothing yet because files
 // follow at once (openFiles), which leave the untitled table only where none of them opened.
 enum class WindowStart { UntitledTable, FilesFollow };
 
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public OpeningQuestions
 {
     Q_OBJECT
     Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
@@ -117,33 +117,29 @@ public:
     QLabel* titleLabel() const { return m_titleLabel; }
     QString windowTitleText() const { return m_windowTitle; }
 
-    // ---- Action-state contexts (MainWindowContexts.cpp) ----
-    void addContext(Context context, bool set_context);
-    void removeContext(Context context, bool set_context);
-    void setContext();
-    Context context() const { return m_context; }
-    TableView* activeTable() const { return m_activeTable; }
-    TableModel* activeModel() const { return m_activeModel; }
-
-    // ---- Table views and the workspace (MainWindowWorkspace.cpp) ----
-    // A view over a new untitled document (over the model when given) in the rows of "csv".
+    // ---- The open tables: forwards to the workspace (workspace/Workspace.h; the longer ones in
+    //      MainWindowWorkspace.cpp) for the handlers and the tests ----
+    Workspace& workspace() const { return *m_workspace; }
+    void addContext(Context context, bool set_context) { m_workspace->addContext(context, set_context); }
+    void removeContext(Context context, bool set_context) { m_workspace->removeContext(context, set_context); }
+    void setContext() { m_workspace->setContext(); }
+    Context context() const { return m_workspace->context(); }
+    TableView* activeTable() const { return m_workspace->activeTable(); }
+    TableModel* activeModel() const { return m_workspace->activeModel(); }
     TableView* makeTableView(Settings settings, TableModel* model = nullptr, TableDelegate* delegate = nullptr);
-    // A view over one of the window's documents, tied to the window as every table is.
     TableView* makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate = nullptr);
-    // The documents of the window's tables; the views show them and the window closes them.
-    DocumentManager* documents();
-    TableView* addNewTable();
-    void addTableToWorkspace(TableView* view, bool read_only);
-    TableView* getTableView(QString filepath) const;
-    std::vector<TableView*> getAllTableViews() const;
-    bool hasFilepath(TableView* view) const;
-    void switchToTab(int number);
-    // Removes the table from the workspace without a question.
-    bool closeFileWithoutPrompt(TableView* table_view);
-    PaneView* currentPane() const { return m_pane; }
-    TabBar* tabBar() const { return m_tabBar; }
-    SideBar* sideBar() const { return m_sideBar; }
-    QFileSystemWatcher* fileWatcher() const { return m_fileWatcher; }
+    DocumentManager* documents() { return m_workspace->documents(); }
+    TableView* addNewTable() { return m_workspace->addNewTable(); }
+    void addTableToWorkspace(TableView* view, bool read_only) { m_workspace->addTableToWorkspace(view, read_only); }
+    TableView* getTableView(QString filepath) const { return m_workspace->getTableView(std::move(filepath)); }
+    std::vector<TableView*> getAllTableViews() const { return m_workspace->getAllTableViews(); }
+    bool hasFilepath(TableView* view) const { return m_workspace->hasFilepath(view); }
+    void switchToTab(int number) { m_workspace->switchToTab(number); }
+    bool closeFileWithoutPrompt(TableView* table_view) { return m_workspace->closeFileWithoutPrompt(table_view); }
+    PaneView* currentPane() const { return m_workspace->pane(); }
+    TabBar* tabBar() const { return m_workspace->tabBar(); }
+    SideBar* sideBar() const { return m_workspace->sideBar(); }
+    QFileSystemWatcher* fileWatcher() const { return m_workspace->fileWatcher(); }
 
     // ---- Status bar and window title (MainWindowStatusBar.cpp) ----
     void updateStatsLabel();
@@ -167,27 +163,30 @@ public:
     int globalX() const;
     int globalY() const;
 
-    // ---- Opening and file parameters (MainWindowOpening.cpp) ----
+    // ---- Opening and file parameters: forwards to workspace/WorkspaceOpening.cpp ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
     TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
-    ExtensionData getExtensionData(QString extension) const;
-    // Delimiter texts of the extension rows; "(auto)" detected on the current table's file
-    // unless no_detection.
+    ExtensionData getExtensionData(QString extension) const { return m_workspace->getExtensionData(extension); }
     QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
     QString resolveDelimiterText(QString text, bool no_detection) const;
     LineEndingType getLineEndingForExtension(QString extension) const;
     EncodingType getEncodingForExtension(QString extension) const;
     ParsingStandard getParsingStandardForExtension(QString extension) const;
-    bool openFolder(QString folderpath);
-    void addRecentFilepath(QString filepath);
-    void removeRecentFilepath(QString filepath);
-    void cleanRecentFilepaths();
-    QStringList recentFilepaths() const { return m_recentFiles.paths(); }
+    bool openFolder(QString folderpath) { return m_workspace->openFolder(std::move(folderpath)); }
+    void addRecentFilepath(QString filepath) { m_workspace->addRecentFilepath(std::move(filepath)); }
+    void removeRecentFilepath(QString filepath) { m_workspace->removeRecentFilepath(std::move(filepath)); }
+    void cleanRecentFilepaths() { m_workspace->cleanRecentFilepaths(); }
+    QStringList recentFilepaths() const { return m_workspace->recentFiles().paths(); }
+    QString getCurrentFolderpath() const { return m_workspace->getCurrentFolderpath(); }
+    QString defaultFolder() const { return m_workspace->defaultFolder(); }
+
+    // ---- The window's side of opening (MainWindowOpening.cpp) ----
     // The "Open Recent File" submenu, rebuilt with every change of the list.
     QMenu* recentFilesMenu();
     void openFileInTextEditor(QString filepath, QString editor_path);
-    QString getCurrentFolderpath() const;
-    QString defaultFolder() const { return m_defaultFolder; }
+    // The opening road's questions, as boxes over the window.
+    LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;
+    void showUnopenedFiles(const QString& text) override;
 
     // ---- Prompt building and ending (MainWindowPrompts.cpp) ----
     // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
@@ -321,12 +320,11 @@ public slots:
     // ---- Action-state contexts (MainWindowContexts.cpp) ----
     void addContext(Context context);
     void removeContext(Context context);
-    void setActiveTable(TableView* table_view);
+    void setActiveTable(TableView* table_view) { m_workspace->setActiveTable(table_view); }
     void onNumOpenFoldersChanged(int num_folders);
 
-    // ---- Table views and the workspace (MainWindowWorkspace.cpp) ----
-    void onLoadFinished(TableView* view);
-    void onTableViewDestroyed();
+    // ---- Table views and the workspace (workspace/Workspace.cpp, forwarded) ----
+    void onLoadFinished(TableView* view) { m_workspace->onLoadFinished(view); }
 
     // ---- Status bar and window title (MainWindowStatusBar.cpp) ----
     void updateStatusBar();
@@ -426,7 +424,6 @@ private:
     // ---- Construction steps (MainWindow.cpp) ----
     void setupTitleBar();
     void setupCentralWidget();
-    void setupPane();
     void connectWorkspaceSignals();
     // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
     template <typename Bar>
@@ -434,33 +431,29 @@ private:
     void setupStatusBar();
 
     // ---- Opening (MainWindowOpening.cpp) ----
-    enum class LargeFileAnswer { ReadOnly, Edit, Skip };
-    LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file);
-    // Read-only from the setting, the write probe and the size question; false: skip the file.
-    bool decideReadOnly(const QString& filepath, bool* read_only);
-    // Opens each readable file of the list that no table shows yet, with make_table; names
-    // every path that opened nothing, with the reason, in one box that does not block.
-    bool openEach(const QStringList& filepath_list, bool preference_rule,
-                  const std::function<TableView*(const QString&, bool)>& make_table);
-    // The activation, context and initial-table steps after tables were opened.
-    bool finishOpening(TableView* first);
-    // The empty untitled table a window holds when no file is open in it.
-    void addStartingTable();
-    // A table whose load runs on a thread leaves the workspace with a message when it fails.
-    void closeIfLoadFails(TableView* view, const QString& filepath);
-    // Opens the file in the resolved parameters as a document and places its view; a load of
-    // the same request that began early is shown instead of a new one.
-    TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params,
-                         EarlyLoads* early = nullptr);
     // The import questions of "Detect Imported File Type Upon Opening File": one for all JSON and
     // XML files of the list, or one per file; the files sent to the import window leave the list.
     QStringList handleImportableFiles(QStringList filepath_list);
     QStringList askImportEach(QStringList filepath_list);
 
-    // ---- The table a command acts on (MainWindowWorkspace.cpp, MainWindowDataForwards.cpp) ----
+    // ---- What the window follows of the workspace (MainWindowWorkspace.cpp) ----
+    // Connects the workspace's signals to the window's steps below.
+    void followWorkspace();
+    // The window's ties to a new view: status bar, file roads, the pages of the active table.
+    void onTableViewMade(TableView* view);
+    void onTableOpened(TableView* view);
+    void onTableClosing(TableView* view);
+    void onTableLoaded(TableView* view);
+    void onActiveTableLeaving(TableView* shown);
+    void onActiveTableChanged(TableView* view);
+    void onRecentFilesChanged();
+    // The word applied to the panels' pages and the actions (MainWindowContexts.cpp).
+    void applyContext(Context context);
+
+    // ---- The table a command acts on (MainWindowDataForwards.cpp) ----
     // The target of a command slot: the table of the path, else the pane's current table.
-    TableView* commandTarget(const QString& filepath) const override;
-    TableView* currentTable() const;
+    TableView* commandTarget(const QString& filepath) const override { return m_workspace->commandTarget(filepath); }
+    TableView* currentTable() const { return m_workspace->currentTable(); }
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
 
@@ -501,27 +494,16 @@ private:
     ExtensionDataVec m_extensionOptions;
     MainWindowConfig m_config;
 
-    // Workspace.
+    // The splitters that place the workspace's widgets and the panels.
     QWidget* m_centralWidget = nullptr;
     QWidget* m_topWidget = nullptr;
     QSplitter* m_horizontalSplitter = nullptr;
     QSplitter* m_verticalSplitter = nullptr;
-    SideBar* m_sideBar = nullptr;
-    std::vector<PaneView*> m_panes;
-    PaneView* m_pane = nullptr;
-    TabBar* m_tabBar = nullptr;
-    QWidget* m_tableStackWidget = nullptr;
-    QStackedLayout* m_tableStack = nullptr;
-    LiveTableViewInfo m_tableInfo;
-    QFileSystemWatcher* m_fileWatcher = nullptr;
-    DocumentManager* m_documents = nullptr;
+    // The open tables and the action-state word; a child of the window placed after its central
+    // widget (setupCentralWidget), so that it goes after the views it holds the documents of.
+    Workspace* m_workspace = nullptr;
 
-    // The active table and the action-state word.
-    TableView* m_activeTable = nullptr;
-    TableModel* m_activeModel = nullptr;
-    TableDelegate* m_activeDelegate = nullptr;
-    Context m_context = Context(FileOpen | Navigating);
-    // Context and last applied word: the action walk is skipped while the word is unchanged.
+    // The last applied word: the action walk is skipped while the word is unchanged.
     Context m_appliedContext = Context(0);
     bool m_contextApplied = false;
 
@@ -539,13 +521,11 @@ private:
     SideButton* m_filePropertiesButton = nullptr;
 
     // Window values kept with the configuration.
-    QString m_defaultFolder;
     QStringList m_preferenceFilePaths;
     bool m_useThousandsSeparator = true;
     bool m_hideColsWithNoData = false;
     bool m_excludeEmptyCells = false;
     int m_fileAnalysisTabIndex = 5;
-    RecentFiles m_recentFiles;
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);

@@ -38,14 +38,14 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
     // A hidden panel reports the size it will open with again.
     const int side = splitterSize(m_horizontalSplitter, 0);
     config.sideBarShowWidth = side != 0 ? side : m_sideBarShowWidth;
-    if (m_pane)
-        config.editorPaneShowHeight = m_pane->editorPaneShowHeight();
+    if (currentPane())
+        config.editorPaneShowHeight = currentPane()->editorPaneShowHeight();
     const int bottom = splitterSize(m_verticalSplitter, 2);
     config.bottomPanelShowHeight = bottom != 0 ? bottom : m_bottomPanelShowHeight;
 
-    config.defaultOpenFolderpath = m_defaultFolder;
-    config.sidebarFolderpathList = m_sideBar ? m_sideBar->folderPaths() : QStringList();
-    config.recentFilepathList = m_recentFiles.paths().mid(0, kStoredRecentFiles);
+    config.defaultOpenFolderpath = defaultFolder();
+    config.sidebarFolderpathList = sideBar() ? sideBar()->folderPaths() : QStringList();
+    config.recentFilepathList = recentFilepaths().mid(0, kStoredRecentFiles);
     // These values are the window's own, so a window given this configuration takes them.
     config.hasDefaultOpenFolderpath = true;
     config.hasSidebarFolderpathList = true;
@@ -65,18 +65,18 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
 void MainWindow::setConfig(MainWindowConfig config)
 {
     if (config.hasDefaultOpenFolderpath)
-        m_defaultFolder = config.defaultOpenFolderpath;
+        m_workspace->setDefaultFolder(config.defaultOpenFolderpath);
     for (const QString& folder : std::as_const(config.sidebarFolderpathList))
-        m_sideBar->openFolder(folder, -1, QString());
+        sideBar()->openFolder(folder, -1, QString());
     if (config.hasRecentFilepathList) {
-        m_recentFiles.setPaths(config.recentFilepathList);
-        m_recentFiles.fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+        m_workspace->setRecentFilepaths(config.recentFilepathList);
+        m_workspace->recentFiles().fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
     }
 
     m_sideBarShowWidth = config.sideBarShowWidth;
     m_bottomPanelShowHeight = config.bottomPanelShowHeight;
     if (config.editorPaneShowHeight > 0)
-        m_pane->setEditorPaneShowHeight(config.editorPaneShowHeight);
+        currentPane()->setEditorPaneShowHeight(config.editorPaneShowHeight);
 
     // The panels' settings came from the application already; only the splitters follow them.
     const int side = m_settings.getBool(SettingId::ShowSideBar) ? m_sideBarShowWidth : 0;
@@ -98,14 +98,14 @@ void MainWindow::setConfig(MainWindowConfig config)
         m_bottomPanelShowHeight = config.bottomPanelShowHeight;
 
     m_settings.setBool(SettingId::ShowSideBarOpenFiles, config.showSideBarOpenFiles);
-    m_sideBar->showOpenFiles(config.showSideBarOpenFiles);
+    sideBar()->showOpenFiles(config.showSideBarOpenFiles);
     m_settings.setBool(SettingId::ShowSideBarFolders, config.showSideBarFolders);
-    m_sideBar->showFolders(config.showSideBarFolders);
+    sideBar()->showFolders(config.showSideBarFolders);
 
-    if ((m_context & Editing) && m_activeTable)
-        m_activeTable->stopEditing(true);
+    if ((context() & Editing) && activeTable())
+        activeTable()->stopEditing(true);
     m_settings.setBool(SettingId::ShowEditorPane, config.showEditorPane);
-    m_pane->showEditorPane(config.showEditorPane, false);
+    currentPane()->showEditorPane(config.showEditorPane, false);
 
     m_useThousandsSeparator = config.useThousandsSeparator;
     m_hideColsWithNoData = config.hideColsWithNoData;

@@ -56,7 +56,7 @@ MainWindow::PromptOpener MainWindow::statusLabelPromptSlot(const QObject* watche
     if (watched == m_status.filters)
         return &MainWindow::onFiltersOptionsPrompt;
     // The table's size cannot change while it is read-only.
-    if (watched == m_status.tableSize && !(m_context & ReadOnly))
+    if (watched == m_status.tableSize && !(context() & ReadOnly))
         return &MainWindow::onTableDimensionsOptionsPrompt;
     return nullptr;
 }
@@ -91,12 +91,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const Context word = m_context;
+    const Context word = context();
     const auto has = [word](Context flag) { return (word & flag) != 0; };
     if (has(Navigating) && has(LauncherOpen)) {
         closeLauncher();
-    } else if (has(Editing) && !has(ReadOnly) && m_activeTable) {
-        m_activeTable->stopEditing(true);
+    } else if (has(Editing) && !has(ReadOnly) && activeTable()) {
+        activeTable()->stopEditing(true);
     } else if (has(Navigating) && has(FindReplaceOpen) && !has(LauncherOpen)) {
         closeFindReplace();
     } else if (!has(Navigating) || !has(EntireLinesSelected) || has(FindReplaceOpen) || has(LauncherOpen)) {
@@ -141,8 +141,8 @@ void MainWindow::changeEvent(QEvent* event)
             followSystemTheme();
         }
     }
-    if (type == QEvent::ActivationChange && m_pane) {
-        if (TableView* table = m_pane->currentTableView()) {
+    if (type == QEvent::ActivationChange && currentPane()) {
+        if (TableView* table = currentPane()->currentTableView()) {
             // The find bar keeps its focus; the window's own handling stops here.
             const QWidget* find_bar = findChild<QWidget*>(QStringLiteral("find_replace_widget"));
             if (find_bar && isInside(QApplication::focusWidget(), find_bar))
@@ -188,7 +188,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             continue;
         const QString path = url.toLocalFile();
         if (QFileInfo(path).isDir())
-            m_sideBar->openFolder(path, -1, QString());
+            sideBar()->openFolder(path, -1, QString());
         else
             files << path;
     }

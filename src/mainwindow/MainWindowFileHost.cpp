@@ -20,7 +20,8 @@
 
 void MainWindowFileHost::updateFileOnDiskContext()
 {
-    if (m_window.m_activeTable && m_window.hasFilepath(m_window.m_activeTable) && !m_window.m_activeTable->isLoading())
+    TableView* active = m_window.workspace().activeTable();
+    if (active && m_window.hasFilepath(active) && !active->isLoading())
         m_window.addContext(FileOnDisk, true);
     else
         m_window.removeContext(FileOnDisk, true);
@@ -43,12 +44,12 @@ bool MainWindowFileHost::showsFile(TableView* table) const
 
 bool MainWindowFileHost::isTableSaved(TableView* table) const
 {
-    return m_window.m_tableInfo.isSaved(table);
+    return m_window.workspace().tableInfo().isSaved(table);
 }
 
 TableView* MainWindowFileHost::activeFileTable() const
 {
-    return m_window.m_activeTable;
+    return m_window.workspace().activeTable();
 }
 
 void MainWindowFileHost::activateTable(TableView* table)
@@ -96,9 +97,9 @@ bool MainWindowFileHost::closeTableView(TableView* table)
 
 void MainWindowFileHost::followSavedAs(TableView* table, const QString& old_path, const QString& new_path)
 {
-    m_window.m_tabBar->onSavedStatusChanged(true, table);
-    m_window.m_sideBar->updateTableView(table);
-    m_window.m_tabBar->updateTableView(table);
+    m_window.workspace().tabBar()->onSavedStatusChanged(true, table);
+    m_window.workspace().sideBar()->updateTableView(table);
+    m_window.workspace().tabBar()->updateTableView(table);
     m_window.outsideChangeWatcher()->replacePath(old_path, new_path);
     m_window.addRecentFilepath(new_path);
     m_window.updateWindowTitle();
@@ -108,11 +109,11 @@ void MainWindowFileHost::followRenamedFile(TableView* table, const QString& old_
 {
     m_window.outsideChangeWatcher()->replacePath(table->document()->filePath(), new_path);
     setTableFilePath(table, new_path);
-    m_window.m_sideBar->updateTableView(table);
-    m_window.m_tabBar->updateTableView(table);
+    m_window.workspace().sideBar()->updateTableView(table);
+    m_window.workspace().tabBar()->updateTableView(table);
     m_window.removeRecentFilepath(old_path);
     m_window.addRecentFilepath(new_path);
-    if (table == m_window.m_activeTable) {
+    if (table == m_window.workspace().activeTable()) {
         m_window.updateWindowTitle();
         m_window.onFilePropertiesChanged();
     }
@@ -143,15 +144,15 @@ FileCommandHost::LargeFileChoice MainWindowFileHost::askLargeNewFile(qint64 mebi
 
 QString MainWindowFileHost::dialogStartFolder()
 {
-    if (!QDir(m_window.m_defaultFolder).exists())
-        m_window.m_defaultFolder = QDir::homePath();
+    if (!QDir(m_window.workspace().defaultFolder()).exists())
+        m_window.workspace().setDefaultFolder(QDir::homePath());
     const QString current = m_window.getCurrentFolderpath();
-    return current.isEmpty() ? m_window.m_defaultFolder : current;
+    return current.isEmpty() ? m_window.workspace().defaultFolder() : current;
 }
 
 void MainWindowFileHost::setDefaultFolder(const QString& folderpath)
 {
-    m_window.m_defaultFolder = folderpath;
+    m_window.workspace().setDefaultFolder(folderpath);
 }
 
 bool MainWindowFileHost::openFolderInSideBar(const QString& folderpath)
@@ -161,15 +162,15 @@ bool MainWindowFileHost::openFolderInSideBar(const QString& folderpath)
 
 QStringList MainWindowFileHost::sideBarFolders() const
 {
-    return m_window.m_sideBar->folderPaths();
+    return m_window.workspace().sideBar()->folderPaths();
 }
 
 void MainWindowFileHost::closeSideBarFolder(const QString& folderpath)
 {
     if (folderpath.isEmpty())
-        m_window.m_sideBar->closeFolder();
+        m_window.workspace().sideBar()->closeFolder();
     else
-        m_window.m_sideBar->closeFolder(folderpath);
+        m_window.workspace().sideBar()->closeFolder(folderpath);
 }
 
 bool MainWindowFileHost::askFolderToClose()
@@ -233,13 +234,13 @@ void MainWindowFileHost::openInTextEditor(const QString& filepath, const QString
 void MainWindowFileHost::toggleFileSetting(SettingId id)
 {
     m_window.m_settings.toggleBool(id);
-    m_window.m_pane->processSettings();
+    m_window.workspace().pane()->processSettings();
 }
 
 void MainWindowFileHost::setFileSettingText(SettingId id, const QString& text)
 {
     m_window.m_settings.setString(id, text);
-    m_window.m_pane->processSettings();
+    m_window.workspace().pane()->processSettings();
 }
 
 bool MainWindowFileHost::askChangedExternallyBehavior()
@@ -295,5 +296,5 @@ void MainWindowFileHost::showSavedFileProperties()
 
 void MainWindowFileHost::forgetPromptOptions()
 {
-    m_window.m_pane->clearPrevOptionList();
+    m_window.workspace().pane()->clearPrevOptionList();
 }

@@ -93,8 +93,8 @@ void MainWindow::setLanguage(LanguageType language)
         measureMenuBar();
         fitTitleBar(-1);
     }
-    if (m_sideBar)
-        m_sideBar->retranslate();
+    if (sideBar())
+        sideBar()->retranslate();
     if (m_utilitiesPanel)
         m_utilitiesPanel->retranslate();
     if (m_sideBarButton)

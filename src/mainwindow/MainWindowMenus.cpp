@@ -366,11 +366,11 @@ void MainWindow::retranslateMenu(QMenu* menu)
 
 void MainWindow::moveRecentFilepathToFront(QString path)
 {
-    if (!m_recentFiles.contains(path)) {
+    if (!m_workspace->recentFiles().contains(path)) {
         addRecentFilepath(path);
         return;
     }
-    m_recentFiles.moveToFront(path);
+    m_workspace->moveRecentFilepathToFront(path);
     QMenu* menu = recentFilesMenu();
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
@@ -383,7 +383,7 @@ void MainWindow::moveRecentFilepathToFront(QString path)
         return;
     }
     // Beyond the entries the submenu shows: show the list as it is now.
-    m_recentFiles.fillMenu(menu, this, &MainWindow::openRecentFile);
+    m_workspace->recentFiles().fillMenu(menu, this, &MainWindow::openRecentFile);
 }
 
 void MainWindow::updateMenuBarColors()

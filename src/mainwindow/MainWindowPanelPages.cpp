@@ -53,12 +53,12 @@ void MainWindow::setupPanelPages()
                 m_filePropertiesPage = page;
                 connectFileProperties();
                 page->applySettings(m_settings);
-                page->setContext(m_context);
+                page->setContext(context());
             });
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::filterManagerPageMadeSignal, this,
             [this](FilterManagerWidget* page) {
                 m_filterManagerPage = page;
-                page->setContext(m_context);
+                page->setContext(context());
             });
     // The page starts from the list the shortcuts were made from; its changes make them anew.
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::cliCommandsPageMadeSignal, this,
@@ -108,7 +108,7 @@ void MainWindow::connectFileProperties()
     F* page = m_filePropertiesPage;
     const auto forward = [this, page](auto signal, auto operation) {
         connect(page, signal, this, [this, operation](auto... values) {
-            if (TableView* table = m_pane->currentTableView())
+            if (TableView* table = currentPane()->currentTableView())
                 (table->*operation)(values...);
         });
     };
@@ -130,7 +130,7 @@ void MainWindow::connectFileProperties()
     // The sizing operations take a second flag: the page needs no signal back.
     const auto sized = [this, page](auto signal, auto operation) {
         connect(page, signal, this, [this, operation](auto value) {
-            if (TableView* table = m_pane->currentTableView())
+            if (TableView* table = currentPane()->currentTableView())
                 (table->*operation)(value, false);
         });
     };
@@ -206,7 +206,7 @@ FindReplaceQuery MainWindow::findBarQuery(bool from_line_edits) const
 void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
 {
     m_viewCommands->setFindQuery(query);
-    if (TableView* table = m_pane->currentTableView())
+    if (TableView* table = currentPane()->currentTableView())
         table->onFindReplaceQueryChanged(query);
 }
 
@@ -215,8 +215,8 @@ void MainWindow::onFindReplaceClosed()
     m_findBar->hide();
     // The results list belongs to the bar's search: it goes with the bar.
     m_findResults->hide();
-    m_pane->setFocus(Qt::OtherFocusReason);
-    if (TableView* table = m_pane->currentTableView()) {
+    currentPane()->setFocus(Qt::OtherFocusReason);
+    if (TableView* table = currentPane()->currentTableView()) {
         if (TableModel* model = table->tableModel())
             model->resetFindReplaceQuery();
     }
@@ -233,7 +233,7 @@ void MainWindow::onFindAllResultSelected(Range cell)
     TableView* table = m_findResults->searchedTable();
     if (!table || !table->tableModel())
         return;
-    if (table != m_activeTable)
+    if (table != activeTable())
         setActiveTable(table);
     const FindReplaceQuery query = findBarQuery(false);
     const Range model_cell = table->tableModel()->rangeToModel(cell);
@@ -295,14 +295,14 @@ CliExpansionValues MainWindow::cliExpansionValues(TableView* table) const
 TerminalWidget* MainWindow::openTerminalTab()
 {
     BottomPanelWidget* panel = bottomPanelWidget();
-    const QString folder = tableFolderPath(m_pane->currentTableView());
+    const QString folder = tableFolderPath(currentPane()->currentTableView());
     int index = panel->indexOfTab(QStringLiteral("Terminal"));
     TerminalWidget* terminal = nullptr;
     if (index < 0) {
         terminal = new TerminalWidget;
         QPointer<MainWindow> window = this;
         terminal->setCurrentFileDirectoryProvider([window]() -> QString {
-            TableView* table = window ? window->m_pane->currentTableView() : nullptr;
+            TableView* table = window ? window->currentPane()->currentTableView() : nullptr;
             return table && table->tableModel() ? table->tableModel()->getFilePath() : QString();
         });
         if (!folder.isEmpty())
@@ -320,8 +320,8 @@ TerminalWidget* MainWindow::openTerminalTab()
     showBottomPanel(true, false);
     terminal->setFocus(Qt::OtherFocusReason);
     // A prompt that ran this (the palette, the run chooser) hands the focus on when it goes.
-    if (m_pane->launcher())
-        m_pane->setFocusAfterLauncher(terminal);
+    if (currentPane()->launcher())
+        currentPane()->setFocusAfterLauncher(terminal);
     return terminal;
 }
 
@@ -338,7 +338,7 @@ bool MainWindow::runCliCommandAt(int command_index)
     const CliCommandVector commands = page->getCliCommands();
     if (command_index < 0 || command_index >= int(commands.size()))
         return false;
-    TableView* table = m_pane->currentTableView();
+    TableView* table = currentPane()->currentTableView();
     if (!table || !table->tableModel())
         return false;
     const CliCommand& command = commands[size_t(command_index)];
@@ -368,8 +368,8 @@ void MainWindow::removeCliCommandAt(int command_index)
     CliCommandsWidget* page = cliCommandsWidget();
     if (!page || command_index < 0 || command_index >= int(page->getCliCommands().size()))
         return;
-    m_pane->closeLauncher();
-    m_pane->clearPrevOptionList();
+    currentPane()->closeLauncher();
+    currentPane()->clearPrevOptionList();
     page->removeCliCommand(command_index);
 }
 

@@ -123,8 +123,8 @@ void MainWindow::showSideBar(bool show, bool animate)
     if (!target)
         return;
     const int capped = std::min(*target, 2 * width() / 3);
-    if (show && m_activeTable)
-        m_utilitiesPanel->setTableView(m_activeTable);
+    if (show && activeTable())
+        m_utilitiesPanel->setTableView(activeTable());
     if (animate)
         runPanelAnimation(m_sideBarAnimation, current, capped);
     else
@@ -134,7 +134,7 @@ void MainWindow::showSideBar(bool show, bool animate)
 void MainWindow::showTabBar(bool show, bool animate)
 {
     recordPanelSetting(m_settings, SettingId::ShowTabBar, show);
-    const int current = m_tabBar->height();
+    const int current = tabBar()->height();
     const std::optional<int> target = panelTarget(current, show, m_tabBarShowHeight);
     // A tab bar stretched very tall comes back at its usual height.
     if (current > 100)
@@ -187,15 +187,15 @@ void MainWindow::showBottomPanel(bool show, bool animate)
 
 void MainWindow::showEditorPane(bool show, bool animate)
 {
-    if ((m_context & Editing) && m_activeTable)
-        m_activeTable->stopEditing(true);
+    if ((context() & Editing) && activeTable())
+        activeTable()->stopEditing(true);
     recordPanelSetting(m_settings, SettingId::ShowEditorPane, show);
-    m_pane->showEditorPane(show, animate);
+    currentPane()->showEditorPane(show, animate);
 }
 
 void MainWindow::setTabbarHeightSlot(const QVariant& height)
 {
-    m_tabBar->setFixedHeight(height.toInt());
+    tabBar()->setFixedHeight(height.toInt());
 }
 
 void MainWindow::setSidebarWidthSlot(const QVariant& width)

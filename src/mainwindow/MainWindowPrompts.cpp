@@ -14,10 +14,10 @@
 
 Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
 {
-    if (m_activeTable) {
+    if (activeTable()) {
         if (stop_editing)
-            m_activeTable->stopEditing(true);
-        m_activeTable->clearHighlights();
+            activeTable()->stopEditing(true);
+        activeTable()->clearHighlights();
     }
     auto* launcher = new Launcher(m_settings);
     launcher->setPromptText(prompt_text);
@@ -25,8 +25,8 @@ Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
     // A scroll position saved for this prompt is only Escape's to restore: an answer drops it.
     // Connected before the caller's answer slot, so a next step may save the position again.
     connect(launcher, &Launcher::launcherResponseSignal, this, [this] {
-        if (m_activeTable)
-            m_activeTable->forgetScrollPosition();
+        if (activeTable())
+            activeTable()->forgetScrollPosition();
     });
     return launcher;
 }
@@ -34,7 +34,7 @@ Launcher* MainWindow::makePrompt(const QString& prompt_text, bool stop_editing)
 void MainWindow::showPrompt(Launcher* launcher)
 {
     m_launcher = launcher;
-    m_pane->setLauncher(launcher);
+    currentPane()->setLauncher(launcher);
 }
 
 void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen)
@@ -45,23 +45,23 @@ void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown
         prompt = launcher->promptLabel()->text();
     auto* crumb = new PrevOptionWidget(prompt, shown_answer);
     connect(crumb, &PrevOptionWidget::expandThisSignal, this, [reopen = std::move(reopen)] { reopen(); });
-    m_pane->addPrevOptionWidget(crumb);
+    currentPane()->addPrevOptionWidget(crumb);
 }
 
 void MainWindow::closeLauncher()
 {
-    m_pane->clearPrevOptionList();
-    m_pane->closeLauncher();
+    currentPane()->clearPrevOptionList();
+    currentPane()->closeLauncher();
     // A theme previewed by the prompt gives way to the stored one.
     const Theme theme = m_settings.getTheme();
     m_settings.setTheme(theme);
     emit setThemeSignal(theme);
     setThemeStyleSheet(theme);
-    if (m_activeTable) {
-        m_activeTable->clearHighlights();
-        m_activeTable->clearRowLines();
-        m_activeTable->clearColLines();
-        m_activeTable->restoreScrollPosition();
+    if (activeTable()) {
+        activeTable()->clearHighlights();
+        activeTable()->clearRowLines();
+        activeTable()->clearColLines();
+        activeTable()->restoreScrollPosition();
     }
 }
 
@@ -72,7 +72,7 @@ Launcher* MainWindow::launcher() const
 
 void MainWindow::clearBreadcrumbs()
 {
-    m_pane->clearPrevOptionList();
+    currentPane()->clearPrevOptionList();
 }
 
 TableView* MainWindow::currentPromptTable() const

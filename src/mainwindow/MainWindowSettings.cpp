@@ -58,8 +58,8 @@ void MainWindow::propagateSettings(bool theme_changed)
         preferences->applySettings(m_settings);
     if (m_filePropertiesPage)
         m_filePropertiesPage->applySettings(m_settings);
-    if (m_pane)
-        m_pane->setSettings(m_settings);
+    if (currentPane())
+        currentPane()->setSettings(m_settings);
     if (theme_changed)
         setThemeStyleSheet(m_settings.getTheme());
 }
@@ -87,8 +87,8 @@ void MainWindow::setFileExtensionOptions(ExtensionDataVec extensions)
 {
     if (extensions != m_extensionOptions)
         m_extensionOptions = std::move(extensions);
-    if (m_sideBar) {
-        m_sideBar->setFileExtensionOptions(m_extensionOptions);
-        m_sideBar->refreshFolderFilters();
+    if (sideBar()) {
+        sideBar()->setFileExtensionOptions(m_extensionOptions);
+        sideBar()->refreshFolderFilters();
     }
 }

@@ -202,22 +202,22 @@ bool MainWindow::onDuplicateColsMultipleTimesPrompt()
 
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, m_activeTable, num_rows_str);
+    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, activeTable(), num_rows_str);
 }
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertColumns, m_activeTable, num_rows_str);
+    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertColumns, activeTable(), num_rows_str);
 }
 
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateRows, m_activeTable, num_rows_str);
+    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateRows, activeTable(), num_rows_str);
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateColumns, m_activeTable, num_cols_str);
+    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateColumns, activeTable(), num_cols_str);
 }
 
 bool MainWindow::onDuplicateCellContentsToPrompt()
@@ -227,7 +227,7 @@ bool MainWindow::onDuplicateCellContentsToPrompt()
 
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string)
 {
-    return m_dataCommands->rowColPrompts().onDuplicateCellContentsToAnswer(m_activeTable, duplicate_to_string);
+    return m_dataCommands->rowColPrompts().onDuplicateCellContentsToAnswer(activeTable(), duplicate_to_string);
 }
 
 bool MainWindow::onMoveCellContentsToPrompt()

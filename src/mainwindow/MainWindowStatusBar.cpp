@@ -163,9 +163,9 @@ void MainWindow::setupStatusBar()
 
 void MainWindow::updateStatusBar()
 {
-    if (!m_activeTable || !m_status.fileMode)
+    if (!activeTable() || !m_status.fileMode)
         return;
-    const TableDocument* document = m_activeTable->document();
+    const TableDocument* document = activeTable()->document();
     const FileFormat& format = document->format();
     m_status.fileMode->setText(document->isReadOnly() ? tr("Read-Only") : tr("Editable"));
     m_status.fileMode->adjustSize();
@@ -182,20 +182,20 @@ void MainWindow::updateStatusBar()
     m_status.encoding->adjustSize();
     m_status.lineEnding->setText(lineEndingToShortText(format.lineEnding, true, true));
     m_status.lineEnding->adjustSize();
-    m_status.filters->setText(filtersText(m_activeModel, m_settings));
+    m_status.filters->setText(filtersText(activeModel(), m_settings));
     m_status.filters->adjustSize();
     updateStatsLabel();
 }
 
 void MainWindow::updateStatsLabel()
 {
-    if (!m_status.stats || !m_pane)
+    if (!m_status.stats || !currentPane())
         return;
-    if (m_context & ReadOnly) {
+    if (context() & ReadOnly) {
         m_status.stats->setText(QString::fromLatin1(kNoStats));
         return;
     }
-    const TableView* current = m_pane->currentTableView();
+    const TableView* current = currentPane()->currentTableView();
     TableModel* model = current ? current->tableModel() : nullptr;
     if (!model)
         return;
@@ -209,7 +209,7 @@ void MainWindow::updateStatsLabel()
 
 void MainWindow::onStatsLabelUpdated(QString label_str)
 {
-    const TableView* current = m_pane ? m_pane->currentTableView() : nullptr;
+    const TableView* current = currentPane() ? currentPane()->currentTableView() : nullptr;
     if (!current || sender() != current->tableModel())
         return;
     m_status.stats->setText(label_str);
@@ -237,7 +237,7 @@ void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_
 {
     // A table sends its size directly and through the pane; only the current one counts.
     if (auto* view = qobject_cast<TableView*>(sender())) {
-        if (!m_pane || view != m_pane->currentTableView())
+        if (!currentPane() || view != currentPane()->currentTableView())
             return;
     }
     QString text = tr("%1 x %2").arg(counted(num_raw_rows, kRows, true), counted(num_raw_cols, kColumns, true));
@@ -259,10 +259,10 @@ void MainWindow::onMainCellLengthChanged(int cell_length)
 
 void MainWindow::retranslateStatusBar()
 {
-    if (!m_status.fileMode || !m_activeTable)
+    if (!m_status.fileMode || !activeTable())
         return;
     updateStatusBar();
-    const TableView* current = m_pane->currentTableView();
+    const TableView* current = currentPane()->currentTableView();
     if (TableModel* model = current ? current->tableModel() : nullptr) {
         onTableSizeChanged(model->rowCountRaw(), model->columnCountRaw(), model->rowCountModel(),
                            model->columnCountModel());
@@ -270,7 +270,7 @@ void MainWindow::retranslateStatusBar()
         model->getSelectionSize(size);
         onSelectionSizeChanged(size);
     }
-    if (TableModel* model = m_activeTable->tableModel()) {
+    if (TableModel* model = activeTable()->tableModel()) {
         qsizetype length = 0;
         model->mainCellShown(&length);
         onMainCellLengthChanged(int(length));
@@ -286,7 +286,7 @@ void MainWindow::onSelectionExpanding(AbstractTableView*) {}
 
 void MainWindow::updateWindowTitle()
 {
-    const QString title = m_activeModel ? QStringLiteral("%1 - %2").arg(m_activeModel->getFileName(), m_windowTitleBase)
+    const QString title = activeModel() ? QStringLiteral("%1 - %2").arg(activeModel()->getFileName(), m_windowTitleBase)
                                         : QStringLiteral("Quillgrid");
     m_windowTitle = title;
     QLabel measure(title);

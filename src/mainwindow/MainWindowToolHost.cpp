@@ -31,7 +31,7 @@ void MainWindowToolHost::activateToolTable(TableView* table)
 
 TableView* MainWindowToolHost::activeToolTable() const
 {
-    return m_window.m_activeTable;
+    return m_window.workspace().activeTable();
 }
 
 TableView* MainWindowToolHost::findToolTable(const QString& filepath) const
@@ -75,15 +75,15 @@ void MainWindowToolHost::makeTableUntitled(TableView* table)
     const QString path = model ? model->getFilePath() : QString();
     if (!path.isEmpty() && m_window.outsideChangeWatcher()->isTracked(path))
         m_window.outsideChangeWatcher()->removePath(path);
-    if (!path.isEmpty() && m_window.m_fileWatcher->files().contains(path))
-        m_window.m_fileWatcher->removePath(path);
+    if (!path.isEmpty() && m_window.workspace().fileWatcher()->files().contains(path))
+        m_window.workspace().fileWatcher()->removePath(path);
     if (model)
         model->setFilePath(QString());
     table->updateFileAnalysisWindow();
     table->setUndoStackClean();
-    m_window.m_sideBar->updateTableView(table);
-    m_window.m_tabBar->updateTableView(table);
-    if (table == m_window.m_activeTable) {
+    m_window.workspace().sideBar()->updateTableView(table);
+    m_window.workspace().tabBar()->updateTableView(table);
+    if (table == m_window.workspace().activeTable()) {
         m_window.removeContext(FileOnDisk, false);
         m_window.setContext();
         m_window.updateWindowTitle();
@@ -93,7 +93,7 @@ void MainWindowToolHost::makeTableUntitled(TableView* table)
 
 QString MainWindowToolHost::toolDefaultFolder() const
 {
-    return m_window.m_defaultFolder;
+    return m_window.workspace().defaultFolder();
 }
 
 const ExtensionDataVec& MainWindowToolHost::toolExtensionOptions() const
@@ -134,7 +134,7 @@ TableView* MainWindowToolHost::showFileTable(const QString& filepath)
 
 QStringList MainWindowToolHost::sideBarFilePaths() const
 {
-    return m_window.m_sideBar ? m_window.m_sideBar->getAllFilepaths() : QStringList();
+    return m_window.workspace().sideBar() ? m_window.workspace().sideBar()->getAllFilepaths() : QStringList();
 }
 
 void MainWindowToolHost::showToolToast(const QString& text)
@@ -176,5 +176,5 @@ void MainWindowToolHost::toggleBottomPanel()
 
 void MainWindowToolHost::forgetPromptOptions()
 {
-    m_window.m_pane->clearPrevOptionList();
+    m_window.workspace().pane()->clearPrevOptionList();
 }

@@ -96,10 +96,10 @@ void MainWindow::showChangelogWindow()
 
 void MainWindow::showToast(QString text)
 {
-    if (!m_pane)
+    if (!currentPane())
         return;
     const Theme theme = m_settings.getTheme();
     QColor background = theme.Background1Color;
     background.setAlpha(220);
-    Toast::showOver(text, m_pane, background, theme.StaticTextColor);
+    Toast::showOver(text, currentPane(), background, theme.StaticTextColor);
 }

@@ -96,7 +96,7 @@ void MainWindowViewHost::enterEditingContext(bool more_than_one_cell)
 
 bool MainWindowViewHost::moreThanOneCellSelected() const
 {
-    return m_window.m_context & EntireLinesSelected;
+    return m_window.workspace().context() & EntireLinesSelected;
 }
 
 void MainWindowViewHost::showUniqueValuesOfSelectedColumn()
@@ -108,7 +108,7 @@ void MainWindowViewHost::toggleWindowSetting(SettingId id, SettingReach reach)
 {
     m_window.m_settings.toggleBool(id);
     if (reach == SettingReach::Pane)
-        m_window.m_pane->processSettings();
+        m_window.workspace().pane()->processSettings();
     else
         m_window.propagateSettings(false);
 }
@@ -139,7 +139,7 @@ void MainWindowViewHost::openFindBar(bool replace)
     m_window.addContext(FindReplaceOpen | (replace ? ReplaceOpen : FindOpen), true);
     // "Match Only in Selected Cells" follows the selection at every opening.
     bar->optionButton(FindReplaceWidget::InSelection)
-        ->setChecked((m_window.m_context & EntireLinesSelected) != 0);
+        ->setChecked((m_window.workspace().context() & EntireLinesSelected) != 0);
     m_window.onFindReplaceEdited(m_window.findBarQuery(true));
     if (replace)
         QTimer::singleShot(10, &m_window, &MainWindow::setFocusOnFindReplaceWidget);
@@ -149,12 +149,12 @@ void MainWindowViewHost::openFindBar(bool replace)
 
 Context MainWindowViewHost::commandContext() const
 {
-    return m_window.m_context;
+    return m_window.workspace().context();
 }
 
 TableView* MainWindowViewHost::activeCommandTable() const
 {
-    return m_window.m_activeTable;
+    return m_window.workspace().activeTable();
 }
 
 bool MainWindowViewHost::openWindowPrompt(WindowPrompt prompt)
@@ -177,15 +177,15 @@ FindReplaceQuery MainWindowViewHost::findBarQuery() const
 
 void MainWindowViewHost::focusPane()
 {
-    m_window.m_pane->setFocus(Qt::OtherFocusReason);
+    m_window.workspace().pane()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindowViewHost::selectNeighbourTab(bool right)
 {
     if (right)
-        m_window.m_tabBar->selectNextTab();
+        m_window.workspace().tabBar()->selectNextTab();
     else
-        m_window.m_tabBar->selectPreviousTab();
+        m_window.workspace().tabBar()->selectPreviousTab();
 }
 
 void MainWindowViewHost::selectTabNumber(int number)
@@ -195,12 +195,12 @@ void MainWindowViewHost::selectTabNumber(int number)
 
 QStringList MainWindowViewHost::listedFilePaths() const
 {
-    return m_window.m_sideBar->getAllFilepaths();
+    return m_window.workspace().sideBar()->getAllFilepaths();
 }
 
 QStringList MainWindowViewHost::openedFolderPaths() const
 {
-    return m_window.m_sideBar->folderPaths();
+    return m_window.workspace().sideBar()->folderPaths();
 }
 
 void MainWindowViewHost::openListedFile(const QString& path)
@@ -244,10 +244,10 @@ void MainWindowViewHost::showPart(Part part, bool show)
         m_window.showEditorPane(show, true);
         break;
     case Part::SideBarOpenFiles:
-        m_window.m_sideBar->showOpenFiles(show);
+        m_window.workspace().sideBar()->showOpenFiles(show);
         break;
     case Part::SideBarFolders:
-        m_window.m_sideBar->showFolders(show);
+        m_window.workspace().sideBar()->showFolders(show);
         break;
     }
 }
@@ -319,5 +319,5 @@ void MainWindowViewHost::relayPreferences(PreferencesWindow& window)
 
 void MainWindowViewHost::forgetPromptOptions()
 {
-    m_window.m_pane->clearPrevOptionList();
+    m_window.workspace().pane()->clearPrevOptionList();
 }

@@ -1,57 +1,84 @@
 #include "mainwindow/MainWindow.h"
 
-#include "document/DocumentManager.h"
-#include "document/FileParameterLookup.h"
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/CompareColumnsGlue.h"
-#include "mainwindow/workspace/SideBar.h"
-#include "mainwindow/workspace/TabBar.h"
 #include "model/TableModel.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "view/PaneView.h"
-#include "view/TableDelegate.h"
 #include "view/TableView.h"
-
-#include <QFileSystemWatcher>
-
-#include <algorithm>
-
-DocumentManager* MainWindow::documents()
-{
-    if (!m_documents)
-        m_documents = new DocumentManager(this);
-    return m_documents;
-}
 
 TableView* MainWindow::makeTableView(Settings settings, TableModel* model, TableDelegate* delegate)
 {
-    TableDocument* document = documents()->newUntitled(model);
-    document->setFormat(document->extension(), newTableFormat(m_extensionOptions, QStringLiteral("csv")));
-    return makeViewOf(document, std::move(settings), delegate);
+    return m_workspace->makeTableView(std::move(settings), model, delegate);
 }
 
 TableView* MainWindow::makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate)
 {
-    auto* view = new TableView;
-    if (!delegate)
-        delegate = new TableDelegate;
-    TableModel* model = document->model();
-    view->setupContextMenu(m_commands);
-    view->setDocument(document);
-    view->setItemDelegate(delegate);
-    view->processSettings(settings);
+    return m_workspace->makeViewOf(document, std::move(settings), delegate);
+}
 
+TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool is_preference_file)
+{
+    return m_workspace->addTableFromFile(std::move(filepath), read_only, is_preference_file);
+}
+
+TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, ExtensionData params)
+{
+    return m_workspace->addTableFromFile(std::move(filepath), read_only, std::move(params));
+}
+
+QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
+{
+    return m_workspace->getDelimiterForExtension(std::move(extension), for_opening, no_detection);
+}
+
+QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
+{
+    return m_workspace->resolveDelimiterText(std::move(text), no_detection);
+}
+
+LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
+{
+    return m_workspace->getLineEndingForExtension(std::move(extension));
+}
+
+EncodingType MainWindow::getEncodingForExtension(QString extension) const
+{
+    return m_workspace->getEncodingForExtension(std::move(extension));
+}
+
+ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) const
+{
+    return m_workspace->getParsingStandardForExtension(std::move(extension));
+}
+
+void MainWindow::followWorkspace()
+{
+    connect(m_workspace, &Workspace::tableViewMadeSignal, this, &MainWindow::onTableViewMade);
+    connect(m_workspace, &Workspace::tableOpenedSignal, this, &MainWindow::onTableOpened);
+    connect(m_workspace, &Workspace::tableClosingSignal, this, &MainWindow::onTableClosing);
+    connect(m_workspace, &Workspace::lastTableClosedSignal, this, &MainWindow::commandNewFile);
+    connect(m_workspace, &Workspace::closeTableRequestedSignal, this, [this](TableView* view) { closeFile(view); });
+    connect(m_workspace, &Workspace::tableLoadedSignal, this, &MainWindow::onTableLoaded);
+    connect(m_workspace, &Workspace::activeTableLeavingSignal, this, &MainWindow::onActiveTableLeaving);
+    connect(m_workspace, &Workspace::activeTableChangedSignal, this, &MainWindow::onActiveTableChanged);
+    connect(m_workspace, &Workspace::contextChangedSignal, this, &MainWindow::applyContext);
+    connect(m_workspace, &Workspace::recentFilesChangedSignal, this, &MainWindow::onRecentFilesChanged);
+}
+
+void MainWindow::onTableViewMade(TableView* view)
+{
+    TableDocument* document = view->document();
+    TableModel* model = document->model();
     connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
     connect(view, &TableView::updateStatusBarSignal, this, &MainWindow::updateStatusBar);
-    connect(view, &TableView::tableViewDestroyedSignal, this, &MainWindow::onTableViewDestroyed);
     connect(view, &TableView::thousandsSeparatorsToggledSignal, this, &MainWindow::onUseThousandsSeparatedToggled);
     connect(view, &TableView::hideColsWithNoDataToggledSignal, this, &MainWindow::onHideColsWithNoDataToggled);
     connect(view, &TableView::excludeEmptyCellsToggledSignal, this, &MainWindow::onExcludeEmptyCellsToggled);
     connect(view, &TableView::noMatchSignal, this, &MainWindow::onNoMatch);
     connect(model, &TableModel::updateStatsLabelSignal, this, &MainWindow::onStatsLabelUpdated);
-    // The file roads: the document's saves and clean state, the view's requests.
-    connect(document, &TableDocument::undoStackCleanChangedSignal, this,
-            [this, view](bool is_saved) { m_tabBar->onSavedStatusChanged(is_saved, view); });
+    // The file roads: the document's saves, the view's requests.
     connect(document, &TableDocument::saveStartedSignal, this, &MainWindow::onSaveStarted);
     connect(document, &TableDocument::saveFinishedSignal, this, &MainWindow::onSaveFinished);
     connect(view, &TableView::renameFileSignal, this, &MainWindow::renameFile);
@@ -60,7 +87,7 @@ TableView* MainWindow::makeViewOf(TableDocument* document, Settings settings, Ta
     // The utilities panel's pages follow the active table only.
     const auto whenActive = [this, view](void (MainWindow::*slot)()) {
         return [this, view, slot] {
-            if (view == m_activeTable)
+            if (view == activeTable())
                 (this->*slot)();
         };
     };
@@ -68,70 +95,26 @@ TableView* MainWindow::makeViewOf(TableDocument* document, Settings settings, Ta
     connect(view, &TableView::concealedChangedSignal, this, whenActive(&MainWindow::onFiltersChanged));
     connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFilePropertiesChanged));
     connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFiltersChanged));
-    return view;
 }
 
-TableView* MainWindow::addNewTable()
+void MainWindow::onTableOpened(TableView* view)
 {
-    TableView* view = makeTableView(m_settings);
-    addTableToWorkspace(view, false);
-    return view;
+    outsideChangeWatcher()->addPath(view->document()->filePath());
 }
 
-void MainWindow::addTableToWorkspace(TableView* view, bool read_only)
+void MainWindow::onTableClosing(TableView* view)
 {
-    if (!view)
-        return;
-    m_pane->addTableView(view);
-    m_tabBar->addTableView(view);
-    m_sideBar->addTableView(view);
-    Settings own = m_settings.clone();
-    own.setBool(SettingId::ReadOnly, read_only);
-    view->processSettings(own);
-    // A view takes its per-file settings only once, when it is made: the mode is set here.
-    if (read_only)
-        view->document()->setReadOnly(true, false);
+    // The compare window stops reading the table and forgets it before it goes.
+    if (compareColumnsGlue())
+        compareColumnsGlue()->onTableClosing(view);
     if (hasFilepath(view))
-        m_fileWatcher->addPath(view->document()->filePath());
+        outsideChangeWatcher()->removePath(view->document()->filePath());
 }
 
-TableView* MainWindow::getTableView(QString filepath) const
+void MainWindow::onTableLoaded(TableView* view)
 {
-    for (PaneView* pane : m_panes) {
-        if (TableView* view = pane->findTableView(filepath))
-            return view;
-    }
-    return nullptr;
-}
-
-std::vector<TableView*> MainWindow::getAllTableViews() const
-{
-    std::vector<TableView*> views;
-    for (PaneView* pane : m_panes) {
-        for (QWidget* widget : pane->tableViews()) {
-            if (auto* view = qobject_cast<TableView*>(widget))
-                views.push_back(view);
-        }
-    }
-    return views;
-}
-
-bool MainWindow::hasFilepath(TableView* view) const
-{
-    return view && view->document() && !view->document()->filePath().isEmpty();
-}
-
-void MainWindow::onLoadFinished(TableView* view)
-{
-    if (!view)
-        return;
-    view->refreshViewport();
-    // The tab and the side-bar entry show the loaded file's name. A table that loaded on a
-    // thread keeps its loading flags until it is made active again.
-    m_tabBar->updateTableView(view);
-    m_sideBar->updateTableView(view);
     // A gzip file loads from an inflated copy, whose name the title showed until now.
-    if (view == m_activeTable)
+    if (view == activeTable())
         updateWindowTitle();
     if (compareColumnsGlue())
         compareColumnsGlue()->onTableLoadFinished(view);
@@ -143,61 +126,30 @@ void MainWindow::onLoadFinished(TableView* view)
     }
 }
 
-void MainWindow::onTableViewDestroyed()
+void MainWindow::onActiveTableLeaving(TableView* shown)
 {
-    QObject* gone = sender();
-    if (gone == m_activeTable) {
-        m_activeTable = nullptr;
-        m_activeModel = nullptr;
-        m_activeDelegate = nullptr;
-    }
+    // The next table's analysis page opens on the tab that the shown page has in front.
+    if (fileAnalysisContainer() && shown && shown->fileAnalysisWindow())
+        m_fileAnalysisTabIndex = shown->fileAnalysisWindow()->currentTab();
 }
 
-void MainWindow::switchToTab(int number)
+void MainWindow::onActiveTableChanged(TableView* view)
 {
-    m_tabBar->setCurrentIndex(number - 1);
+    m_utilitiesPanel->setTableView(view);
+    view->setFocus(Qt::OtherFocusReason);
+    closeFindReplace();
+    updateWindowTitle();
+    updateStatusBar();
+    setCurrentFileAnalysisWindow();
+
+    const QString path = hasFilepath(view) ? activeModel()->getFilePath() : QString();
+    if (!path.isEmpty())
+        moveRecentFilepathToFront(path);
 }
 
-TableView* MainWindow::currentTable() const
+void MainWindow::onRecentFilesChanged()
 {
-    return m_pane ? m_pane->currentTableView() : nullptr;
-}
-
-TableView* MainWindow::commandTarget(const QString& filepath) const
-{
-    return filepath.isEmpty() ? currentTable() : getTableView(filepath);
-}
-
-bool MainWindow::closeFileWithoutPrompt(TableView* table_view)
-{
-    if (!table_view)
-        return false;
-    // The compare window stops reading the table and forgets it before it goes.
-    if (compareColumnsGlue())
-        compareColumnsGlue()->onTableClosing(table_view);
-    if (hasFilepath(table_view))
-        outsideChangeWatcher()->removePath(table_view->document()->filePath());
-    const int count = m_pane->tableViewCount();
-    const int position = m_pane->indexOfTableView(table_view);
-    const bool active = table_view == m_activeTable;
-    m_pane->removeTableView(table_view);
-    m_sideBar->removeTableView(table_view);
-    if (active && count >= 2) {
-        // The neighbour in the pane's stack to the left, or for the first the next one.
-        const std::vector<TableView*> rest = getAllTableViews();
-        const int next = std::min(count - 2, std::max(0, position - 1));
-        if (next >= 0 && next < int(rest.size()))
-            setActiveTable(rest[std::size_t(next)]);
-    }
-    TableDocument* document = table_view->document();
-    delete table_view;
-    // The view goes first: it lets go of the document, which then closes with its load.
-    documents()->close(document);
-    if (active && count < 2) {
-        m_activeTable = nullptr;
-        m_activeModel = nullptr;
-        m_activeDelegate = nullptr;
-        commandNewFile();
-    }
-    return true;
+    // The list is kept clean as it changes; the submenu shows it as it is now.
+    workspace().recentFiles().fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+    updateConfig();
 }

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/Context.h"
+#include "core/ExtensionData.h"
+#include "core/FileParameters.h"
+#include "mainwindow/workspace/OpeningQuestions.h"
+#include "mainwindow/workspace/RecentFiles.h"
+#include "mainwindow/workspace/TableViewInfo.h"
+#include "settings/Settings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class Commands;
+class DocumentManager;
+class EarlyLoads;
+class PaneView;
+class QFileSystemWatcher;
+class QWidget;
+class SideBar;
+class TabBar;
+class TableDelegate;
+class TableDocument;
+class TableModel;
+class TableView;
+
+// The open tables of a window: their documents, the pane that shows them with its tab strip,
+// the side bar, the recent files, the active table with the action-state word, and the road by
+// which files become tables. The window places the widgets (made as children of the parent it
+// gives) and follows the workspace through its signals; the questions of the opening road go
+// to the OpeningQuestions it is given.
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The registries are the window's: the workspace reads them as they are at each use.
+    Workspace(Commands& commands, const Settings& settings, const ExtensionDataVec& extensions,
+              OpeningQuestions& questions, QWidget* parent);
+    // The views go before the documents they show.
+    ~Workspace() override;
+
+    // ---- Tables (Workspace.cpp) ----
+    // The documents of the tables; the views show them and the workspace closes them.
+    DocumentManager* documents() { return m_documents; }
+    // A view over a new untitled document (over the model when given) in the rows of "csv".
+    TableView* makeTableView(Settings settings, TableModel* model = nullptr, TableDelegate* delegate = nullptr);
+    // A view over one of the documents; tableViewMadeSignal lets the window tie it to itself.
+    TableView* makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate = nullptr);
+    TableView* addNewTable();
+    void addTableToWorkspace(TableView* view, bool read_only);
+    TableView* getTableView(QString filepath) const;
+    std::vector<TableView*> getAllTableViews() const;
+    bool hasFilepath(TableView* view) const;
+    void switchToTab(int number);
+    // Removes the table from the workspace without a question.
+    bool closeFileWithoutPrompt(TableView* table_view);
+    // The pane's current table.
+    TableView* currentTable() const;
+    // The target of a command: the table of the path, else the pane's current table.
+    TableView* commandTarget(const QString& filepath) const;
+    // Stops following the tables and the panes: the window calls it as it goes.
+    void detachTables();
+
+    PaneView* pane() const { return m_pane; }
+    TabBar* tabBar() const;
+    SideBar* sideBar() const;
+    QFileSystemWatcher* fileWatcher() const { return m_fileWatcher; }
+    const TableViewInfo& tableInfo() const { return m_tableInfo; }
+
+    // ---- The active table and the action-state word (Workspace.cpp) ----
+    TableView* activeTable() const { return m_activeTable; }
+    TableModel* activeModel() const { return m_activeModel; }
+    Context context() const { return m_context; }
+    void addContext(Context context, bool set_context);
+    void removeContext(Context context, bool set_context);
+    // Hands the word to the pane and announces it (contextChangedSignal).
+    void setContext();
+    void setActiveTable(TableView* table_view);
+
+    // ---- Opening (WorkspaceOpening.cpp) ----
+    // Opens each readable file of the list that no table shows yet, in its extension's
+    // parameters (a preference file in its own), showing the loads that began early.
+    bool openFiles(const QStringList& filepath_list, EarlyLoads* early);
+    // The same in the given parameters; the preference files get no rule of their own.
+    bool openFiles(const QStringList& filepath_list, const ExtensionData& params);
+    TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
+    TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
+    // The empty untitled table a window holds when no file is open in it.
+    void addStartingTable();
+    ExtensionData getExtensionData(QString extension) const;
+    // Delimiter texts of the extension rows; "(auto)" detected on the current table's file
+    // unless no_detection.
+    QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
+    QString resolveDelimiterText(QString text, bool no_detection) const;
+    LineEndingType getLineEndingForExtension(QString extension) const;
+    EncodingType getEncodingForExtension(QString extension) const;
+    ParsingStandard getParsingStandardForExtension(QString extension) const;
+    // The folder of the current table's file; empty for an untitled table or a folder gone.
+    QString getCurrentFolderpath() const;
+    bool openFolder(QString folderpath);
+    QString defaultFolder() const { return m_defaultFolder; }
+    void setDefaultFolder(QString folderpath) { m_defaultFolder = std::move(folderpath); }
+
+    // ---- Recent files (WorkspaceOpening.cpp) ----
+    const RecentFiles& recentFiles() const { return m_recentFiles; }
+    void setRecentFilepaths(QStringList paths);
+    void addRecentFilepath(QString filepath);
+    void removeRecentFilepath(QString filepath);
+    void moveRecentFilepathToFront(const QString& path);
+    // Announces the list as it is now (recentFilesChangedSignal).
+    void cleanRecentFilepaths();
+
+public slots:
+    void onLoadFinished(TableView* view);
+    void onTableViewDestroyed();
+    void onAddContext(Context context);
+    void onRemoveContext(Context context);
+
+signals:
+    // A view was made over a document: the window connects what it follows of every table.
+    void tableViewMadeSignal(TableView* view);
+    // A table of a file joined the workspace; a table is about to leave it.
+    void tableOpenedSignal(TableView* view);
+    void tableClosingSignal(TableView* view);
+    // The last table left the workspace.
+    void lastTableClosedSignal();
+    // The empty untitled table gives way to the files just opened.
+    void closeTableRequestedSignal(TableView* view);
+    // A table's load ended; the tab and the side bar show its file already.
+    void tableLoadedSignal(TableView* view);
+    // Before the pane shows another table: the table it shows now (null without one).
+    void activeTableLeavingSignal(TableView* shown);
+    // The pane shows the table, the word and the side bar follow it.
+    void activeTableChangedSignal(TableView* view);
+    void contextChangedSignal(Context context);
+    void recentFilesChangedSignal();
+
+private:
+    void setupWidgets(QWidget* parent);
+    // Read-only from the setting, the write probe and the size question; false: skip the file.
+    bool decideReadOnly(const QString& filepath, bool* read_only);
+    // Opens each readable file of the list that no table shows yet, with make_table; names
+    // every path that opened nothing, with the reason, in one message.
+    bool openEach(const QStringList& filepath_list, bool preference_rule,
+                  const std::function<TableView*(const QString&, bool)>& make_table);
+    // The activation, context and initial-table steps after tables were opened.
+    bool finishOpening(TableView* first);
+    // A table whose load runs on a thread leaves the workspace with a message when it fails.
+    void closeIfLoadFails(TableView* view, const QString& filepath);
+    // Opens the file in the resolved parameters as a document and places its view; a load of
+    // the same request that began early is shown instead of a new one.
+    TableView* openTable(const QString& filepath, bool read_only, const ExtensionData& params,
+                         EarlyLoads* early = nullptr);
+
+    Commands& m_commands;
+    const Settings& m_settings;
+    const ExtensionDataVec& m_extensions;
+    OpeningQuestions& m_questions;
+
+    DocumentManager* m_documents = nullptr;
+    QPointer<SideBar> m_sideBar;
+    std::vector<QPointer<PaneView>> m_panes;
+    PaneView* m_pane = nullptr;
+    QPointer<TabBar> m_tabBar;
+    LiveTableViewInfo m_tableInfo;
+    QFileSystemWatcher* m_fileWatcher = nullptr;
+
+    TableView* m_activeTable = nullptr;
+    TableModel* m_activeModel = nullptr;
+    TableDelegate* m_activeDelegate = nullptr;
+    Context m_context = Context(FileOpen | Navigating);
+
+    QString m_defaultFolder;
+    RecentFiles m_recentFiles;
+};

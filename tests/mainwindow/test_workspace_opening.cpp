@@ -1,0 +1,225 @@
+#include "commands/Commands.h"
+#include "data/TableData.h"
+#include "document/DocumentManager.h"
+#include "document/TableDocument.h"
+#include "mainwindow/workspace/EarlyLoads.h"
+#include "mainwindow/workspace/OpeningQuestions.h"
+#include "mainwindow/workspace/Workspace.h"
+#include "model/TableModel.h"
+#include "settings/SettingIds.h"
+#include "support/Files.h"
+#include "support/LargeTable.h"
+#include "view/TableView.h"
+#include "window_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+using Answer = OpeningQuestions::LargeFileAnswer;
+
+// Answers the size question as told and keeps what it was asked and shown.
+class RecordingQuestions : public OpeningQuestions
+{
+public:
+    LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override
+    {
+        asked << mebibytes;
+        newFileAsked = newFileAsked || new_file;
+        return answer;
+    }
+    void showUnopenedFiles(const QString& text) override { messages << text; }
+
+    Answer answer = Answer::Skip;
+    QList<qint64> asked;
+    bool newFileAsked = false;
+    QStringList messages;
+};
+
+// A workspace on a plain widget, without a window, over files in a temporary folder.
+struct WorkspaceFixture
+{
+    WorkspaceFixture()
+    {
+        commands.makeActions(&host);
+        workspace = new Workspace(commands, settings, extensions, questions, &host);
+    }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        support::writeFile(path, bytes);
+        return path;
+    }
+    int tableCount() const { return int(workspace->getAllTableViews().size()); }
+
+    QTemporaryDir dir;
+    Settings settings;
+    Commands commands;
+    ExtensionDataVec extensions = windowtest::defaultExtensions();
+    RecordingQuestions questions;
+    QWidget host;
+    Workspace* workspace = nullptr;
+};
+
+enum class Road { Readable, Missing, Folder, DamagedArchive, LargeReadOnly, LargeEdit, LargeSkipped, AlreadyOpen };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(std::optional<Answer>)
+
+class TestWorkspaceOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One file down the opening road, with what the workspace holds and what was asked and said.
+    void openFiles_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<std::optional<Answer>>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("readOnly");
+        // The start of the message that names the file, empty when none is shown.
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("readable") << Road::Readable << std::optional<Answer>() << true << false << "";
+        QTest::newRow("missing") << Road::Missing << std::optional<Answer>() << false << false
+                                 << "The file does not exist.";
+        QTest::newRow("folder") << Road::Folder << std::optional<Answer>() << false << false << "It is a folder.";
+        // Readable but not loadable: the document's own words say why.
+        QTest::newRow("damaged archive") << Road::DamagedArchive << std::optional<Answer>() << false << false << "-";
+        QTest::newRow("large, read-only")
+            << Road::LargeReadOnly << std::optional<Answer>(Answer::ReadOnly) << true << true << "";
+        QTest::newRow("large, edit") << Road::LargeEdit << std::optional<Answer>(Answer::Edit) << true << false << "";
+        QTest::newRow("large, skipped") << Road::LargeSkipped << std::optional<Answer>(Answer::Skip) << false << false
+                                        << "";
+        QTest::newRow("already open") << Road::AlreadyOpen << std::optional<Answer>() << true << false << "";
+    }
+    void openFiles()
+    {
+        QFETCH(Road, road);
+        QFETCH(std::optional<Answer>, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        WorkspaceFixture f;
+        Workspace& ws = *f.workspace;
+        QString path = f.dir.filePath("a.csv");
+        TableView* before = nullptr;
+        switch (road) {
+        case Road::Readable:
+            f.write("a.csv", "x,y\n1,2\n");
+            break;
+        case Road::Missing:
+            break;
+        case Road::Folder:
+            QVERIFY(QDir(f.dir.path()).mkdir("a.csv"));
+            break;
+        case Road::DamagedArchive:
+            path = f.write("a.csv.gz",
+                           QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(40, 'x') + QByteArray("\x10\0\0\0", 4));
+            break;
+        case Road::LargeReadOnly:
+        case Road::LargeEdit:
+        case Road::LargeSkipped:
+            f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 1);
+            f.write("a.csv", QByteArray("a,b\n").repeated(262144));
+            f.questions.answer = *answer;
+            break;
+        case Road::AlreadyOpen: {
+            f.write("a.csv", "x,y\n1,2\n");
+            QVERIFY(ws.openFiles({path, f.write("b.csv", "p,q\n")}, nullptr));
+            before = ws.getTableView(path);
+            QVERIFY(before);
+            ws.setActiveTable(ws.getTableView(f.dir.filePath("b.csv")));
+            QVERIFY(ws.activeTable() != before);
+            break;
+        }
+        }
+        const int tables_before = f.tableCount();
+
+        QCOMPARE(ws.openFiles({path}, nullptr), opened);
+
+        TableView* view = ws.getTableView(path);
+        QCOMPARE(view != nullptr, opened);
+        // The size question is asked of large files only, with their size.
+        QCOMPARE(f.questions.asked, answer ? QList<qint64>{1} : QList<qint64>());
+        QVERIFY(!f.questions.newFileAsked);
+        if (reason.isEmpty()) {
+            QCOMPARE(f.questions.messages, QStringList());
+        } else {
+            QCOMPARE(f.questions.messages.size(), 1);
+            const QString named = "Could not open " + QDir::toNativeSeparators(path) + ": ";
+            QVERIFY2(f.questions.messages.first().startsWith(named), qPrintable(f.questions.messages.first()));
+            const QString said = f.questions.messages.first().mid(named.size());
+            QVERIFY2(reason == "-" ? !said.isEmpty() : said == reason, qPrintable(said));
+        }
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!opened) {
+            // Nothing of the file stays; the workspace holds its untitled table as a new window does.
+            QCOMPARE(f.tableCount(), 1);
+            QVERIFY(!ws.hasFilepath(ws.activeTable()));
+            QVERIFY(ws.recentFiles().paths().isEmpty());
+            QCOMPARE(ws.documents()->documents().size(), std::size_t(1));
+            return;
+        }
+        QCOMPARE(ws.activeTable(), view);
+        QCOMPARE(ws.currentTable(), view);
+        QCOMPARE(ws.context() & FileOpen, FileOpen);
+        QCOMPARE(ws.context() & FileOnDisk, FileOnDisk);
+        QCOMPARE(view->document()->isReadOnly(), readOnly);
+        QCOMPARE(bool(ws.context() & ReadOnly), readOnly);
+        if (road == Road::AlreadyOpen) {
+            QCOMPARE(view, before);
+            QCOMPARE(f.tableCount(), tables_before);
+            QVERIFY(ws.recentFiles().contains(canonical));
+        } else {
+            QCOMPARE(f.tableCount(), tables_before + 1);
+            QCOMPARE(ws.recentFiles().paths(), QStringList({canonical}));
+            QCOMPARE(cellText(view, 0, 0), QString(road == Road::Readable ? "x" : "a"));
+        }
+    }
+
+    // A load begun before the workspace, through EarlyLoads as a start does, is the one shown:
+    // its document becomes the table's and no second load of the file starts.
+    void earlyLoadIsTakenOver()
+    {
+        WorkspaceFixture f;
+        const QString gz = f.dir.filePath("large.csv.gz");
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        EarlyLoads early(f.settings, f.extensions);
+        QCOMPARE(early.start({gz}), QStringList({gz}));
+        const QPointer<TableDocument> started = early.find(gz);
+        QVERIFY(started && started->model()->tableData().isLoading());
+
+        QVERIFY(f.workspace->openFiles({gz}, &early));
+        TableView* view = f.workspace->activeTable();
+        QVERIFY(view);
+        QCOMPARE(view->document(), started.data());
+        QVERIFY(!early.find(gz));
+        QCOMPARE(f.workspace->documents()->documents(), std::vector<TableDocument*>({started.data()}));
+        QTRY_VERIFY_WITH_TIMEOUT(!started->model()->tableData().isLoading(), 60000);
+        QCOMPARE(f.workspace->getTableView(gz), view);
+        QCOMPARE(f.tableCount(), 1);
+        QCOMPARE(cellText(view, int(rows) - 1, 9), QString("r%1c9").arg(rows - 1));
+        QVERIFY(f.questions.asked.isEmpty());
+        QVERIFY(f.questions.messages.isEmpty());
+    }
+
+private:
+    static QString cellText(const TableView* view, int row, int col)
+    {
+        const TableModel* model = view->tableModel();
+        return model->data(model->index(row, col)).toString();
+    }
+};
+
+QTEST_MAIN(TestWorkspaceOpening)
+#include "test_workspace_opening.moc"
