@@ -190,7 +190,7 @@ void MainWindowFileHost::addRecentFile(const QString& filepath)
 
 const ExtensionDataVec& MainWindowFileHost::extensionRows() const
 {
-    return m_window.m_extensionOptions;
+    return m_window.fileExtensionOptions();
 }
 
 bool MainWindowFileHost::isPreferenceFile(const QString& filepath) const

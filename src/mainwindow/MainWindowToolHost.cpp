@@ -98,7 +98,7 @@ QString MainWindowToolHost::toolDefaultFolder() const
 
 const ExtensionDataVec& MainWindowToolHost::toolExtensionOptions() const
 {
-    return m_window.m_extensionOptions;
+    return m_window.fileExtensionOptions();
 }
 
 QStringList MainWindowToolHost::recentToolFiles() const
@@ -171,7 +171,7 @@ void MainWindowToolHost::removeListedCliCommand(int command_index)
 void MainWindowToolHost::toggleBottomPanel()
 {
     // The panel's show operation records "Show Bottom Panel".
-    m_window.showBottomPanel(!m_window.m_settings.getBool(SettingId::ShowBottomPanel), true);
+    m_window.showBottomPanel(!m_window.windowSettings().getBool(SettingId::ShowBottomPanel), true);
 }
 
 void MainWindowToolHost::forgetPromptOptions()

@@ -115,17 +115,17 @@ void MainWindowViewHost::toggleWindowSetting(SettingId id, SettingReach reach)
 
 void MainWindowViewHost::listAllMatches(TableView& table, const FindReplaceQuery& query)
 {
-    m_window.m_findResults->setupUi();
-    m_window.m_findResults->applySettings(m_window.m_settings);
-    m_window.m_findResults->setFindMatches(table.findAllMatches(query));
-    m_window.m_findResults->setSearchedTable(&table);
-    m_window.m_findResults->show();
-    const QList<int> sizes = m_window.m_verticalSplitter->sizes();
+    m_window.findResultsWidget()->setupUi();
+    m_window.findResultsWidget()->applySettings(m_window.windowSettings());
+    m_window.findResultsWidget()->setFindMatches(table.findAllMatches(query));
+    m_window.findResultsWidget()->setSearchedTable(&table);
+    m_window.findResultsWidget()->show();
+    const QList<int> sizes = m_window.verticalSplitter()->sizes();
     int total = 0;
     for (int size : sizes)
         total += size;
-    const int bottom = sizes.value(m_window.m_verticalSplitter->indexOf(m_window.m_bottomPanel));
-    m_window.m_verticalSplitter->setSizes({total - bottom - kFindResultsHeight, kFindResultsHeight, bottom});
+    const int bottom = sizes.value(m_window.verticalSplitter()->indexOf(m_window.bottomPanel()));
+    m_window.verticalSplitter()->setSizes({total - bottom - kFindResultsHeight, kFindResultsHeight, bottom});
 }
 
 void MainWindowViewHost::openFindBar(bool replace)
@@ -215,7 +215,7 @@ bool MainWindowViewHost::closeOpenedFolder(const QString& path)
 
 Launcher* MainWindowViewHost::shownPrompt() const
 {
-    return m_window.m_launcher;
+    return m_window.launcher();
 }
 
 Settings& MainWindowViewHost::editableSettings()
@@ -264,7 +264,7 @@ void MainWindowViewHost::showLanguage(LanguageType language)
 
 const ToolWindowHooks& MainWindowViewHost::shellHooks() const
 {
-    return m_window.m_toolHooks;
+    return m_window.toolWindowHooks();
 }
 
 void MainWindowViewHost::showTutorialWindow()
@@ -289,7 +289,7 @@ void MainWindowViewHost::showWindowToast(const QString& text)
 
 void MainWindowViewHost::requestAboutWindow()
 {
-    emit m_window.aboutWindowSignal(m_window.m_settings);
+    emit m_window.aboutWindowSignal(m_window.windowSettings());
 }
 
 void MainWindowViewHost::requestUpdateCheck()
@@ -299,12 +299,12 @@ void MainWindowViewHost::requestUpdateCheck()
 
 const Commands& MainWindowViewHost::commandTable() const
 {
-    return m_window.m_commands;
+    return m_window.windowCommands();
 }
 
 const ExtensionDataVec& MainWindowViewHost::extensionOptions() const
 {
-    return m_window.m_extensionOptions;
+    return m_window.fileExtensionOptions();
 }
 
 void MainWindowViewHost::relayPreferences(PreferencesWindow& window)
