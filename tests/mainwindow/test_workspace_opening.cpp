@@ -9,6 +9,7 @@
 #include "settings/SettingIds.h"
 #include "support/Files.h"
 #include "support/LargeTable.h"
+#include "support/UnprivilegedReads.h"
 #include "view/TableView.h"
 #include "window_helpers.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -32,11 +34,14 @@ public:
     {
         asked << mebibytes;
         newFileAsked = newFileAsked || new_file;
+        if (whenAsked)
+            whenAsked();
         return answer;
     }
     void showUnopenedFiles(const QString& text) override { messages << text; }
 
     Answer answer = Answer::Skip;
+    std::function<void()> whenAsked;
     QList<qint64> asked;
     bool newFileAsked = false;
     QStringList messages;
@@ -211,6 +216,38 @@ private slots:
         QCOMPARE(cellText(view, int(rows) - 1, 9), QString("r%1c9").arg(rows - 1));
         QVERIFY(f.questions.asked.isEmpty());
         QVERIFY(f.questions.messages.isEmpty());
+    }
+
+    // A load on a thread that fails after its table was placed takes the table away again and
+    // names the file with the document's reason. The file turns unreadable while the size
+    // question is open, after it was found readable.
+    void failedLoadOnAThreadClosesItsTable()
+    {
+        WorkspaceFixture f;
+        Workspace& ws = *f.workspace;
+        const QString other = f.write("other.csv", "1\n");
+        QVERIFY(ws.openFiles({other}, nullptr));
+        const QString big = f.write("big.csv", QByteArray(int(DocumentManager::kThreadedLoadBytes) + 1, 'x'));
+        QVERIFY(DocumentManager::loadsOnThread(big));
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 0);
+        std::optional<support::UnprivilegedReads> unprivileged;
+        f.questions.answer = Answer::Edit;
+        f.questions.whenAsked = [&] {
+            QVERIFY(QFile::setPermissions(big, QFileDevice::Permissions()));
+            unprivileged.emplace();
+        };
+
+        QVERIFY(ws.openFiles({big}, nullptr));
+        if (!unprivileged || !unprivileged->reason().isEmpty())
+            QSKIP("the superuser's reading rights cannot be dropped here");
+        QTRY_COMPARE(f.questions.messages.size(), 1);
+        const QString message = f.questions.messages.first();
+        QVERIFY2(message.startsWith("Could not open " + QDir::toNativeSeparators(big) + ": "), qPrintable(message));
+        QVERIFY2(message.contains("Permission denied"), qPrintable(message));
+        QTRY_VERIFY(!ws.getTableView(big));
+        QCOMPARE(f.tableCount(), 1);
+        QCOMPARE(ws.activeTable(), ws.getTableView(other));
+        QCOMPARE(ws.documents()->documents().size(), std::size_t(1));
     }
 
 private:
