@@ -45,6 +45,16 @@ struct RowColFixture
                     cells << QStringLiteral("%1,%2").arg(r).arg(c);
         return cells.join(QLatin1Char(' '));
     }
+    // The same within the first rows and columns of the grid.
+    QString selectedCellsWithin(int rows, int cols) const
+    {
+        QStringList cells;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (model->isInSelection(Range(r, c, IndexModel)))
+                    cells << QStringLiteral("%1,%2").arg(r).arg(c);
+        return cells.join(QLatin1Char(' '));
+    }
     QString mainCell() const
     {
         const Range main = model->getMainCell();
@@ -383,6 +393,87 @@ private slots:
         QVERIFY(c.answerPrompt(QStringLiteral("r%1 c%2").arg(c.model->first_row_index + 2).arg(c.model->first_col_index + 2)));
         QCOMPARE(c.selectedCells(), QStringLiteral("0,1 0,2 1,1 1,2 2,1 2,2"));
         QCOMPARE(c.mainCell(), QStringLiteral("0,1"));
+    }
+
+    // Each command of the Selection families through its action, from one selected cell of the
+    // grid (with that many header rows and columns): the cells selected within the data and
+    // the main cell after it. The members of a family differ by the value the command table
+    // gives their shared method.
+    void selectionFamiliesThroughTheirActions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("headers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("main");
+        const QString five = QStringLiteral("a,b,c,d,e|f,g,h,i,j|k,l,m,n,o|p,q,r,s,t|u,v,w,x,y");
+        const QString dups = QStringLiteral("a,b,a,c|d,e,d,e|a,b,a,c|a,f,a,g");
+        QTest::newRow("step up") << "Select Up" << five << 0 << 2 << 2 << "1,2 2,2" << "2,2";
+        QTest::newRow("step down") << "Select Down" << five << 0 << 2 << 2 << "2,2 3,2" << "2,2";
+        QTest::newRow("step left") << "Select Left" << five << 0 << 2 << 2 << "2,1 2,2" << "2,2";
+        QTest::newRow("step right") << "Select Right" << five << 0 << 2 << 2 << "2,2 2,3" << "2,2";
+        QTest::newRow("block up") << "Select Up by a Block" << five << 0 << 2 << 2 << "0,2 1,2 2,2" << "2,2";
+        QTest::newRow("block down") << "Select Down by a Block" << five << 0 << 2 << 2 << "2,2 3,2 4,2" << "2,2";
+        QTest::newRow("block left") << "Select Left by a Block" << five << 0 << 2 << 2 << "2,0 2,1 2,2" << "2,2";
+        QTest::newRow("block right") << "Select Right by a Block" << five << 0 << 2 << 2 << "2,2 2,3 2,4" << "2,2";
+        QTest::newRow("to the top, header excluded")
+            << "Select Up to Top of Column (Header Excluded)" << five << 1 << 3 << 2 << "1,2 2,2 3,2" << "3,2";
+        QTest::newRow("to the bottom") << "Select Down to Bottom of Column" << five << 1 << 2 << 2 << "2,2 3,2 4,2"
+                                       << "2,2";
+        QTest::newRow("to the start, header excluded")
+            << "Select Left To Start of Row (Header Excluded)" << five << 1 << 2 << 3 << "2,1 2,2 2,3" << "2,3";
+        QTest::newRow("to the end") << "Select Right to End of Row" << five << 1 << 2 << 2 << "2,2 2,3 2,4" << "2,2";
+        QTest::newRow("entire columns") << "Select Entire Column(s)" << five << 1 << 2 << 2
+                                        << "0,2 1,2 2,2 3,2 4,2" << "2,2";
+        QTest::newRow("entire columns, header excluded")
+            << "Select Entire Column(s) (Header Excluded)" << five << 1 << 2 << 2 << "1,2 2,2 3,2 4,2" << "2,2";
+        QTest::newRow("entire rows") << "Select Entire Row(s)" << five << 1 << 2 << 2 << "2,0 2,1 2,2 2,3 2,4"
+                                     << "2,2";
+        QTest::newRow("entire rows, header excluded")
+            << "Select Entire Row(s) (Header Excluded)" << five << 1 << 2 << 2 << "2,1 2,2 2,3 2,4" << "2,2";
+        QTest::newRow("move up") << "Move Selection Up" << five << 0 << 2 << 2 << "1,2" << "1,2";
+        QTest::newRow("move down") << "Move Selection Down" << five << 0 << 2 << 2 << "3,2" << "3,2";
+        QTest::newRow("move left") << "Move Selection Left" << five << 0 << 2 << 2 << "2,1" << "2,1";
+        QTest::newRow("move right") << "Move Selection Right" << five << 0 << 2 << 2 << "2,3" << "2,3";
+        QTest::newRow("move up by a block") << "Move Selection Up by a Block" << five << 0 << 2 << 2 << "0,2" << "0,2";
+        QTest::newRow("move down by a block") << "Move Selection Down by a Block" << five << 0 << 2 << 2 << "4,2"
+                                              << "4,2";
+        QTest::newRow("move left by a block") << "Move Selection Left by a Block" << five << 0 << 2 << 2 << "2,0"
+                                              << "2,0";
+        QTest::newRow("move right by a block") << "Move Selection Right by a Block" << five << 0 << 2 << 2 << "2,4"
+                                               << "2,4";
+        QTest::newRow("invert by rows") << "Invert Selection by Rows (Header Excluded)" << five << 1 << 2 << 2
+                                        << "1,2 3,2 4,2" << "1,2";
+        QTest::newRow("invert by columns") << "Invert Selection by Columns (Header Excluded)" << five << 1 << 2 << 2
+                                           << "2,1 2,3 2,4" << "2,1";
+        QTest::newRow("duplicate rows") << "Select Duplicate Row(s)" << dups << 0 << 1 << 0 << "2,0" << "2,0";
+        QTest::newRow("duplicate columns") << "Select Duplicate Column(s)" << dups << 0 << 1 << 0 << "0,2" << "0,2";
+        QTest::newRow("duplicate rows by the selected columns")
+            << "Select Duplicate Rows (Based on Selected Columns Only)" << dups << 0 << 1 << 0 << "2,0 3,0" << "2,0";
+        QTest::newRow("duplicate columns by the selected rows")
+            << "Select Duplicate Columns (Based on Selected Rows Only)" << dups << 0 << 1 << 0 << "0,2 0,3" << "0,2";
+    }
+    void selectionFamiliesThroughTheirActions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, grid);
+        QFETCH(int, headers);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, selected);
+        QFETCH(QString, main);
+        RowColFixture c(grid);
+        c.table->setNumberOfHeaderRows(headers, true);
+        c.table->setNumberOfHeaderCols(headers, true);
+        c.selectCell(row, col);
+        c.f.action(command)->trigger();
+        const int rows = int(grid.count(QLatin1Char('|'))) + 1;
+        const int cols = int(grid.section(QLatin1Char('|'), 0, 0).count(QLatin1Char(','))) + 1;
+        QCOMPARE(c.selectedCellsWithin(rows, cols), selected);
+        QCOMPARE(c.mainCell(), main);
+        QCOMPARE(c.undoCount(), 0);
     }
 
     // Down three times and Up once from one cell: two rows below the main cell stay selected.

@@ -124,7 +124,7 @@ private slots:
         ViewCommands commands(hosts, hosts);
         f.select(0, 0);
         QVERIFY(f.model->rowCount() > 5);
-        commands.moveSelectionDownByABlock(*f.view);
+        commands.moveSelectionByBlock(*f.view, DirectionDown);
         QCOMPARE(f.mainCell().row1, readOnly ? f.model->rowCount() - 1 : 1);
     }
 };

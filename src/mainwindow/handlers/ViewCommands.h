@@ -14,10 +14,17 @@ class CommandHost;
 class TableView;
 class ViewCommandHost;
 
+// Whether selecting whole lines takes the table's header lines too.
+enum class HeaderLines { Included, Excluded };
+// What makes two lines duplicates: all their cells, or only the cells of the selected lines
+// across them.
+enum class DuplicateBasis { WholeLines, SelectedLinesAcross };
+
 // The commands of the Selection, Find, Go To and View menus: each acts on the table it is
 // given and reaches the window only through its two hosts. None changes a cell except the
 // replace steps, each one undo step of the table. The number prompts they own serve the Data
-// and Edit menus too. Sources by topic:
+// and Edit menus too. Commands that differ by a direction, an axis, a setting or a prompt share
+// one method, to which the command table passes the value. Sources by topic:
 // ViewCommandsSelection.cpp, ViewCommandsFind.cpp, ViewCommandsGoTo.cpp, ViewCommandsGrid.cpp,
 // ViewCommands.cpp (the View menu).
 class ViewCommands
@@ -27,37 +34,20 @@ public:
 
     // ---- Selection (ViewCommandsSelection.cpp) ----
     // One cell further, or one back when the last step went the other way; false at the edge.
-    bool selectUp(TableView& table);
-    bool selectDown(TableView& table);
-    bool selectLeft(TableView& table);
-    bool selectRight(TableView& table);
-    void selectUpByABlock(TableView& table);
-    void selectDownByABlock(TableView& table);
-    void selectLeftByABlock(TableView& table);
-    void selectRightByABlock(TableView& table);
-    void selectUpToTopOfColumnHeaderExcluded(TableView& table);
-    void selectDownToBottomOfColumn(TableView& table);
-    void selectLeftToStartOfRowHeaderExcluded(TableView& table);
-    void selectRightToEndOfRow(TableView& table);
-    void selectEntireColumns(TableView& table);
-    void selectEntireColumnsHeaderExcluded(TableView& table);
-    void selectEntireRows(TableView& table);
-    void selectEntireRowsHeaderExcluded(TableView& table);
+    bool selectStep(TableView& table, Direction direction);
+    void selectByBlock(TableView& table, Direction direction);
+    // From the selection to the first line (header excluded) or the last one of the direction.
+    void selectToEdge(TableView& table, Direction direction);
+    // The selected columns (Axis::Column) or rows, whole.
+    void selectEntireLines(TableView& table, Axis axis, HeaderLines headers);
     void selectEntireTable(TableView& table);
-    void moveSelectionUp(TableView& table);
-    void moveSelectionDown(TableView& table);
-    void moveSelectionLeft(TableView& table);
-    void moveSelectionRight(TableView& table);
-    void moveSelectionUpByABlock(TableView& table);
-    void moveSelectionDownByABlock(TableView& table);
-    void moveSelectionLeftByABlock(TableView& table);
-    void moveSelectionRightByABlock(TableView& table);
-    void invertSelectionByRowsHeaderExcluded(TableView& table);
-    void invertSelectionByColumnsHeaderExcluded(TableView& table);
-    void selectDuplicateRows(TableView& table);
-    void selectDuplicateRowsBasedOnSelectedColumnsOnly(TableView& table);
-    void selectDuplicateColumns(TableView& table);
-    void selectDuplicateColumnsBasedOnSelectedRowsOnly(TableView& table);
+    void moveSelection(TableView& table, Direction direction);
+    // A read-only table has no blocks to walk: up and down go to the first or last row.
+    void moveSelectionByBlock(TableView& table, Direction direction);
+    // The selection of the rows (Axis::Row) or columns turned inside out, header excluded.
+    void invertSelection(TableView& table, Axis axis);
+    // The first cell of every row (Axis::Row) or column that repeats an earlier one.
+    void selectDuplicateLines(TableView& table, Axis axis, DuplicateBasis basis);
     void selectFromMainCellTo(TableView& table);
     // False when nothing matches.
     bool addNextMatchToSelection(TableView& table);
@@ -179,9 +169,6 @@ public:
     NumberPrompts& numberPrompts() { return m_numbers; }
 
 private:
-    bool selectStep(TableView& table, Direction direction);
-    void selectByBlock(TableView& table, Direction direction);
-    void moveSelectionBlockwise(TableView& table, Direction direction);
     // The query of the match commands: the find text replaced by the main cell's text unless
     // the find and replace bar is open.
     FindReplaceQuery matchQuery(TableView& table);

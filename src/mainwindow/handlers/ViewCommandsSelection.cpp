@@ -17,27 +17,6 @@
 
 namespace {
 
-// Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
-// row, columns: row 0 of the column), the first of them as the main cell.
-void selectDuplicateLineStarts(TableView& table, Axis axis, bool based_on_selected)
-{
-    const bool rows = axis == Axis::Row;
-    TableModel* model = table.tableModel();
-    std::vector<int> across;
-    if (based_on_selected && rows)
-        across = model->selectedCols(IndexModel, false);
-    else if (based_on_selected)
-        model->getSelectedRows(across, IndexModel);
-    const std::vector<int> duplicates = findDuplicateLines(*model, axis, based_on_selected, std::move(across));
-    if (duplicates.empty())
-        return;
-    CellRuns cells;
-    for (int line : duplicates)
-        rows ? cells.add(line, 0) : cells.add(0, line);
-    model->setSelection(cells.take(), true);
-    table.refreshViewport();
-}
-
 // The last row (rows) or column the ranges reach, open ends cut at the grid's last line. The
 // model's findBottomRow and findRightmostCol pass over blocks when asked to ignore whole
 // lines, and the keyboard extension leaves blocks; so the edge tests use this instead.
@@ -62,91 +41,77 @@ bool isFoundCell(const Range& cell)
 
 } // namespace
 
-void ViewCommands::selectUpToTopOfColumnHeaderExcluded(TableView& table)
+void ViewCommands::selectToEdge(TableView& table, Direction direction)
 {
-    table.selectUpToTopOfCol();
+    switch (direction) {
+    case DirectionUp:
+        table.selectUpToTopOfCol();
+        break;
+    case DirectionDown:
+        table.selectDownToBottomOfCol();
+        break;
+    case DirectionLeft:
+        table.selectLeftToStartOfRow();
+        break;
+    case DirectionRight:
+        table.selectRightToEndOfRow();
+        break;
+    }
 }
-void ViewCommands::selectDownToBottomOfColumn(TableView& table)
+
+void ViewCommands::selectEntireLines(TableView& table, Axis axis, HeaderLines headers)
 {
-    table.selectDownToBottomOfCol();
+    const bool rows = axis == Axis::Row;
+    if (headers == HeaderLines::Included)
+        rows ? table.selectEntireRows() : table.selectEntireCols();
+    else
+        rows ? table.selectEntireRowsHeaderExcluded() : table.selectEntireColsHeaderExcluded();
 }
-void ViewCommands::selectLeftToStartOfRowHeaderExcluded(TableView& table)
-{
-    table.selectLeftToStartOfRow();
-}
-void ViewCommands::selectRightToEndOfRow(TableView& table)
-{
-    table.selectRightToEndOfRow();
-}
-void ViewCommands::selectEntireColumns(TableView& table)
-{
-    table.selectEntireCols();
-}
-void ViewCommands::selectEntireColumnsHeaderExcluded(TableView& table)
-{
-    table.selectEntireColsHeaderExcluded();
-}
-void ViewCommands::selectEntireRows(TableView& table)
-{
-    table.selectEntireRows();
-}
-void ViewCommands::selectEntireRowsHeaderExcluded(TableView& table)
-{
-    table.selectEntireRowsHeaderExcluded();
-}
+
 void ViewCommands::selectEntireTable(TableView& table)
 {
     table.onTopLeftCornerButtonClicked();
 }
 
 // The view scrolls itself for the one-step moves.
-void ViewCommands::moveSelectionUp(TableView& table)
+void ViewCommands::moveSelection(TableView& table, Direction direction)
 {
-    table.moveSelectionRelative(-1, 0);
-}
-void ViewCommands::moveSelectionDown(TableView& table)
-{
-    table.moveSelectionRelative(1, 0);
-}
-void ViewCommands::moveSelectionLeft(TableView& table)
-{
-    table.moveSelectionRelative(0, -1);
-}
-void ViewCommands::moveSelectionRight(TableView& table)
-{
-    table.moveSelectionRelative(0, 1);
+    const int vertical = direction == DirectionUp ? -1 : direction == DirectionDown ? 1 : 0;
+    const int horizontal = direction == DirectionLeft ? -1 : direction == DirectionRight ? 1 : 0;
+    table.moveSelectionRelative(vertical, horizontal);
 }
 
-void ViewCommands::invertSelectionByRowsHeaderExcluded(TableView& table)
+void ViewCommands::invertSelection(TableView& table, Axis axis)
 {
-    table.tableModel()->invertSelectionByRows();
+    if (axis == Axis::Row)
+        table.tableModel()->invertSelectionByRows();
+    else
+        table.tableModel()->invertSelectionByColumns();
     table.refreshViewport();
 }
 
-void ViewCommands::invertSelectionByColumnsHeaderExcluded(TableView& table)
+// Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
+// row, columns: row 0 of the column), the first of them as the main cell.
+// Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
+// row, columns: row 0 of the column), the first of them as the main cell.
+void ViewCommands::selectDuplicateLines(TableView& table, Axis axis, DuplicateBasis basis)
 {
-    table.tableModel()->invertSelectionByColumns();
+    const bool based_on_selected = basis == DuplicateBasis::SelectedLinesAcross;
+    const bool rows = axis == Axis::Row;
+    TableModel* model = table.tableModel();
+    std::vector<int> across;
+    if (based_on_selected && rows)
+        across = model->selectedCols(IndexModel, false);
+    else if (based_on_selected)
+        model->getSelectedRows(across, IndexModel);
+    const std::vector<int> duplicates = findDuplicateLines(*model, axis, based_on_selected, std::move(across));
+    if (duplicates.empty())
+        return;
+    CellRuns cells;
+    for (int line : duplicates)
+        rows ? cells.add(line, 0) : cells.add(0, line);
+    model->setSelection(cells.take(), true);
     table.refreshViewport();
-}
-
-void ViewCommands::selectDuplicateRows(TableView& table)
-{
-    selectDuplicateLineStarts(table, Axis::Row, false);
-}
-
-void ViewCommands::selectDuplicateRowsBasedOnSelectedColumnsOnly(TableView& table)
-{
-    selectDuplicateLineStarts(table, Axis::Row, true);
-}
-
-void ViewCommands::selectDuplicateColumns(TableView& table)
-{
-    selectDuplicateLineStarts(table, Axis::Column, false);
-}
-
-void ViewCommands::selectDuplicateColumnsBasedOnSelectedRowsOnly(TableView& table)
-{
-    selectDuplicateLineStarts(table, Axis::Column, true);
 }
 
 void ViewCommands::selectFromMainCellTo(TableView&)
@@ -155,32 +120,14 @@ void ViewCommands::selectFromMainCellTo(TableView&)
     m_viewHost.openWindowPrompt(ViewCommandHost::WindowPrompt::SelectFromMainCellTo);
 }
 
-void ViewCommands::moveSelectionBlockwise(TableView& table, Direction direction)
+void ViewCommands::moveSelectionByBlock(TableView& table, Direction direction)
 {
-    // A read-only table has no blocks to walk: up and down go to the first or last row.
     const bool vertical = direction == DirectionUp || direction == DirectionDown;
     if (vertical && (m_viewHost.commandContext() & ReadOnly))
         table.moveSelectionToEdge(direction);
     else
         table.moveSelectionByBlock(direction);
     table.scrollToMainCell(true, false);
-}
-
-void ViewCommands::moveSelectionUpByABlock(TableView& table)
-{
-    moveSelectionBlockwise(table, DirectionUp);
-}
-void ViewCommands::moveSelectionDownByABlock(TableView& table)
-{
-    moveSelectionBlockwise(table, DirectionDown);
-}
-void ViewCommands::moveSelectionLeftByABlock(TableView& table)
-{
-    moveSelectionBlockwise(table, DirectionLeft);
-}
-void ViewCommands::moveSelectionRightByABlock(TableView& table)
-{
-    moveSelectionBlockwise(table, DirectionRight);
 }
 
 // Up and Right and Down refuse at the edge of the table; Left always scrolls and reports
@@ -223,23 +170,6 @@ bool ViewCommands::selectStep(TableView& table, Direction direction)
     return true;
 }
 
-bool ViewCommands::selectUp(TableView& table)
-{
-    return selectStep(table, DirectionUp);
-}
-bool ViewCommands::selectDown(TableView& table)
-{
-    return selectStep(table, DirectionDown);
-}
-bool ViewCommands::selectLeft(TableView& table)
-{
-    return selectStep(table, DirectionLeft);
-}
-bool ViewCommands::selectRight(TableView& table)
-{
-    return selectStep(table, DirectionRight);
-}
-
 void ViewCommands::selectByBlock(TableView& table, Direction direction)
 {
     TableModel* model = table.tableModel();
@@ -265,23 +195,6 @@ void ViewCommands::selectByBlock(TableView& table, Direction direction)
         break;
     }
     table.refreshViewport();
-}
-
-void ViewCommands::selectUpByABlock(TableView& table)
-{
-    selectByBlock(table, DirectionUp);
-}
-void ViewCommands::selectDownByABlock(TableView& table)
-{
-    selectByBlock(table, DirectionDown);
-}
-void ViewCommands::selectLeftByABlock(TableView& table)
-{
-    selectByBlock(table, DirectionLeft);
-}
-void ViewCommands::selectRightByABlock(TableView& table)
-{
-    selectByBlock(table, DirectionRight);
 }
 
 // No find and replace bar is open: the table's last query stands for the bar's (its line
