@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("Go To: Go to Cell") << "Go to Cell" << 0 << 0 << QStringList{"r1 c2"} << same << "1,2";
         QTest::newRow("Go To: Go to Bottom") << "Go to Bottom" << 0 << 1 << QStringList() << same << "2,1";
         QTest::newRow("Go To: Go to Far Right") << "Go to Far Right" << 1 << 0 << QStringList() << same << "1,2";
+        QTest::newRow("Go To: Go to Top") << "Go to Top" << 2 << 1 << QStringList() << same << "0,1";
+        QTest::newRow("Go To: Go to Far Left") << "Go to Far Left" << 1 << 2 << QStringList() << same << "1,0";
     }
 
     void commandsThroughTheirActions()
@@ -673,6 +675,89 @@ private slots:
         QVERIFY(f.view->tableModel()->getMainCell().row1 > 0);
         QVERIFY(f.run("Go to Bottom"));
         QCOMPARE(mainCell(f.view), QString("299,0"));
+    }
+
+    // Each scroll and go command of the Go To menu from the middle of a large table: which way
+    // the main cell moves (-1 back, 0 stays, 1 on) and which way each scroll bar moves (2: as
+    // the view follows, not checked).
+    void scrollAndGoFamilies_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rowMove");
+        QTest::addColumn<int>("colMove");
+        QTest::addColumn<int>("verticalMove");
+        QTest::addColumn<int>("horizontalMove");
+        QTest::newRow("scroll up") << "Scroll Up One Screen" << 0 << 0 << -1 << 0;
+        QTest::newRow("scroll down") << "Scroll Down One Screen" << 0 << 0 << 1 << 0;
+        QTest::newRow("scroll left") << "Scroll Left One Screen" << 0 << 0 << 0 << -1;
+        QTest::newRow("scroll right") << "Scroll Right One Screen" << 0 << 0 << 0 << 1;
+        QTest::newRow("scroll to top") << "Scroll to Top" << 0 << 0 << -1 << 0;
+        QTest::newRow("scroll to bottom") << "Scroll to Bottom" << 0 << 0 << 1 << 0;
+        QTest::newRow("scroll to far left") << "Scroll to Far Left" << 0 << 0 << 0 << -1;
+        QTest::newRow("scroll to far right") << "Scroll to Far Right" << 0 << 0 << 0 << 1;
+        QTest::newRow("go up") << "Go Up One Screen" << -1 << 0 << 2 << 2;
+        QTest::newRow("go down") << "Go Down One Screen" << 1 << 0 << 2 << 2;
+        QTest::newRow("go left") << "Go Left One Screen" << 0 << -1 << 2 << 2;
+        QTest::newRow("go right") << "Go Right One Screen" << 0 << 1 << 2 << 2;
+    }
+
+    void scrollAndGoFamilies()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, rowMove);
+        QFETCH(int, colMove);
+        QFETCH(int, verticalMove);
+        QFETCH(int, horizontalMove);
+        QStringList rows;
+        for (int r = 0; r < 300; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 60; ++c)
+                cells << QStringLiteral("r%1c%2").arg(r).arg(c);
+            rows << cells.join(',');
+        }
+        EditCommandFixture f(rows.join('|'));
+        QScrollBar* vertical = f.view->verticalScrollBar();
+        QScrollBar* horizontal = f.view->horizontalScrollBar();
+        selectCell(f.view, 150, 30);
+        f.view->scrollToMainCell(false, false);
+        QTRY_VERIFY(vertical->value() > 0 && horizontal->value() > 0);
+        const int v = vertical->value();
+        const int h = horizontal->value();
+        const auto sign = [](int delta) { return delta < 0 ? -1 : delta > 0 ? 1 : 0; };
+
+        QVERIFY(f.run(command));
+        const Range main = f.view->tableModel()->getMainCell();
+        QCOMPARE(sign(main.row1 - 150), rowMove);
+        QCOMPARE(sign(main.col1 - 30), colMove);
+        if (verticalMove != 2)
+            QTRY_COMPARE(sign(vertical->value() - v), verticalMove);
+        if (horizontalMove != 2)
+            QTRY_COMPARE(sign(horizontal->value() - h), horizontalMove);
+    }
+
+    // Replace Next and Replace Previous from the middle match, twice each: the first step of a
+    // new query replaces the match it stands on, the second goes on its way.
+    void replaceStepsEitherWay_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("next") << "Replace Next Match" << "x|z|z";
+        QTest::newRow("previous") << "Replace Previous Match" << "z|z|x";
+    }
+
+    void replaceStepsEitherWay()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        EditCommandFixture f("x|x|x");
+        QVERIFY(f.run("Replace"));
+        FindReplaceWidget* bar = f.window->findReplaceWidget();
+        bar->findEdit()->setText("x");
+        bar->replaceEdit()->setText("z");
+        selectCell(f.view, 1, 0);
+        QVERIFY(f.run(command));
+        QVERIFY(f.run(command));
+        QCOMPARE(grid(f.view), after);
     }
 
     // Without a table of the given path the slots do nothing and say so.

@@ -92,7 +92,7 @@ private slots:
 
         commands.findNextWith(*f.view, hosts.barQuery);
         QCOMPARE(f.mainCell().row1, 0);
-        commands.findNextMatch(*f.view);
+        commands.findMatch(*f.view, FindStep::Next);
         QCOMPARE(f.mainCell().row1, 2);
         commands.findNextWith(*f.view, hosts.barQuery);
         QCOMPARE(f.mainCell().row1, 4);
@@ -101,7 +101,7 @@ private slots:
         // Another text is a new search, which takes the cell it stands on.
         hosts.barQuery = finding(QStringLiteral("y"));
         f.select(1, 0);
-        commands.findNextMatch(*f.view);
+        commands.findMatch(*f.view, FindStep::Next);
         QCOMPARE(f.mainCell().row1, 1);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QueryRecords.h"
+#include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/prompts/AppearancePrompts.h"
 #include "mainwindow/prompts/NavigationPrompts.h"
 #include "mainwindow/prompts/NumberPrompts.h"
@@ -12,13 +13,16 @@
 
 class CommandHost;
 class TableView;
-class ViewCommandHost;
 
 // Whether selecting whole lines takes the table's header lines too.
 enum class HeaderLines { Included, Excluded };
 // What makes two lines duplicates: all their cells, or only the cells of the selected lines
 // across them.
 enum class DuplicateBasis { WholeLines, SelectedLinesAcross };
+// Which way a find or replace step goes through the matches.
+enum class FindStep { Next, Previous };
+// Which form of the find and replace bar a command opens.
+enum class FindBarForm { Find, Replace };
 
 // The commands of the Selection, Find, Go To and View menus: each acts on the table it is
 // given and reaches the window only through its two hosts. None changes a cell except the
@@ -56,13 +60,10 @@ public:
     // ---- Find (ViewCommandsFind.cpp) ----
     // The commands search with the texts as they stand in the bar's fields; the bar's buttons
     // call the ...With steps with the newest entries of its histories.
-    void findPrompt(TableView& table);
-    void replacePrompt(TableView& table);
-    void findNextMatch(TableView& table);
-    void findPrevMatch(TableView& table);
+    void showFindBar(TableView& table, FindBarForm form);
+    void findMatch(TableView& table, FindStep step);
     void findAllMatches(TableView& table);
-    void replaceNextMatch(TableView& table);
-    void replacePreviousMatch(TableView& table);
+    void replaceMatch(TableView& table, FindStep step);
     void replaceAllMatches(TableView& table);
     void findNextWith(TableView& table, const FindReplaceQuery& query);
     void findPrevWith(TableView& table, const FindReplaceQuery& query);
@@ -79,32 +80,21 @@ public:
     bool goToFile();
     bool goToCell(TableView& table);
     bool goToColumnByName(TableView& table);
-    void switchToTabOnTheRight();
-    void switchToTabOnTheLeft();
+    // The tab on the right (DirectionRight) or on the left (DirectionLeft).
+    void switchToNeighbourTab(Direction direction);
     // The tab of the number, counted from 1 at the left.
     void switchToTab(int number);
-    void scrollUpOneScreen(TableView& table);
-    void scrollDownOneScreen(TableView& table);
-    void scrollLeftOneScreen(TableView& table);
-    void scrollRightOneScreen(TableView& table);
-    void scrollToTop(TableView& table);
-    void scrollToBottom(TableView& table);
-    void scrollToFarLeft(TableView& table);
-    void scrollToFarRight(TableView& table);
-    void goUpOneScreen(TableView& table);
-    void goDownOneScreen(TableView& table);
-    void goLeftOneScreen(TableView& table);
-    void goRightOneScreen(TableView& table);
-    void goToTop(TableView& table);
-    void goToBottom(TableView& table);
-    void goToFarLeft(TableView& table);
-    void goToFarRight(TableView& table);
+    // Scrolling moves the view only; going moves the selection and the view follows.
+    void scrollOneScreen(TableView& table, Direction direction);
+    void scrollToEdge(TableView& table, Direction direction);
+    void goOneScreen(TableView& table, Direction direction);
+    void goToEdge(TableView& table, Direction direction);
     void followSelectedHyperlinks(TableView& table);
     void emailSelectedEmailAddresses(TableView& table);
     void webSearchForSelectedTerms(TableView& table);
     void webSearchForSelectedPlacesInMap(TableView& table);
-    bool setSearchEngine();
-    bool setOnlineMap();
+    // The prompt of another family (the search engine's, the online map's); whether it opened.
+    bool openWindowPrompt(ViewCommandHost::WindowPrompt prompt);
     NavigationPrompts& navigationPrompts() { return m_navigation; }
 
     // ---- View/Grid Size, View/Headers, View/Table Size (ViewCommandsGrid.cpp) ----
@@ -172,9 +162,10 @@ private:
     // The query of the match commands: the find text replaced by the main cell's text unless
     // the find and replace bar is open.
     FindReplaceQuery matchQuery(TableView& table);
-    // A step through matches or replacements; a changed query starts a new search.
-    void stepFind(TableView& table, bool forward);
-    void stepReplace(TableView& table, bool forward);
+    // A step through matches or replacements with the query, which becomes the one the
+    // commands search for; a changed query starts a new search.
+    void stepFind(TableView& table, const FindReplaceQuery& query, FindStep step);
+    void stepReplace(TableView& table, const FindReplaceQuery& query, FindStep step);
     // Reads the table's value of the setting and writes its negation.
     void togglePerTable(TableView& table, SettingId setting_id, void (TableView::*setter)(bool, bool));
     bool setHeadersFromMainCell(TableView& table, bool rows, bool cols);

@@ -7,33 +7,21 @@
 // stand in the bar's fields, the bar's buttons with the newest entries of its histories. The
 // query last used is kept here, so that a step knows whether it starts a new search.
 
-void ViewCommands::findPrompt(TableView&)
+void ViewCommands::showFindBar(TableView&, FindBarForm form)
 {
-    m_viewHost.openFindBar(false);
+    m_viewHost.openFindBar(form == FindBarForm::Replace);
 }
-void ViewCommands::replacePrompt(TableView&)
+void ViewCommands::findMatch(TableView& table, FindStep step)
 {
-    m_viewHost.openFindBar(true);
-}
-void ViewCommands::findNextMatch(TableView& table)
-{
-    findNextWith(table, m_viewHost.findBarQuery());
-}
-void ViewCommands::findPrevMatch(TableView& table)
-{
-    findPrevWith(table, m_viewHost.findBarQuery());
+    stepFind(table, m_viewHost.findBarQuery(), step);
 }
 void ViewCommands::findAllMatches(TableView& table)
 {
     findAllWith(table, m_viewHost.findBarQuery());
 }
-void ViewCommands::replaceNextMatch(TableView& table)
+void ViewCommands::replaceMatch(TableView& table, FindStep step)
 {
-    replaceNextWith(table, m_viewHost.findBarQuery());
-}
-void ViewCommands::replacePreviousMatch(TableView& table)
-{
-    replacePrevWith(table, m_viewHost.findBarQuery());
+    stepReplace(table, m_viewHost.findBarQuery(), step);
 }
 void ViewCommands::replaceAllMatches(TableView& table)
 {
@@ -42,26 +30,22 @@ void ViewCommands::replaceAllMatches(TableView& table)
 
 void ViewCommands::findNextWith(TableView& table, const FindReplaceQuery& query)
 {
-    m_findQuery = query;
-    stepFind(table, true);
+    stepFind(table, query, FindStep::Next);
 }
 
 void ViewCommands::findPrevWith(TableView& table, const FindReplaceQuery& query)
 {
-    m_findQuery = query;
-    stepFind(table, false);
+    stepFind(table, query, FindStep::Previous);
 }
 
 void ViewCommands::replaceNextWith(TableView& table, const FindReplaceQuery& query)
 {
-    m_findQuery = query;
-    stepReplace(table, true);
+    stepReplace(table, query, FindStep::Next);
 }
 
 void ViewCommands::replacePrevWith(TableView& table, const FindReplaceQuery& query)
 {
-    m_findQuery = query;
-    stepReplace(table, false);
+    stepReplace(table, query, FindStep::Previous);
 }
 
 void ViewCommands::replaceAllWith(TableView& table, const FindReplaceQuery& query)
@@ -77,12 +61,12 @@ void ViewCommands::findAllWith(TableView& table, const FindReplaceQuery& query)
     m_viewHost.listAllMatches(table, query);
 }
 
-void ViewCommands::stepFind(TableView& table, bool forward)
+void ViewCommands::stepFind(TableView& table, const FindReplaceQuery& query, FindStep step)
 {
-    const FindReplaceQuery query = m_findQuery;
+    m_findQuery = query;
     const bool new_search = query.findText != m_lastFindText;
     table.onFindReplaceQueryChanged(query);
-    if (forward)
+    if (step == FindStep::Next)
         table.findNext(query, new_search);
     else
         table.findPrev(query, new_search);
@@ -90,12 +74,12 @@ void ViewCommands::stepFind(TableView& table, bool forward)
     m_viewHost.focusPane();
 }
 
-void ViewCommands::stepReplace(TableView& table, bool forward)
+void ViewCommands::stepReplace(TableView& table, const FindReplaceQuery& query, FindStep step)
 {
-    const FindReplaceQuery query = m_findQuery;
+    m_findQuery = query;
     const bool changed = query != m_lastReplaceQuery;
     table.onFindReplaceQueryChanged(query);
-    if (forward)
+    if (step == FindStep::Next)
         table.replaceNext(query, changed);
     else
         table.replacePrev(query, changed);

@@ -24,87 +24,60 @@ bool ViewCommands::goToColumnByName(TableView&)
     return m_navigation.askGoToColumnByName();
 }
 
-void ViewCommands::switchToTabOnTheRight()
+void ViewCommands::switchToNeighbourTab(Direction direction)
 {
-    m_viewHost.selectNeighbourTab(true);
-}
-void ViewCommands::switchToTabOnTheLeft()
-{
-    m_viewHost.selectNeighbourTab(false);
+    m_viewHost.selectNeighbourTab(direction == DirectionRight);
 }
 void ViewCommands::switchToTab(int number)
 {
     m_viewHost.selectTabNumber(number);
 }
 
-// Scrolling moves the view only; the steps are 75 pixels down and 250 across.
-void ViewCommands::scrollUpOneScreen(TableView& table)
+// The steps of a screen's scroll are 75 pixels down and 250 across.
+void ViewCommands::scrollOneScreen(TableView& table, Direction direction)
 {
-    table.scroll(DirectionUp, true, 75, 250);
-}
-void ViewCommands::scrollDownOneScreen(TableView& table)
-{
-    table.scroll(DirectionDown, true, 75, 250);
-}
-void ViewCommands::scrollLeftOneScreen(TableView& table)
-{
-    table.scroll(DirectionLeft, true, 75, 250);
-}
-void ViewCommands::scrollRightOneScreen(TableView& table)
-{
-    table.scroll(DirectionRight, true, 75, 250);
-}
-void ViewCommands::scrollToTop(TableView& table)
-{
-    table.scrollToRow(0, true, false);
-}
-void ViewCommands::scrollToFarLeft(TableView& table)
-{
-    table.scrollToCol(0, true, false);
+    table.scroll(direction, true, 75, 250);
 }
 
-void ViewCommands::scrollToBottom(TableView& table)
+void ViewCommands::scrollToEdge(TableView& table, Direction direction)
 {
-    table.scrollToRow(std::max(0, table.tableModel()->rowCountModel() - 1), true, false);
+    switch (direction) {
+    case DirectionUp:
+        table.scrollToRow(0, true, false);
+        break;
+    case DirectionDown:
+        table.scrollToRow(std::max(0, table.tableModel()->rowCountModel() - 1), true, false);
+        break;
+    case DirectionLeft:
+        table.scrollToCol(0, true, false);
+        break;
+    case DirectionRight:
+        table.scrollToCol(std::max(0, table.tableModel()->columnCountModel() - 1), true, false);
+        break;
+    }
 }
 
-void ViewCommands::scrollToFarRight(TableView& table)
+void ViewCommands::goOneScreen(TableView& table, Direction direction)
 {
-    table.scrollToCol(std::max(0, table.tableModel()->columnCountModel() - 1), true, false);
+    table.moveSelectionOneScreen(direction);
 }
 
-// Going moves the selection and the view follows.
-void ViewCommands::goUpOneScreen(TableView& table)
+void ViewCommands::goToEdge(TableView& table, Direction direction)
 {
-    table.moveSelectionOneScreen(DirectionUp);
-}
-void ViewCommands::goDownOneScreen(TableView& table)
-{
-    table.moveSelectionOneScreen(DirectionDown);
-}
-void ViewCommands::goLeftOneScreen(TableView& table)
-{
-    table.moveSelectionOneScreen(DirectionLeft);
-}
-void ViewCommands::goRightOneScreen(TableView& table)
-{
-    table.moveSelectionOneScreen(DirectionRight);
-}
-void ViewCommands::goToTop(TableView& table)
-{
-    table.goToTop();
-}
-void ViewCommands::goToBottom(TableView& table)
-{
-    table.goToBottom();
-}
-void ViewCommands::goToFarLeft(TableView& table)
-{
-    table.goToFarLeft();
-}
-void ViewCommands::goToFarRight(TableView& table)
-{
-    table.goToFarRight();
+    switch (direction) {
+    case DirectionUp:
+        table.goToTop();
+        break;
+    case DirectionDown:
+        table.goToBottom();
+        break;
+    case DirectionLeft:
+        table.goToFarLeft();
+        break;
+    case DirectionRight:
+        table.goToFarRight();
+        break;
+    }
 }
 
 // The view builds the addresses from the cell texts and opens only what is safe to open.
@@ -125,12 +98,7 @@ void ViewCommands::webSearchForSelectedPlacesInMap(TableView& table)
     table.webSearchSelectedPlacesInMap();
 }
 
-bool ViewCommands::setSearchEngine()
+bool ViewCommands::openWindowPrompt(ViewCommandHost::WindowPrompt prompt)
 {
-    return m_viewHost.openWindowPrompt(ViewCommandHost::WindowPrompt::SearchEngine);
-}
-
-bool ViewCommands::setOnlineMap()
-{
-    return m_viewHost.openWindowPrompt(ViewCommandHost::WindowPrompt::OnlineMap);
+    return m_viewHost.openWindowPrompt(prompt);
 }
