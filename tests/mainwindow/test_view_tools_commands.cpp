@@ -95,6 +95,142 @@ private slots:
         QVERIFY(!f.window->commandRemoveAllHeaders(f.dir.filePath("not-open.csv")));
     }
 
+    // Each header command through its action, from the main cell in the third row and second
+    // column of a table with one header row and one header column.
+    void headerFamilies_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("header rows to the selected row") << "Set Header Rows to Selected Row" << 3 << 1;
+        QTest::newRow("header columns to the selected column") << "Set Header Columns to Selected Column" << 1 << 2;
+        QTest::newRow("headers to the selected cell") << "Set Headers to Selected Cell" << 3 << 2;
+        QTest::newRow("remove header rows") << "Remove Header Rows" << 0 << 1;
+        QTest::newRow("remove header columns") << "Remove Header Columns" << 1 << 0;
+        QTest::newRow("remove all headers") << "Remove All Headers" << 0 << 0;
+    }
+
+    void headerFamilies()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b,c|d,e,f|g,h,i|j,k,l"), 1);
+        f.view->setNumberOfHeaderCols(1, true);
+        f.view->selectRange(Range(2, 1, IndexModel));
+        QVERIFY(f.run(command));
+        QCOMPARE(f.view->numberOfHeaderRows(), rows);
+        QCOMPARE(f.view->numberOfHeaderCols(), cols);
+    }
+
+    // Each toggle of the View menus through its action flips its own setting, of the table
+    // (per table) or of the window, and leaves every other one of these settings as it was.
+    void togglesFlipTheirSetting_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<SettingId>("setting");
+        QTest::addColumn<bool>("perTable");
+        QTest::newRow("auto-fit row height") << "Toggle Auto-Fit Row Height" << SettingId::AutoFitRowHeight << true;
+        QTest::newRow("auto-fit column width") << "Toggle Auto-Fit Column Width" << SettingId::AutoFitColumnWidth
+                                               << true;
+        QTest::newRow("highlight header rows") << "Toggle Highlight Header Rows" << SettingId::HighlightHeaderRows
+                                               << true;
+        QTest::newRow("highlight header columns") << "Toggle Highlight Header Columns"
+                                                  << SettingId::HighlightHeaderColumns << true;
+        QTest::newRow("freeze header rows") << "Toggle Freeze Header Rows" << SettingId::FreezeHeaderRows << true;
+        QTest::newRow("freeze header columns") << "Toggle Freeze Header Columns" << SettingId::FreezeHeaderColumns
+                                               << true;
+        QTest::newRow("row labels") << "Toggle Show Row Labels" << SettingId::ShowRowLabels << false;
+        QTest::newRow("column labels") << "Toggle Show Column Labels" << SettingId::ShowColumnLabels << false;
+        QTest::newRow("columns as letters") << "Toggle Represent Columns as Letters"
+                                            << SettingId::RepresentColumnsAsLetters << false;
+        QTest::newRow("shade rows") << "Toggle Shade Every Other Row" << SettingId::ShadeEveryOtherRow << false;
+        QTest::newRow("shade columns") << "Toggle Shade Every Other Column" << SettingId::ShadeEveryOtherColumn
+                                       << false;
+        QTest::newRow("highlight the main cell's row") << "Toggle Highlight Main Selected Cell's Row"
+                                                       << SettingId::HighlightMainSelectedCellsRow << false;
+        QTest::newRow("highlight the main cell's column") << "Toggle Highlight Main Selected Cell's Column"
+                                                          << SettingId::HighlightMainSelectedCellsColumn << false;
+        QTest::newRow("snap to row") << "Toggle Snap to Row After Scrolling" << SettingId::SnapToRowAfterScrolling
+                                     << false;
+        QTest::newRow("snap to column") << "Toggle Snap to Column After Scrolling"
+                                        << SettingId::SnapToColumnAfterScrolling << false;
+        QTest::newRow("tab bar") << "Toggle Show Tab Bar" << SettingId::ShowTabBar << false;
+        QTest::newRow("side bar") << "Toggle Show Side Bar" << SettingId::ShowSideBar << false;
+        QTest::newRow("utilities panel") << "Toggle Show Utilities Panel" << SettingId::ShowUtilitiesPanel << false;
+        QTest::newRow("editor pane") << "Toggle Show Editor Pane" << SettingId::ShowEditorPane << false;
+        QTest::newRow("side bar open files") << "Toggle Show Side Bar Open Files" << SettingId::ShowSideBarOpenFiles
+                                             << false;
+        QTest::newRow("side bar folders") << "Toggle Show Side Bar Folders" << SettingId::ShowSideBarFolders << false;
+    }
+
+    void togglesFlipTheirSetting()
+    {
+        QFETCH(QString, command);
+        QFETCH(SettingId, setting);
+        QFETCH(bool, perTable);
+        const QList<SettingId> table_settings{SettingId::AutoFitRowHeight,    SettingId::AutoFitColumnWidth,
+                                              SettingId::HighlightHeaderRows, SettingId::HighlightHeaderColumns,
+                                              SettingId::FreezeHeaderRows,    SettingId::FreezeHeaderColumns};
+        const QList<SettingId> window_settings{
+            SettingId::ShowRowLabels,           SettingId::ShowColumnLabels,
+            SettingId::RepresentColumnsAsLetters, SettingId::ShadeEveryOtherRow,
+            SettingId::ShadeEveryOtherColumn,   SettingId::HighlightMainSelectedCellsRow,
+            SettingId::HighlightMainSelectedCellsColumn, SettingId::SnapToRowAfterScrolling,
+            SettingId::SnapToColumnAfterScrolling, SettingId::ShowTabBar,
+            SettingId::ShowSideBar,             SettingId::ShowUtilitiesPanel,
+            SettingId::ShowEditorPane,          SettingId::ShowSideBarOpenFiles,
+            SettingId::ShowSideBarFolders};
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
+        const auto values = [&] {
+            QList<bool> out;
+            for (SettingId id : table_settings)
+                out << f.view->getFileSettings().getBool(id);
+            for (SettingId id : window_settings)
+                out << f.window->windowSettings().getBool(id);
+            return out;
+        };
+        QList<bool> expected = values();
+        const qsizetype flipped = perTable ? table_settings.indexOf(setting)
+                                           : table_settings.size() + window_settings.indexOf(setting);
+        QVERIFY(flipped >= 0);
+        expected[flipped] = !expected[flipped];
+        QVERIFY(f.run(command));
+        QTRY_COMPARE(values(), expected);
+    }
+
+    // Each number prompt of the View menus opens with its own question.
+    void numberPromptsOfTheirCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("selected row heights") << "Set Selected Row Height(s)" << "Set Selected Row Heights:";
+        QTest::newRow("selected column widths") << "Set Selected Column Width(s)" << "Set Selected Column Widths:";
+        QTest::newRow("default row height") << "Set Default Row Height" << "Set Default Row Height:";
+        QTest::newRow("default column width") << "Set Default Column Width" << "Set Default Column Width:";
+        QTest::newRow("maximum row height") << "Set Maximum Row Height for Auto-Fit" << "Set Maximum Row Height:";
+        QTest::newRow("maximum column width") << "Set Maximum Column Width for Auto-Fit"
+                                              << "Set Maximum Column Width:";
+        QTest::newRow("header rows") << "Set Number of Header Rows" << "Number of Header Rows:";
+        QTest::newRow("header columns") << "Set Number of Header Columns" << "Number of Header Columns:";
+        QTest::newRow("minimum rows") << "Set Minimum Number of Table Rows" << "Minimum Number of Table Rows:";
+        QTest::newRow("minimum columns") << "Set Minimum Number of Table Columns" << "Minimum Number of Table Columns:";
+        QTest::newRow("buffer rows") << "Set Number of Buffer Rows" << "Number of Buffer Rows:";
+        QTest::newRow("buffer columns") << "Set Number of Buffer Columns" << "Number of Buffer Columns:";
+        QTest::newRow("first row index") << "Set First Row Index" << "First Row Index:";
+        QTest::newRow("first column index") << "Set First Column Index" << "First Column Index:";
+        QTest::newRow("text size") << "Set Text Size" << "Text Size (Whole Number):";
+    }
+
+    void numberPromptsOfTheirCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, label);
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"));
+        QVERIFY(f.run(command));
+        QCOMPARE(promptText(f.window), label);
+    }
+
     // Per-table toggles change their target only.
     void perTableTogglesLeaveOtherTables()
     {

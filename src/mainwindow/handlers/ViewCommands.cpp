@@ -18,70 +18,53 @@ ViewCommands::ViewCommands(CommandHost& host, ViewCommandHost& view_host)
 {
 }
 
-void ViewCommands::toggleGlobalSetting(SettingId id)
+namespace {
+
+// The setting that says whether the part is shown.
+SettingId shownSetting(Part part)
 {
-    m_viewHost.editableSettings().toggleBool(id);
+    switch (part) {
+    case Part::TabBar:
+        return SettingId::ShowTabBar;
+    case Part::SideBar:
+        return SettingId::ShowSideBar;
+    case Part::UtilitiesPanel:
+        return SettingId::ShowUtilitiesPanel;
+    case Part::EditorPane:
+        return SettingId::ShowEditorPane;
+    case Part::SideBarOpenFiles:
+        return SettingId::ShowSideBarOpenFiles;
+    case Part::SideBarFolders:
+        return SettingId::ShowSideBarFolders;
+    }
+    return SettingId::None;
+}
+
+} // namespace
+
+void ViewCommands::toggleGlobalSetting(SettingId setting)
+{
+    m_viewHost.editableSettings().toggleBool(setting);
     m_viewHost.applySettings();
 }
 
-void ViewCommands::toggleShowTabBar()
+void ViewCommands::toggleShowPart(Part part)
 {
-    m_viewHost.showPart(Part::TabBar, !m_host.hostSettings().getBool(SettingId::ShowTabBar));
-}
-
-void ViewCommands::toggleShowSideBar()
-{
-    m_viewHost.showPart(Part::SideBar, !m_host.hostSettings().getBool(SettingId::ShowSideBar));
+    const SettingId setting = shownSetting(part);
+    if (part == Part::SideBarOpenFiles || part == Part::SideBarFolders) {
+        // The side bar's lists show what the setting says: this window's only, without
+        // propagation.
+        m_viewHost.editableSettings().toggleBool(setting);
+        m_viewHost.showPart(part, m_host.hostSettings().getBool(setting));
+    } else {
+        // The panels record their setting as they show or hide.
+        m_viewHost.showPart(part, !m_host.hostSettings().getBool(setting));
+    }
 }
 
 void ViewCommands::toggleShowUtilitiesPanel(TableView&)
 {
-    m_viewHost.showPart(Part::UtilitiesPanel, !m_host.hostSettings().getBool(SettingId::ShowUtilitiesPanel));
-}
-
-void ViewCommands::toggleShowSideBarOpenFiles()
-{
-    // This window's side bar only, without propagation.
-    m_viewHost.editableSettings().toggleBool(SettingId::ShowSideBarOpenFiles);
-    m_viewHost.showPart(Part::SideBarOpenFiles, m_host.hostSettings().getBool(SettingId::ShowSideBarOpenFiles));
-}
-
-void ViewCommands::toggleShowSideBarFolders()
-{
-    m_viewHost.editableSettings().toggleBool(SettingId::ShowSideBarFolders);
-    m_viewHost.showPart(Part::SideBarFolders, m_host.hostSettings().getBool(SettingId::ShowSideBarFolders));
-}
-
-void ViewCommands::toggleShowRowLabels()
-{
-    toggleGlobalSetting(SettingId::ShowRowLabels);
-}
-
-void ViewCommands::toggleShowColumnLabels()
-{
-    toggleGlobalSetting(SettingId::ShowColumnLabels);
-}
-
-void ViewCommands::toggleShowEditorPane()
-{
-    m_viewHost.showPart(Part::EditorPane, !m_host.hostSettings().getBool(SettingId::ShowEditorPane));
-}
-
-// The index prompts answer for the pane's current table; the target only decides whether the
-// prompt opens.
-bool ViewCommands::setFirstRowIndex(TableView&)
-{
-    return m_numbers.ask(NumberPrompts::Id::FirstRowIndex);
-}
-
-bool ViewCommands::setFirstColumnIndex(TableView&)
-{
-    return m_numbers.ask(NumberPrompts::Id::FirstColIndex);
-}
-
-void ViewCommands::toggleRepresentColumnsAsLetters()
-{
-    toggleGlobalSetting(SettingId::RepresentColumnsAsLetters);
+    toggleShowPart(Part::UtilitiesPanel);
 }
 
 bool ViewCommands::setFont()
@@ -89,44 +72,9 @@ bool ViewCommands::setFont()
     return m_appearance.askFont();
 }
 
-bool ViewCommands::setTextSize()
-{
-    return m_numbers.ask(NumberPrompts::Id::TextSize);
-}
-
 bool ViewCommands::setTheme()
 {
     return m_appearance.askTheme();
-}
-
-void ViewCommands::toggleShadeEveryOtherRow()
-{
-    toggleGlobalSetting(SettingId::ShadeEveryOtherRow);
-}
-
-void ViewCommands::toggleShadeEveryOtherColumn()
-{
-    toggleGlobalSetting(SettingId::ShadeEveryOtherColumn);
-}
-
-void ViewCommands::toggleHighlightMainSelectedCellsRow()
-{
-    toggleGlobalSetting(SettingId::HighlightMainSelectedCellsRow);
-}
-
-void ViewCommands::toggleHighlightMainSelectedCellsColumn()
-{
-    toggleGlobalSetting(SettingId::HighlightMainSelectedCellsColumn);
-}
-
-void ViewCommands::toggleSnapToRowAfterScrolling()
-{
-    toggleGlobalSetting(SettingId::SnapToRowAfterScrolling);
-}
-
-void ViewCommands::toggleSnapToColumnAfterScrolling()
-{
-    toggleGlobalSetting(SettingId::SnapToColumnAfterScrolling);
 }
 
 bool ViewCommands::setLanguage()

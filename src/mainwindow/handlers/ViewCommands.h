@@ -100,57 +100,28 @@ public:
     // ---- View/Grid Size, View/Headers, View/Table Size (ViewCommandsGrid.cpp) ----
     // A per-table setting changes the table only; a global one the window's settings. The
     // prompt commands answer whether their prompt opened.
-    bool setSelectedRowHeights(TableView& table);
-    bool setSelectedColumnWidths(TableView& table);
-    bool setDefaultRowHeight();
-    bool setDefaultColumnWidth();
-    bool setMaximumRowHeightForAutoFit(TableView& table);
-    bool setMaximumColumnWidthForAutoFit(TableView& table);
-    void toggleAutoFitRowHeight(TableView& table);
-    void toggleAutoFitColumnWidth(TableView& table);
-    // Everything down to (right of) the main cell becomes header; false without a model.
-    bool setHeaderRowsToSelectedRow(TableView& table);
-    bool setHeaderColumnsToSelectedColumn(TableView& table);
-    bool setHeadersToSelectedCell(TableView& table);
-    void removeHeaderRows(TableView& table);
-    void removeHeaderColumns(TableView& table);
-    void removeAllHeaders(TableView& table);
-    bool setNumberOfHeaderRows(TableView& table);
-    bool setNumberOfHeaderColumns(TableView& table);
-    void toggleHighlightHeaderRows(TableView& table);
-    void toggleHighlightHeaderColumns(TableView& table);
-    void toggleFreezeHeaderRows(TableView& table);
-    void toggleFreezeHeaderColumns(TableView& table);
+    bool askNumber(NumberPrompts::Id id);
+    // A number prompt that answers for the pane's current table; the command's target only
+    // decides whether it opens.
+    bool askNumberFor(TableView& table, NumberPrompts::Id id);
+    // Reads the table's value of the setting (auto-fit, or the highlight or freeze of the header
+    // rows or columns) and writes its negation.
+    void togglePerTable(TableView& table, SettingId setting);
+    // Everything down to (right of) the main cell becomes header rows (columns), or both with
+    // ViewAxisBoth; false without a model.
+    bool setHeadersToMainCell(TableView& table, ViewAxis axes);
+    void removeHeaders(TableView& table, ViewAxis axes);
     // Acts on the table the pane shows; false when it shows none.
     bool toggleFreezeHeaderRowsAndColumns(TableView& table);
-    bool setMinimumNumberOfTableRows();
-    bool setMinimumNumberOfTableColumns();
-    bool setNumberOfBufferRows();
-    bool setNumberOfBufferColumns();
 
     // ---- View (ViewCommands.cpp) ----
     // A panel toggle shows or hides the panel with animation; a global toggle flips the shared
     // setting and applies it to this window (other windows follow at their next propagation).
-    void toggleShowTabBar();
-    void toggleShowSideBar();
+    void toggleShowPart(ViewCommandHost::Part part);
     void toggleShowUtilitiesPanel(TableView& table);
-    void toggleShowSideBarOpenFiles();
-    void toggleShowSideBarFolders();
-    void toggleShowRowLabels();
-    void toggleShowColumnLabels();
-    void toggleShowEditorPane();
-    bool setFirstRowIndex(TableView& table);
-    bool setFirstColumnIndex(TableView& table);
-    void toggleRepresentColumnsAsLetters();
+    void toggleGlobalSetting(SettingId setting);
     bool setFont();
-    bool setTextSize();
     bool setTheme();
-    void toggleShadeEveryOtherRow();
-    void toggleShadeEveryOtherColumn();
-    void toggleHighlightMainSelectedCellsRow();
-    void toggleHighlightMainSelectedCellsColumn();
-    void toggleSnapToRowAfterScrolling();
-    void toggleSnapToColumnAfterScrolling();
     bool setLanguage();
     AppearancePrompts& appearancePrompts() { return m_appearance; }
     // The texts and previews the prompts of every menu share.
@@ -166,10 +137,6 @@ private:
     // commands search for; a changed query starts a new search.
     void stepFind(TableView& table, const FindReplaceQuery& query, FindStep step);
     void stepReplace(TableView& table, const FindReplaceQuery& query, FindStep step);
-    // Reads the table's value of the setting and writes its negation.
-    void togglePerTable(TableView& table, SettingId setting_id, void (TableView::*setter)(bool, bool));
-    bool setHeadersFromMainCell(TableView& table, bool rows, bool cols);
-    void toggleGlobalSetting(SettingId id);
 
     CommandHost& m_host;
     ViewCommandHost& m_viewHost;
