@@ -185,6 +185,9 @@ public:
     void removeSelectedCellsAndRestOfLines(bool vertical);
     void removeCols();
     void removeRows();
+    // The model lines that repeat an earlier line (rows: Axis::Row), comparing all their cells
+    // or only those of the selected lines across them.
+    std::vector<int> duplicateLines(Axis axis, bool based_on_selected) const;
     void removeDuplicateCols(bool based_on_selected_rows);
     void removeDuplicateRows(bool based_on_selected_cols);
     void removeEmptyCols(bool based_on_selected_rows);

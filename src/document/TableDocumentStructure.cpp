@@ -235,23 +235,24 @@ void TableDocument::removeRows()
         pushCommand(new RemoveRowsCommand(m_model, m_model->getSelection(), true));
 }
 
+std::vector<int> TableDocument::duplicateLines(Axis axis, bool based_on_selected) const
+{
+    if (!m_model)
+        return {};
+    return findDuplicateLines(*m_model, axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected));
+}
+
 // Without duplicates the empty list is pushed all the same: one undo step that changes nothing.
 void TableDocument::removeDuplicateCols(bool based_on_selected_rows)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, Axis::Column,
-                                findDuplicateLines(*m_model, Axis::Column, based_on_selected_rows,
-                                                   linesAcross(*m_model, Axis::Column, based_on_selected_rows)),
-                                false));
+        pushCommand(lineRemoval(*m_model, Axis::Column, duplicateLines(Axis::Column, based_on_selected_rows), false));
 }
 
 void TableDocument::removeDuplicateRows(bool based_on_selected_cols)
 {
     if (m_model)
-        pushCommand(lineRemoval(*m_model, Axis::Row,
-                                findDuplicateLines(*m_model, Axis::Row, based_on_selected_cols,
-                                                   linesAcross(*m_model, Axis::Row, based_on_selected_cols)),
-                                false));
+        pushCommand(lineRemoval(*m_model, Axis::Row, duplicateLines(Axis::Row, based_on_selected_cols), false));
 }
 
 void TableDocument::removeEmptyCols(bool based_on_selected_rows)

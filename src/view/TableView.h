@@ -455,6 +455,10 @@ public:
     Range getMainCell() const;
     void setMainCell(Range cell);
     void selectRange(Range range);
+    // Selects the ranges (model indices), the first cell of the first one as the main cell.
+    void selectRanges(RangeVector ranges);
+    // The selection of the rows (Axis::Row) or columns turned inside out, header excluded.
+    void invertSelection(Axis axis);
     void goToTop();
     void goToBottom();
     void goToFarLeft();
@@ -475,6 +479,8 @@ public:
     void selectFromMainCellTo(int row, int col);
     void scrollToCell(int row, int col, bool only_if_outside_view, bool keep_cell_on_edge, int axes);
     void scrollToTopLeft();
+    // Scrolls to the first or last row (up, down) or column of the model; the selection stays.
+    void scrollToEdge(Direction direction);
     void snapToRowOrColumn(int axes);
     // Height of the horizontal band while header rows are frozen, else 0; the width likewise.
     int frozenBandHeight() const;

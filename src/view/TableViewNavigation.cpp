@@ -53,6 +53,25 @@ void TableView::selectRange(Range range)
         m_model->setSelectionToCell(range);
 }
 
+void TableView::selectRanges(RangeVector ranges)
+{
+    if (!m_model)
+        return;
+    m_model->setSelection(std::move(ranges), true);
+    refreshViewport();
+}
+
+void TableView::invertSelection(Axis axis)
+{
+    if (!m_model)
+        return;
+    if (axis == Axis::Row)
+        m_model->invertSelectionByRows();
+    else
+        m_model->invertSelectionByColumns();
+    refreshViewport();
+}
+
 void TableView::goToTop()
 {
     Range cell = m_model->getMainCell();

@@ -184,6 +184,26 @@ void TableView::scrollToTopLeft()
     horizontalScrollBar()->setValue(0);
 }
 
+void TableView::scrollToEdge(Direction direction)
+{
+    if (!m_model)
+        return;
+    switch (direction) {
+    case DirectionUp:
+        scrollToRow(0, true, false);
+        break;
+    case DirectionDown:
+        scrollToRow(std::max(0, m_model->rowCountModel() - 1), true, false);
+        break;
+    case DirectionLeft:
+        scrollToCol(0, true, false);
+        break;
+    case DirectionRight:
+        scrollToCol(std::max(0, m_model->columnCountModel() - 1), true, false);
+        break;
+    }
+}
+
 void TableView::wheelScroll(Axis axis, int num_pixels)
 {
     QScrollBar* bar = int(axis) == 0 ? verticalScrollBar() : int(axis) == 1 ? horizontalScrollBar() : nullptr;

@@ -1,11 +1,8 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
 #include "mainwindow/handlers/ViewCommandHost.h"
-#include "model/TableModel.h"
 #include "view/Direction.h"
 #include "view/TableView.h"
-
-#include <algorithm>
 
 // The Go To commands and tab switching. The prompts they open are the navigation prompts
 // (prompts/NavigationPrompts.h); the tab strip is the window's.
@@ -41,20 +38,7 @@ void ViewCommands::scrollOneScreen(TableView& table, Direction direction)
 
 void ViewCommands::scrollToEdge(TableView& table, Direction direction)
 {
-    switch (direction) {
-    case DirectionUp:
-        table.scrollToRow(0, true, false);
-        break;
-    case DirectionDown:
-        table.scrollToRow(std::max(0, table.tableModel()->rowCountModel() - 1), true, false);
-        break;
-    case DirectionLeft:
-        table.scrollToCol(0, true, false);
-        break;
-    case DirectionRight:
-        table.scrollToCol(std::max(0, table.tableModel()->columnCountModel() - 1), true, false);
-        break;
-    }
+    table.scrollToEdge(direction);
 }
 
 void ViewCommands::goOneScreen(TableView& table, Direction direction)

@@ -2,7 +2,6 @@
 
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 
 // The View/Grid Size, View/Headers and View/Table Size commands. Their number prompts are rows
@@ -60,10 +59,10 @@ void ViewCommands::togglePerTable(TableView& table, SettingId setting)
 
 bool ViewCommands::setHeadersToMainCell(TableView& table, ViewAxis axes)
 {
-    if (!table.tableModel())
+    if (!table.document())
         return false;
     // The main cell in visible rows and columns: everything down to it becomes header.
-    const Range main_cell = table.tableModel()->getMainCell();
+    const Range main_cell = table.getMainCell();
     if (axes == ViewAxisRows || axes == ViewAxisBoth)
         table.setNumberOfHeaderRows(main_cell.row1 + 1, true);
     if (axes == ViewAxisColumns || axes == ViewAxisBoth)

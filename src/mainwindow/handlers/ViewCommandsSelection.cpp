@@ -2,7 +2,6 @@
 
 #include "mainwindow/CellRuns.h"
 #include "mainwindow/handlers/ViewCommandHost.h"
-#include "model/DuplicateLines.h"
 #include "model/TableModel.h"
 #include "view/Direction.h"
 #include "view/TableView.h"
@@ -83,11 +82,7 @@ void ViewCommands::moveSelection(TableView& table, Direction direction)
 
 void ViewCommands::invertSelection(TableView& table, Axis axis)
 {
-    if (axis == Axis::Row)
-        table.tableModel()->invertSelectionByRows();
-    else
-        table.tableModel()->invertSelectionByColumns();
-    table.refreshViewport();
+    table.invertSelection(axis);
 }
 
 // Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
@@ -96,22 +91,16 @@ void ViewCommands::invertSelection(TableView& table, Axis axis)
 // row, columns: row 0 of the column), the first of them as the main cell.
 void ViewCommands::selectDuplicateLines(TableView& table, Axis axis, DuplicateBasis basis)
 {
-    const bool based_on_selected = basis == DuplicateBasis::SelectedLinesAcross;
-    const bool rows = axis == Axis::Row;
-    TableModel* model = table.tableModel();
-    std::vector<int> across;
-    if (based_on_selected && rows)
-        across = model->selectedCols(IndexModel, false);
-    else if (based_on_selected)
-        model->getSelectedRows(across, IndexModel);
-    const std::vector<int> duplicates = findDuplicateLines(*model, axis, based_on_selected, std::move(across));
+    if (!table.document())
+        return;
+    const std::vector<int> duplicates =
+        table.document()->duplicateLines(axis, basis == DuplicateBasis::SelectedLinesAcross);
     if (duplicates.empty())
         return;
     CellRuns cells;
     for (int line : duplicates)
-        rows ? cells.add(line, 0) : cells.add(0, line);
-    model->setSelection(cells.take(), true);
-    table.refreshViewport();
+        axis == Axis::Row ? cells.add(line, 0) : cells.add(0, line);
+    table.selectRanges(cells.take());
 }
 
 void ViewCommands::selectFromMainCellTo(TableView&)
