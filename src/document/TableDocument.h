@@ -108,6 +108,11 @@ public:
     // saving after each edit and trailing delimiters. Each reaches the model when it changed.
     void applySettings(const Settings& settings);
     bool saveAfterEachEdit() const { return m_saveAfterEachEdit; }
+    // Whether the user chose the delimiter, encoding or parsing standard of this table: Save As
+    // then keeps it instead of taking the new extension's.
+    bool delimiterSetByUser() const;
+    bool encodingSetByUser() const;
+    bool parsingStandardSetByUser() const;
 
     // ---- Undo stack (TableDocument.cpp) ----
     bool pushCommand(TableUndoCommand* command);
@@ -212,6 +217,17 @@ public:
     // Sorts as the table was sorted before a reload, outside the undo history (the reload ended
     // it); the state's checks are those of sort.
     void reapplySort(const SortState& state);
+    // The sorts and filters a table shows, kept over a reload of its file.
+    struct RetainedView
+    {
+        SortState rowSort;
+        SortState colSort;
+        std::vector<FilterData> filters;
+    };
+    RetainedView retainedView() const;
+    // Filters and sorts as retained, outside the undo history (the reload ended it); no
+    // filters retained leaves those of the table, an unsorted state sorts nothing.
+    void reapplyView(const RetainedView& view);
     void sortSelected(Axis axis, bool descending);
     void sortSelectedCells(Axis axis, bool descending);
     void transposeTable();
@@ -246,6 +262,8 @@ public:
     void removeFilter(Range location);
     void clearFilters();
     void refreshFilters();
+    // Drops the filters outside the undo history: a reload shows the file as it is.
+    void dropFiltersAfterReload();
     FilterData getFilterAtLocation(Range location) const;
     // A filter location given in any index space as the whole raw row or column it names.
     Range filterLocationToRaw(const Range& location) const;
@@ -302,6 +320,8 @@ public:
     // include_pending_block: the block being dragged out counts as well.
     std::vector<int> selectedModelCols(bool include_pending_block) const;
     std::vector<FilterData> filters() const;
+    // Whether a worker request reads the store now: a reload or close waits until it answered.
+    bool isBusy() const;
     // The columns' labels as their headers show them, and the texts of the first header row.
     QStringList columnLabels() const;
     QStringList headerRowValues() const;

@@ -143,3 +143,18 @@ void TableDocument::applySettings(const Settings& settings)
         m_model->setSaveWithTrailingDelimiters(m_saveWithTrailingDelimiters);
     }
 }
+
+bool TableDocument::delimiterSetByUser() const
+{
+    return m_model->delimiter_set_by_user;
+}
+
+bool TableDocument::encodingSetByUser() const
+{
+    return m_model->encoding_set_by_user;
+}
+
+bool TableDocument::parsingStandardSetByUser() const
+{
+    return m_model->parsing_standard_set_by_user;
+}

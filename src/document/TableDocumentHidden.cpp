@@ -350,6 +350,12 @@ void TableDocument::clearFilters()
         pushFilters({});
 }
 
+void TableDocument::dropFiltersAfterReload()
+{
+    if (m_model && !m_model->getFilters().empty())
+        m_model->setFilters({}, true, false);
+}
+
 void TableDocument::refreshFilters()
 {
     if (!m_model)

@@ -107,6 +107,11 @@ std::vector<FilterData> TableDocument::filters() const
     return m_model->getFilters();
 }
 
+bool TableDocument::isBusy() const
+{
+    return m_model->isBusy();
+}
+
 QStringList TableDocument::columnLabels() const
 {
     return m_model->getColumnLabels();

@@ -130,6 +130,21 @@ void TableDocument::reapplySort(const SortState& state)
     SortCommand(m_model, state).redo();
 }
 
+TableDocument::RetainedView TableDocument::retainedView() const
+{
+    return RetainedView{m_model->getRowSortState(), m_model->getColSortState(), m_model->getFilters()};
+}
+
+void TableDocument::reapplyView(const RetainedView& view)
+{
+    if (!view.filters.empty())
+        m_model->setFilters(view.filters, true, false);
+    for (const SortState& state : {view.rowSort, view.colSort}) {
+        if (!(state == SortState()))
+            reapplySort(state);
+    }
+}
+
 void TableDocument::sortSelected(Axis axis, bool descending)
 {
     if (!m_model || m_model->isPreviewMode())

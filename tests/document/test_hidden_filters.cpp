@@ -191,6 +191,38 @@ private slots:
         f.document->undo(true);
         QCOMPARE(firstColumn(*f.model), QStringList({"r1c0", "changed", "r3c0"}));
     }
+
+    // The sort and filters a table shows come back over another load of its file outside the
+    // undo history; an empty retained view changes nothing. Dropping the filters after a reload
+    // makes no undo step either.
+    void retainedViewComesBackOutsideTheHistory()
+    {
+        const QByteArray bytes = support::csv(QStringLiteral("b,keep|c,drop|a,keep"));
+        DocumentFixture f(bytes);
+        SortState byFirst;
+        byFirst.type = 0;
+        byFirst.axis = 0;
+        byFirst.index = 0;
+        f.document->includeFilterInList(columnFilter(1, QStringLiteral("keep")));
+        f.document->sort(byFirst);
+        QCOMPARE(firstColumn(*f.model), QStringList({"a", "b"}));
+        const TableDocument::RetainedView retained = f.document->retainedView();
+        QVERIFY(retained.rowSort == byFirst || retained.colSort == byFirst);
+        QCOMPARE(retained.filters.size(), std::size_t(1));
+
+        DocumentFixture reloaded(bytes);
+        reloaded.document->reapplyView(TableDocument::RetainedView());
+        QCOMPARE(firstColumn(*reloaded.model), QStringList({"b", "c", "a"}));
+        reloaded.document->reapplyView(retained);
+        QCOMPARE(firstColumn(*reloaded.model), QStringList({"a", "b"}));
+        QCOMPARE(reloaded.undoCount(), 0);
+
+        const int steps = f.undoCount();
+        f.document->dropFiltersAfterReload();
+        QVERIFY(f.document->filters().empty());
+        QCOMPARE(firstColumn(*f.model), QStringList({"a", "b", "c"}));
+        QCOMPARE(f.undoCount(), steps);
+    }
 };
 
 QTEST_MAIN(TestHiddenFilters)

@@ -46,6 +46,43 @@ private slots:
         QCOMPARE(support::readFile(other), QByteArray("direct,b\r\nc,d\r\n"));
         QCOMPARE(folderEntries(f.dir.path()).size(), 2);
     }
+
+    // Each save-side parameter the user sets marks its own choice (the line ending has none),
+    // so that Save As keeps it; undoing the step takes the mark back.
+    void parametersSetByUser_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QList<bool>>("marked"); // delimiter, encoding, parsing standard
+        QTest::newRow("delimiter") << "delimiter" << QList<bool>{true, false, false};
+        QTest::newRow("encoding") << "encoding" << QList<bool>{false, true, false};
+        QTest::newRow("parsing standard") << "parsing standard" << QList<bool>{false, false, true};
+        QTest::newRow("line ending") << "line ending" << QList<bool>{false, false, false};
+    }
+
+    void parametersSetByUser()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QList<bool>, marked);
+        support::DocumentFixture f(support::csv(QStringLiteral("a,b|c,d")));
+        TableDocument& document = *f.document;
+        const auto marks = [&document] {
+            return QList<bool>{document.delimiterSetByUser(), document.encodingSetByUser(),
+                               document.parsingStandardSetByUser()};
+        };
+        QCOMPARE(marks(), QList<bool>({false, false, false}));
+        if (parameter == QLatin1String("delimiter"))
+            document.setDelimiterForSave(QStringLiteral(";"));
+        else if (parameter == QLatin1String("encoding"))
+            document.setEncodingForSave(EncodingType::UTF16LE);
+        else if (parameter == QLatin1String("parsing standard"))
+            document.setParsingStandardForSave(ParsingStandard::DELIMITER_ONLY);
+        else
+            document.setLineEndingForSave(LineEndingType::LF);
+        QCOMPARE(f.undoCount(), 1);
+        QCOMPARE(marks(), marked);
+        document.undo(false);
+        QCOMPARE(marks(), QList<bool>({false, false, false}));
+    }
 };
 
 QTEST_MAIN(TestDocumentSave)
