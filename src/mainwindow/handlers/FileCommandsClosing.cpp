@@ -7,7 +7,6 @@
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/prompts/FilePrompts.h"
-#include "model/TableModel.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -157,8 +156,7 @@ bool FileCommands::reloadFile(TableView& target)
         return false;
     TableDocument* document = target.document();
     document->loadAgain();
-    if (!document->model()->getFilters().empty())
-        document->model()->setFilters({}, true, false);
+    document->dropFiltersAfterReload();
     m_files.leaveContext(FiltersApplied);
     document->clearUndoStack();
     return true;
