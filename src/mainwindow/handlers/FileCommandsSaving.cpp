@@ -5,7 +5,6 @@
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/prompts/FilePrompts.h"
-#include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -98,7 +97,6 @@ bool FileCommands::saveTableAs(TableView* table_view, bool visible_only)
     if (!table_view || !table_view->document())
         return false;
     TableDocument* document = table_view->document();
-    const TableModel* model = document->model();
     const QString old_path = document->filePath();
     const QString extension = document->extension();
     QString selected = tr("%1 File (*.%2)").arg(extension.toUpper(), extension.toLower());
@@ -113,12 +111,12 @@ bool FileCommands::saveTableAs(TableView* table_view, bool visible_only)
     const ExtensionData before = saveParametersOf(*document);
     const ExtensionData row = m_files.saveParametersForExtension(new_ext);
     document->setExtension(new_ext);
-    if (!model->delimiter_set_by_user)
+    if (!document->delimiterSetByUser())
         document->setDelimiter(delimiterForTable(row.delimiter), delimiterForTable(row.saveDelimiter), true);
     document->setLineEnding(LineEndingType(row.lineEnding), true);
-    if (!model->encoding_set_by_user)
+    if (!document->encodingSetByUser())
         document->setEncoding(EncodingType(row.encoding), true);
-    if (!model->parsing_standard_set_by_user)
+    if (!document->parsingStandardSetByUser())
         document->setParsingStandard(ParsingStandard(row.parsingStandard), true);
 
     const bool written = document->saveAs(new_path, !m_files.isPreferenceFile(new_path), visible_only);
