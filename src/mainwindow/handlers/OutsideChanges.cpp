@@ -4,7 +4,6 @@
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/OutsideChangeHost.h"
-#include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -122,7 +121,7 @@ TableView* OutsideChanges::tableToLookAt(const QString& filepath, void (OutsideC
         return nullptr;
     // A worker (an analysis, a blocking model request) reads the table's store while its event
     // loop runs: a reload or close of the table waits until it has answered.
-    if (table->tableModel() && table->tableModel()->isBusy()) {
+    if (table->document() && table->document()->isBusy()) {
         QTimer::singleShot(50, table, [self = QPointer<OutsideChanges>(this), again, filepath] {
             if (self)
                 (self->*again)(filepath);
@@ -184,11 +183,9 @@ bool OutsideChanges::deferWhilePrinting(TableView* table_view, const QString& fi
 
 void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QString& filepath)
 {
-    std::optional<Retained> retained;
-    if (m_host.hostSettings().getBool(SettingId::RetainSortAndFiltersUponFileRefresh)) {
-        const TableModel* model = table_view->tableModel();
-        retained = Retained{model->getRowSortState(), model->getColSortState(), model->getFilters()};
-    }
+    std::optional<TableDocument::RetainedView> retained;
+    if (m_host.hostSettings().getBool(SettingId::RetainSortAndFiltersUponFileRefresh))
+        retained = table_view->document()->retainedView();
     const int vertical = table_view->verticalScrollBar()->value();
     const int horizontal = table_view->horizontalScrollBar()->value();
     // The old history does not fit the new contents.
@@ -210,17 +207,12 @@ void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QStri
     table_view->horizontalScrollBar()->setValue(horizontal);
 }
 
-void OutsideChanges::onReloadFinished(TableView* table_view, const std::optional<Retained>& retained)
+void OutsideChanges::onReloadFinished(TableView* table_view, const std::optional<TableDocument::RetainedView>& retained)
 {
     resetOwnWrites();
     if (!table_view || !retained)
         return;
-    if (!retained->filters.empty())
-        table_view->tableModel()->setFilters(retained->filters, true, false);
-    for (const SortState& state : {retained->rowSort, retained->colSort}) {
-        if (!(state == SortState()))
-            table_view->document()->reapplySort(state);
-    }
+    table_view->document()->reapplyView(*retained);
 }
 
 void OutsideChanges::onFileVanished(const QString& filepath)

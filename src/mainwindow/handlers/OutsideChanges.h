@@ -2,7 +2,7 @@
 
 #include "core/OptionLists.h"
 #include "core/QueryRecords.h"
-#include "model/SortState.h"
+#include "document/TableDocument.h"
 
 #include <QObject>
 #include <QPointer>
@@ -55,19 +55,13 @@ private:
     TableView* tableToLookAt(const QString& filepath, void (OutsideChanges::*again)(const QString&));
     void onOutsideChange(const QString& filepath);
     void onFileVanished(const QString& filepath);
-    // The sort and filters a table had before its reload ("Retain Sort and Filters Upon File
-    // Refresh"); each reload keeps its own, as tables reload side by side.
-    struct Retained
-    {
-        SortState rowSort;
-        SortState colSort;
-        std::vector<FilterData> filters;
-    };
+    // With "Retain Sort and Filters Upon File Refresh" the sort and filters the table had come
+    // back after its reload; each reload keeps its own, as tables reload side by side.
     void reloadAfterOutsideChange(TableView* table_view, const QString& filepath);
     // The change is looked at again once the print window over the table has gone; false when
     // no print window shows the table.
     bool deferWhilePrinting(TableView* table_view, const QString& filepath);
-    void onReloadFinished(TableView* table_view, const std::optional<Retained>& retained);
+    void onReloadFinished(TableView* table_view, const std::optional<TableDocument::RetainedView>& retained);
 
     CommandHost& m_host;
     OutsideChangeHost& m_window;
