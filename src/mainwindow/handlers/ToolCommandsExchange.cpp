@@ -8,7 +8,6 @@
 #include "mainwindow/handlers/ToolHost.h"
 #include "mainwindow/prompts/ExportPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -187,10 +186,10 @@ void ToolCommands::exportTables(const std::vector<QPointer<TableView>>& tables, 
     std::vector<ExportTable> rows;
     std::vector<QPointer<TableView>> views;
     for (const QPointer<TableView>& table : tables) {
-        if (!table || !table->tableModel())
+        const TableDocument* document = table ? table->document() : nullptr;
+        if (!document)
             continue;
-        rows.push_back(
-            ExportTable{table->tableModel(), table->tableModel()->getLineEnding(), table->tableModel()->getFilePath()});
+        rows.push_back(ExportTable{document->model(), document->format().lineEnding, document->filePath()});
         views.push_back(table);
     }
     if (rows.empty())
