@@ -1,5 +1,13 @@
 #include "filetools/MergeFilesConfig.h"
 
+#include "model/TableModel.h"
+
+void MergeFilesResult::dropModel()
+{
+    delete model;
+    model = nullptr;
+}
+
 void registerMergeFilesMetaTypes()
 {
     qRegisterMetaType<MergeFilesConfig>("MergeFilesConfig");

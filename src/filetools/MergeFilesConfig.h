@@ -61,6 +61,9 @@ struct MergeFilesResult
     QString error_message;  // why there is no result ("Merge canceled." after a cancel)
     bool truncated = false; // preview only: a file was cut to the preview's row limit
     bool canceled = false;
+
+    // Deletes the merged table of a result that is not shown.
+    void dropModel();
 };
 
 Q_DECLARE_METATYPE(MergeFilesConfig)

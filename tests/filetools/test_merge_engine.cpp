@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 #include <functional>
@@ -536,6 +537,28 @@ private slots:
         QCOMPARE(MergeFilesExecutor::saturatingAdd(std::numeric_limits<qint64>::min(), -1),
                  std::numeric_limits<qint64>::min());
         QCOMPARE(MergeFilesExecutor::saturatingAdd(2, 3), qint64(5));
+    }
+
+    // A result that is not shown drops its table; one without a table stays as it was.
+    void droppedResultDeletesItsTable()
+    {
+        QTemporaryDir dir;
+        MergeFilesConfig config;
+        config.key_columns = {QStringLiteral("id")};
+        config.sources = {sourceFor(writeFixture(dir, QStringLiteral("a.csv"), "id,v\n1,a\n")),
+                          sourceFor(writeFixture(dir, QStringLiteral("b.csv"), "id,w\n1,x\n"))};
+        MergeFilesResult result = MergeFilesExecutor::execute(config, false, {});
+        QVERIFY2(result.model, qPrintable(result.error_message));
+        const QPointer<TableModel> table(result.model);
+        result.dropModel();
+        QVERIFY(!result.model);
+        QVERIFY(table.isNull());
+
+        MergeFilesResult failed;
+        failed.error_message = QStringLiteral("Merge canceled.");
+        failed.dropModel();
+        QVERIFY(!failed.model);
+        QCOMPARE(failed.error_message, QStringLiteral("Merge canceled."));
     }
 
 private:

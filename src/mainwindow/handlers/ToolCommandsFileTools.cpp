@@ -8,7 +8,6 @@
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/handlers/CommandHost.h"
 #include "mainwindow/handlers/ToolHost.h"
-#include "model/TableModel.h"
 #include "print/PrintDialog.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
@@ -58,11 +57,11 @@ void ToolCommands::setPrintWindowMaker(PrintWindowMaker maker)
 bool ToolCommands::confirmLargeTablePrint(bool export_mode)
 {
     const TableView* table = m_tools.activeToolTable();
-    if (!table || !table->tableModel())
+    if (!table || !table->document())
         return true;
     // In 64 bits: ten million rows of a thousand columns overflow an int.
-    const qint64 rows = table->tableModel()->rowCountModel();
-    const qint64 cols = table->tableModel()->columnCountModel();
+    const qint64 rows = table->document()->rowCountModel();
+    const qint64 cols = table->document()->columnCountModel();
     if (rows <= 4000 && cols <= 1000 && rows * cols <= 15000)
         return true;
     Question question;
@@ -191,8 +190,7 @@ void ToolCommands::onMergeFilesRequested()
     }
     // A result that is not shown leaves nothing behind: its table and its spill file go.
     const auto discard = [&result] {
-        delete result.model;
-        result.model = nullptr;
+        result.dropModel();
         if (!result.spill_filepath.isEmpty())
             QFile::remove(result.spill_filepath);
     };
@@ -228,7 +226,7 @@ void ToolCommands::onMergeFilesRequested()
         return;
     }
 
-    delete result.model;
+    result.dropModel();
     // The spill file is always comma-separated UTF-8 with RFC 4180 quoting and LF line ends;
     // it is read so, whatever the user's parameters for ".csv".
     const ExtensionData spill(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), LineEndingType::LF,
