@@ -468,6 +468,12 @@ public:
     void moveSelectionOneScreen(Direction direction);
     void moveSelectionByBlock(Direction direction);
     void moveSelectionToEdge(Direction direction);
+    // Extends the selection one line in the direction (or draws it back when the main cell is
+    // at the far edge) and scrolls to the edge that moved. Up, right and down refuse (false) at
+    // the edge of the table; left always steps.
+    bool selectStep(Direction direction);
+    // Extends the selection to the end of the block of cells in the direction and scrolls to it.
+    void selectByBlock(Direction direction);
     void selectEntireRows();
     void selectEntireCols();
     void selectEntireRowsHeaderExcluded();
@@ -494,6 +500,12 @@ public:
     FindResultVector findAll(FindReplaceQuery query);
     // Find All in compact form (header numbers), as the find results list keeps it.
     FindMatches findAllMatches(FindReplaceQuery query);
+    // Adds the next match of the query to the selection as its main cell; with
+    // restart_off_match, a main cell that does not match gives way to a selection of the match
+    // alone. False without a match.
+    bool addNextMatchToSelection(const FindReplaceQuery& query, bool restart_off_match);
+    // Selects every match of the query (runs down a column as one block each); false without one.
+    bool selectAllMatches(const FindReplaceQuery& query);
     void findNext(FindReplaceQuery query, bool new_search);
     void findPrev(FindReplaceQuery query, bool new_search);
     void replaceAll(FindReplaceQuery query);

@@ -4,10 +4,21 @@
 #include "view/TableView.h"
 
 #include "model/TableModel.h"
+#include "view/CellRuns.h"
 #include "view/FrozenTableView.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTimer>
+
+namespace {
+
+bool isFoundCell(const Range& cell)
+{
+    return cell.kind != RangeKind::All && cell.row1 >= 0 && cell.col1 >= 0;
+}
+
+} // namespace
 
 FindResultVector TableView::findAll(FindReplaceQuery query)
 {
@@ -49,6 +60,48 @@ void TableView::findOne(const FindReplaceQuery& query, bool new_search, bool for
         m_model->setSelectionToCell(match);
     scrollToMainCell(true, false);
     refreshViewport();
+}
+
+bool TableView::addNextMatchToSelection(const FindReplaceQuery& query, bool restart_off_match)
+{
+    if (!m_model)
+        return false;
+    const Range main = m_model->getMainCell();
+    // The Selection menu's text, in the window's translation context.
+    m_model->showProgressDialog(QCoreApplication::translate("MainWindow", "Finding..."), {}, false);
+    const Range match = m_model->findNextMatch(query, false);
+    m_model->closeProgressDialog();
+    if (!isFoundCell(match))
+        return false;
+    if (restart_off_match && !m_model->doesCellMatchQuery(query, main.row1, main.col1))
+        m_model->setSelectionToCell(match);
+    else
+        m_model->setMainCell(match);
+    refreshViewport();
+    scrollToMainCell(true, false);
+    return true;
+}
+
+bool TableView::selectAllMatches(const FindReplaceQuery& query)
+{
+    if (!m_model)
+        return false;
+    const FindMatches results = findAllMatches(query);
+    // The results are header numbers; the selection takes model indices. Runs down a column
+    // become one block each, so a column of matches is not one range per cell.
+    CellRuns cells;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const FindMatch result = results.at(i);
+        const Range cell = m_model->rangeToModel(Range(result.row, result.col, IndexHeader));
+        if (isFoundCell(cell))
+            cells.add(cell.row1, cell.col1);
+    }
+    if (cells.isEmpty())
+        return false;
+    m_model->setSelection(cells.take(), true);
+    refreshViewport();
+    scrollToMainCell(true, false);
+    return true;
 }
 
 void TableView::findNext(FindReplaceQuery query, bool new_search) { findOne(query, new_search, true); }

@@ -8,9 +8,27 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
+
+// The last row (rows) or column the ranges reach, open ends cut at the grid's last line. The
+// model's findBottomRow and findRightmostCol pass over blocks when asked to ignore whole
+// lines, and the keyboard extension leaves blocks; so the edge tests use this instead.
+int lastSelectedLine(const RangeVector& ranges, Axis axis, int grid_count)
+{
+    const bool rows = axis == Axis::Row;
+    int last = -1;
+    for (const Range& r : ranges.ranges) {
+        if (r.kind == RangeKind::All)
+            continue;
+        const bool spans = r.kind == RangeKind::Block || r.kind == (rows ? RangeKind::Column : RangeKind::Row);
+        const int end = spans ? (rows ? r.row2 : r.col2) : (rows ? r.row1 : r.col1);
+        last = std::max(last, std::min(end, grid_count - 1));
+    }
+    return last;
+}
 
 // One range per run of consecutive lines: a block (or a single line) from `from` to the open
 // end across the other axis. The model's normalisation would merge per-line ranges the same.
@@ -416,5 +434,72 @@ void TableView::selectFromMainCellTo(int row, int col)
     const Range block(std::min(row, main.row1), std::min(col, main.col1), std::max(row, main.row1),
                       std::max(col, main.col1), IndexModel);
     m_model->setSelectionWithMainCell(main, RangeVector({block}));
+    refreshViewport();
+}
+
+bool TableView::selectStep(Direction direction)
+{
+    if (!m_model)
+        return false;
+    const bool vertical = direction == DirectionUp || direction == DirectionDown;
+    const Range main = m_model->getMainCell();
+    RangeVector before = m_model->getSelection();
+    bool proceed = true;
+    if (direction == DirectionDown)
+        proceed = lastSelectedLine(before, Axis::Row, m_model->rowCount()) < m_model->rowCount() - 1;
+    else if (direction == DirectionRight)
+        proceed = lastSelectedLine(before, Axis::Column, m_model->columnCount()) < m_model->columnCount() - 1;
+    if (!proceed)
+        return false;
+    const int topBefore = direction == DirectionUp ? m_model->findTopRow(before) : 0;
+
+    bool retracted = false;
+    if (vertical)
+        m_model->selectVertically(direction, main.row1 == 0, false, &retracted);
+    else
+        m_model->selectHorizontally(direction, main.col1 == 0, false, &retracted);
+    if (direction == DirectionUp && topBefore <= 0 && !retracted)
+        return false;
+
+    RangeVector after = m_model->getSelection();
+    // A retracted step shows the selection's other edge.
+    const bool towardsStart = (direction == DirectionUp || direction == DirectionLeft) != retracted;
+    if (vertical)
+        scrollToRow(towardsStart ? m_model->findTopRow(after)
+                                 : lastSelectedLine(after, Axis::Row, m_model->rowCount()),
+                    true, true);
+    else
+        scrollToCol(towardsStart ? m_model->findLeftmostCol(after)
+                                 : lastSelectedLine(after, Axis::Column, m_model->columnCount()),
+                    true, true);
+    refreshViewport();
+    return true;
+}
+
+void TableView::selectByBlock(Direction direction)
+{
+    if (!m_model)
+        return;
+    const Range main = m_model->getMainCell();
+    const bool vertical = direction == DirectionUp || direction == DirectionDown;
+    if (vertical)
+        m_model->selectVertically(direction, main.row1 == 0, true);
+    else
+        m_model->selectHorizontally(direction, main.col1 == 0, true);
+    RangeVector after = m_model->getSelection();
+    switch (direction) {
+    case DirectionUp:
+        scrollToRow(m_model->findTopRow(after), true, true);
+        break;
+    case DirectionDown:
+        scrollToRow(lastSelectedLine(after, Axis::Row, m_model->rowCount()), true, true);
+        break;
+    case DirectionLeft:
+        scrollToCol(m_model->findLeftmostCol(after), true, true);
+        break;
+    default:
+        scrollToCol(lastSelectedLine(after, Axis::Column, m_model->columnCount()), true, true);
+        break;
+    }
     refreshViewport();
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/CellRuns.h"
+#include "view/CellRuns.h"
 
 void CellRuns::add(int row, int col)
 {
