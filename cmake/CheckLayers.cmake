@@ -28,7 +28,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The folders whose files include no model/ or data/ header.
-set(_no_model_folders mainwindow/prompts)
+set(_no_model_folders mainwindow/prompts mainwindow/handlers)
 if(DEFINED NO_MODEL_FOLDERS)
   string(REPLACE "," ";" _no_model_folders "${NO_MODEL_FOLDERS}")
 endif()
