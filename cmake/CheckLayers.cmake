@@ -1,5 +1,5 @@
 # Fails when a library includes a header of a library above it.
-#   cmake -DSOURCE_DIR=<src folder> [-DNO_MODEL_FOLDERS=<folder>,<folder>] -P cmake/CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<src folder> -P cmake/CheckLayers.cmake
 #
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
@@ -19,9 +19,8 @@
 #   mainwindow/workspace/ include none of the window's files (mainwindow/MainWindow*), whatever
 #   their own names: they reach the window through their host interfaces
 #   (handlers/CommandHost.h, prompts/PromptChain.h).
-# - Files under the folders of _no_model_folders include no model/ or data/ header: they take
-#   the document or the view from the command's target and ask them. NO_MODEL_FOLDERS, a comma
-#   separated list, names those folders instead.
+# - Files under mainwindow/handlers/ and mainwindow/prompts/ include no model/ or data/ header:
+#   they take the document or the view from the command's target and ask them.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<src folder>")
@@ -29,9 +28,6 @@ endif()
 
 # The folders whose files include no model/ or data/ header.
 set(_no_model_folders mainwindow/prompts mainwindow/handlers)
-if(DEFINED NO_MODEL_FOLDERS)
-  string(REPLACE "," ";" _no_model_folders "${NO_MODEL_FOLDERS}")
-endif()
 # The folders whose files include none of the window's files.
 set(_no_window_folders mainwindow/handlers mainwindow/prompts mainwindow/hosts mainwindow/workspace)
 
