@@ -80,8 +80,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     setupTitleBar();
     // The window sees every object's events: the status bar labels and the CLI shortcuts.
     QCoreApplication::instance()->installEventFilter(this);
-    setupCentralWidget();
-    setupPanels();
+    QSplitter* horizontal_splitter = setupCentralWidget();
+    setupPanels(*horizontal_splitter);
     setupStatusBar();
 
     // The window always holds a table: the first, empty and untitled, unless files follow at
@@ -135,21 +135,21 @@ MainWindow::~MainWindow()
     updateConfig();
 }
 
-void MainWindow::setupCentralWidget()
+QSplitter* MainWindow::setupCentralWidget()
 {
-    m_centralWidget = new QWidget(this);
-    auto* central_layout = new QVBoxLayout(m_centralWidget);
+    auto* central_widget = new QWidget(this);
+    auto* central_layout = new QVBoxLayout(central_widget);
     central_layout->setSpacing(0);
     central_layout->setContentsMargins(0, 0, 0, 0);
-    m_horizontalSplitter = new QSplitter(Qt::Horizontal);
-    m_horizontalSplitter->setHandleWidth(5);
-    m_horizontalSplitter->setContentsMargins(0, 0, 0, 0);
+    auto* horizontal_splitter = new QSplitter(Qt::Horizontal);
+    horizontal_splitter->setHandleWidth(5);
+    horizontal_splitter->setContentsMargins(0, 0, 0, 0);
 
     m_topWidget = new QWidget;
     auto* top_layout = new QVBoxLayout(m_topWidget);
     top_layout->setSpacing(0);
     top_layout->setContentsMargins(0, 0, 0, 0);
-    top_layout->addWidget(m_horizontalSplitter);
+    top_layout->addWidget(horizontal_splitter);
 
     m_verticalSplitter = new QSplitter(Qt::Vertical);
     m_verticalSplitter->setHandleWidth(5);
@@ -157,7 +157,7 @@ void MainWindow::setupCentralWidget()
     m_verticalSplitter->addWidget(m_topWidget);
     m_verticalSplitter->setStretchFactor(0, 1);
     central_layout->addWidget(m_verticalSplitter, 1);
-    setCentralWidget(m_centralWidget);
+    setCentralWidget(central_widget);
     // The workspace goes after the central widget: the views in it let go of their documents
     // before the documents close.
     m_workspace->setParent(nullptr);
@@ -167,14 +167,14 @@ void MainWindow::setupCentralWidget()
     QSizePolicy side_policy = side_bar->sizePolicy();
     side_policy.setHorizontalStretch(0);
     side_bar->setSizePolicy(side_policy);
-    m_horizontalSplitter->addWidget(side_bar);
+    horizontal_splitter->addWidget(side_bar);
 
     PaneView* pane = currentPane();
     QSizePolicy policy = pane->sizePolicy();
     policy.setHorizontalStretch(1);
     pane->setSizePolicy(policy);
-    m_horizontalSplitter->addWidget(pane);
-    m_horizontalSplitter->setStretchFactor(m_horizontalSplitter->indexOf(pane), 1);
+    horizontal_splitter->addWidget(pane);
+    horizontal_splitter->setStretchFactor(horizontal_splitter->indexOf(pane), 1);
 
     connect(pane, &PaneView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
     connect(pane, &PaneView::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged);
@@ -182,7 +182,8 @@ void MainWindow::setupCentralWidget()
     connect(pane, &PaneView::selectionChangedSignal, this, &MainWindow::onSelectionChanged);
     connect(pane, &PaneView::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding);
     connect(pane, &PaneView::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged);
-    m_horizontalSplitter->setSizes({250, 1000});
+    horizontal_splitter->setSizes({250, 1000});
+    return horizontal_splitter;
 }
 
 void MainWindow::connectWorkspaceSignals()

@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowCommandSlots.h"
 #include "mainwindow/MainWindowForwardSlots.h"
 #include "mainwindow/StatusBarLabels.h"
+#include "mainwindow/WindowPanels.h"
 #include "mainwindow/workspace/OpeningQuestions.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
@@ -64,7 +65,6 @@ class QMenu;
 class QShortcut;
 class QSplitter;
 class QToolBar;
-class QVariantAnimation;
 class SideBar;
 class SideButton;
 class TabBar;
@@ -155,7 +155,7 @@ public:
     void setCommandShortcuts(Commands commands);
     void setFileExtensionOptions(ExtensionDataVec extensions);
     void setThemeStyleSheet(Theme theme);
-    void showEditorPane(bool show, bool animate);
+    void showEditorPane(bool show, bool animate) { m_panels->showEditorPane(show, animate); }
     void setMaximized(bool maximized);
     void setNormalGeometry(QRect geometry);
     void setIsActive(bool active);
@@ -213,21 +213,25 @@ public:
     // The rows of the one-step number prompts (prompts/NumberPrompts.h).
     using NumberPromptId = NumberPrompts::Id;
 
-    // ---- Panels (MainWindowPanels.cpp) ----
+    // ---- The parts shown and hidden: forwards to the window's panels (WindowPanels.h; the
+    //      widgets placed in MainWindowPanels.cpp) ----
     // Each records its setting, remembers the size the part had and sets or animates the new one.
-    void showSideBar(bool show, bool animate);
-    void showTabBar(bool show, bool animate);
-    void showUtilitiesPanel(bool show, bool animate);
+    void showSideBar(bool show, bool animate) { m_panels->showSideBar(show, animate); }
+    void showTabBar(bool show, bool animate) { m_panels->showTabBar(show, animate); }
+    void showUtilitiesPanel(bool show, bool animate) { m_panels->showUtilitiesPanel(show, animate); }
     // Page 0 file properties, 1 CLI commands, 2 filter manager, 3 keeps the current page.
-    void showUtilitiesPanelPage(bool show, int page, bool animate);
-    void showBottomPanel(bool show, bool animate);
+    void showUtilitiesPanelPage(bool show, int page, bool animate)
+    {
+        m_panels->showUtilitiesPanelPage(show, page, animate);
+    }
+    void showBottomPanel(bool show, bool animate) { m_panels->showBottomPanel(show, animate); }
     UtilitiesPanelWidget* utilitiesPanel() const { return m_utilitiesPanel; }
     QWidget* bottomPanel() const { return m_bottomPanel; }
-    QSplitter* horizontalSplitter() const { return m_horizontalSplitter; }
+    QSplitter* horizontalSplitter() const { return m_panels->horizontalSplitter(); }
     QSplitter* verticalSplitter() const { return m_verticalSplitter; }
-    int sideBarShowWidth() const { return m_sideBarShowWidth; }
-    int utilitiesPanelShowWidth() const { return m_utilitiesPanelShowWidth; }
-    int bottomPanelShowHeight() const { return m_bottomPanelShowHeight; }
+    int sideBarShowWidth() const { return m_panels->sideBarShowWidth(); }
+    int utilitiesPanelShowWidth() const { return m_panels->utilitiesPanelShowWidth(); }
+    int bottomPanelShowHeight() const { return m_panels->bottomPanelShowHeight(); }
 
     // ---- Settings, shortcuts and extension options (MainWindowSettings.cpp) ----
     // Applies the window's settings to its parts; emits setThemeSignal first when theme_changed.
@@ -360,14 +364,14 @@ public slots:
     // Ends the open prompt: breadcrumbs, launcher, highlights of the active table.
     void closeLauncher() override;
 
-    // ---- Panels (MainWindowPanels.cpp) ----
-    void setTabbarHeightSlot(const QVariant& height);
-    void setSidebarWidthSlot(const QVariant& width);
-    void setUtilitiesPanelWidthSlot(const QVariant& width);
-    void setBottomPanelHeightSlot(const QVariant& height);
-    void onFinishedPropertiesAnimation();
-    void onHorizontalSplitterMoved(int pos, int index);
-    void onBottomPanelCloseButtonClicked();
+    // ---- The parts shown and hidden (WindowPanels.h, forwarded) ----
+    void setTabbarHeightSlot(const QVariant& height) { m_panels->setTabbarHeightSlot(height); }
+    void setSidebarWidthSlot(const QVariant& width) { m_panels->setSidebarWidthSlot(width); }
+    void setUtilitiesPanelWidthSlot(const QVariant& width) { m_panels->setUtilitiesPanelWidthSlot(width); }
+    void setBottomPanelHeightSlot(const QVariant& height) { m_panels->setBottomPanelHeightSlot(height); }
+    void onFinishedPropertiesAnimation() { m_panels->onFinishedPropertiesAnimation(); }
+    void onHorizontalSplitterMoved(int pos, int index) { m_panels->onHorizontalSplitterMoved(pos, index); }
+    void onBottomPanelCloseButtonClicked() { m_panels->onBottomPanelCloseButtonClicked(); }
 
     // ---- Themes (MainWindowThemes.cpp) ----
     void onSystemThemeChanged();
@@ -423,7 +427,8 @@ protected:
 private:
     // ---- Construction steps (MainWindow.cpp) ----
     void setupTitleBar();
-    void setupCentralWidget();
+    // Returns the horizontal splitter, which the panels take next (setupPanels).
+    QSplitter* setupCentralWidget();
     void connectWorkspaceSignals();
     // The requests of a bar's file menu (the tab strip's or the side bar's) to the command slots.
     template <typename Bar>
@@ -458,7 +463,7 @@ private:
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
 
     // ---- Panels, themes and pages (MainWindowPanels.cpp, MainWindowThemes.cpp, MainWindowPanelPages.cpp) ----
-    void setupPanels();
+    void setupPanels(QSplitter& horizontal_splitter);
     void setupThemesWatcher();
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
@@ -494,10 +499,9 @@ private:
     ExtensionDataVec m_extensionOptions;
     MainWindowConfig m_config;
 
-    // The splitters that place the workspace's widgets and the panels.
-    QWidget* m_centralWidget = nullptr;
+    // The vertical splitter that places the tables, the find results and the bottom panel; the
+    // top part, which the find bar joins.
     QWidget* m_topWidget = nullptr;
-    QSplitter* m_horizontalSplitter = nullptr;
     QSplitter* m_verticalSplitter = nullptr;
     // The open tables and the action-state word; a child of the window placed after its central
     // widget (setupCentralWidget), so that it goes after the views it holds the documents of.
@@ -551,15 +555,8 @@ private:
     FilterManagerWidget* m_filterManagerPage = nullptr;
     FilePropertiesWidget* m_filePropertiesPage = nullptr;
     QList<QShortcut*> m_cliShortcuts;
-    QVariantAnimation* m_tabBarAnimation = nullptr;
-    QVariantAnimation* m_bottomPanelAnimation = nullptr;
-    QVariantAnimation* m_sideBarAnimation = nullptr;
-    QVariantAnimation* m_utilitiesPanelAnimation = nullptr;
-    // Sizes the parts had when they were last hidden.
-    int m_tabBarShowHeight = 0;
-    int m_sideBarShowWidth = 250;
-    int m_utilitiesPanelShowWidth = 250;
-    int m_bottomPanelShowHeight = 250;
+    // Showing and hiding the side bar, the tab bar and the panels, with the sizes they keep.
+    std::unique_ptr<WindowPanels> m_panels;
     QFileSystemWatcher* m_themesWatcher = nullptr;
 
     // Menus and title bar.
