@@ -31,6 +31,15 @@ struct RowColFixture
                                         RangeVector({Range(r1, c1, r2, c2, IndexModel)}));
     }
     void selectCell(int row, int col) { model->setSelectionToCell(Range(row, col, IndexModel)); }
+    // Runs the command of that name through its action; false when it has none or it is off.
+    bool trigger(const QString& command)
+    {
+        QAction* action = f.action(command);
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
     QString text() const { return tableText(*model); }
     int undoCount() const { return table->undoStack()->count(); }
     // The selected cells of the grid (the data and the empty lines after it), as "r,c" in
@@ -196,10 +205,7 @@ private slots:
         QVERIFY(c.table);
         const QString before = c.text();
         c.select(selection[0], selection[1], selection[2], selection[3], selection[4], selection[5]);
-        QAction* action = c.f.action(command);
-        QVERIFY(action);
-        QVERIFY2(action->isEnabled(), qPrintable(command));
-        action->trigger();
+        QVERIFY2(c.trigger(command), qPrintable(command));
         QCOMPARE(c.text(), expected);
         QCOMPARE(c.undoCount(), 1);
         c.table->undo(false);
@@ -247,10 +253,7 @@ private slots:
         const QString before = c.text();
         QCOMPARE(before, QStringLiteral("f|i"));
         c.select(0, 0, 0, 0, 0, 0);
-        QAction* action = c.f.action(command);
-        QVERIFY(action);
-        QVERIFY2(action->isEnabled(), qPrintable(command));
-        action->trigger();
+        QVERIFY2(c.trigger(command), qPrintable(command));
         QCOMPARE(c.text(), expected);
         QCOMPARE(c.undoCount(), 1);
         c.table->undo(false);
