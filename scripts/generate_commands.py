@@ -2,6 +2,7 @@
 """Generates the command table headers of src/commands from a markdown description.
 
 Usage: scripts/generate_commands.py docs/commands.md [OUTPUT_DIR]
+       scripts/generate_commands.py --slots SLOTS.md OUTPUT_DIR SOURCE_DIR
 
 TABLES.md holds the two command tables in markdown: first the commands with an action of
 their own (columns: position, name, menu text, default shortcut, required, excluded, handler,
@@ -27,10 +28,11 @@ MainWindowCommandForwards.cpp (the generated forwards) into OUTPUT_DIR, src/main
 default.
 
 It reads as well slots.md beside TABLES.md: the window's slots and public methods whose body is one
-call (columns: the slot or method as declared, the object that does the work, the call, and for a
-method a note), and writes MainWindowForwardSlots.h (their declarations) and
-MainWindowSlotForwards.cpp (their bodies) beside the command slots. The output is committed; the
-build never runs this script.
+call (columns: the slot's name, with "const" for a const method of the window; the class that does
+the work; its method; the values passed first; and for a method a note). It reads the method's
+declaration from the class's header under src/mainwindow for the slot's result and parameters, and
+writes MainWindowForwardSlots.h (their declarations) and MainWindowSlotForwards.cpp (their bodies)
+beside the command slots. The output is committed; the build never runs this script.
 """
 
 import pathlib
@@ -398,60 +400,311 @@ def write_forwards(rows, path):
     write_if_changed(path, "\n".join(lines))
 
 
-def parse_forward_slots(text):
-    includes = None
+# How the window reaches the object that does the work of a slot of slots.md, by the object's class:
+# a member holding it (called through ->) or a call answering it (called through .). A class absent
+# here offers only static methods to the table (called through ::); MainWindow is the window itself.
+SLOT_HANDLERS = {
+    "AppearancePrompts": "m_viewCommands->appearancePrompts()",
+    "ChoicePrompts": "m_windowCommands->choicePrompts()",
+    "ContentPrompts": "m_dataCommands->contentPrompts()",
+    "DataCommands": "m_dataCommands",
+    "FileCommands": "m_fileCommands",
+    "FileParameterPrompts": "m_fileParameterCommands->prompts()",
+    "FilePrompts": "m_fileCommands->filePrompts()",
+    "FilterListPrompts": "m_filterListPrompts",
+    "NavigationPrompts": "m_viewCommands->navigationPrompts()",
+    "NumberPrompts": "m_viewCommands->numberPrompts()",
+    "OutsideChanges": "m_outsideChanges",
+    "PositionPrompts": "m_positionPrompts",
+    "PromptHighlights": "m_viewCommands->promptHighlights()",
+    "RowColPrompts": "m_dataCommands->rowColPrompts()",
+    "ToolCommands": "m_toolCommands",
+    "ViewCommands": "m_viewCommands",
+    "WindowCommands": "m_windowCommands",
+}
+WINDOW = "MainWindow"
+# The parameter type the window fills with itself.
+PROMPT_HOST = "PromptHost&"
+BUILTIN_TYPES = {"bool", "char", "short", "int", "long", "unsigned", "float", "double", "qint64", "quint64",
+                 "qsizetype", "size_t", "int64_t", "uint64_t"}
+
+
+class SlotFault(Exception):
+    """A row of slots.md that the script refuses; it names every such row before it stops."""
+
+
+def parse_forward_slots(text, faults):
     rows = []
-    paragraph = []
     kind = None
     for line in text.splitlines():
         stripped = line.strip()
-        if stripped.startswith("The generated bodies include:") or paragraph:
-            if stripped:
-                paragraph.append(stripped)
-                continue
-            includes = re.findall(r"`([^`]+)`", " ".join(paragraph))
-            paragraph = []
-            continue
-        if stripped.startswith("| Slot |") or stripped.startswith("| Method |"):
-            kind = cells_of(stripped)[0].lower()
+        if stripped.startswith("| Slot |") or stripped.startswith("| Window method |"):
+            kind = "slot" if stripped.startswith("| Slot |") else "method"
             continue
         if not stripped.startswith("| `"):
             continue
         cells = cells_of(stripped)
-        if kind is None or len(cells) != (3 if kind == "slot" else 4):
-            fail("bad slot row: " + stripped)
-        code = []
-        for cell in cells[:3]:
-            match = re.fullmatch(r"`([^`]*)`|", cell)
-            if not match:
-                fail("bad slot cell: " + cell)
-            code.append(match.group(1) or "")
-        declaration, owner, call = code
-        match = re.fullmatch(r"(.+?)\b(\w+)\((.*)\)( const)?", declaration)
-        if not match or not call:
-            fail("bad slot row: " + stripped)
-        rows.append(dict(declaration=declaration, result=match.group(1).strip(), name=match.group(2),
-                         parameters=match.group(3), constness=match.group(4) or "", owner=owner, call=call,
-                         kind=kind))
-    if not includes:
-        fail("slots.md names no includes")
-    names = [(r["name"], r["parameters"]) for r in rows]
-    if len(set(names)) != len(names):
-        fail("repeated slot in slots.md")
-    return includes, rows
+        if kind is None or len(cells) != (4 if kind == "slot" else 5):
+            faults.append("bad row: " + stripped)
+            continue
+        name = re.fullmatch(r"`(\w+)`( const)?", cells[0])
+        handler = re.fullmatch(r"`(\w+)`", cells[1])
+        method = re.fullmatch(r"`(\w+)`", cells[2])
+        if not name or not handler or not method or (kind == "slot" and name.group(2)):
+            faults.append("bad row: " + stripped)
+            continue
+        values = [v.strip() for v in cells[3].split(",")] if cells[3] else []
+        if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
+            faults.append("%s: bad values: enumerators such as `RowColPrompts::Count::InsertRows`, separated by "
+                          "commas" % name.group(1))
+            continue
+        rows.append(dict(name=name.group(1), constness=name.group(2) or "", handler=handler.group(1),
+                         method=method.group(1), values=[v.strip("`") for v in values], kind=kind))
+    names = [r["name"] for r in rows]
+    faults += ["%s: a slot named twice" % n for n in sorted({n for n in names if names.count(n) > 1})]
+    return rows
 
 
-def forward_expression(row):
-    owner = row["owner"]
-    if not owner:
-        return row["call"]
-    if owner.endswith(")"):
-        return owner + "." + row["call"]
-    if re.fullmatch(r"m_\w+", owner):
-        return owner + "->" + row["call"]
-    if re.fullmatch(r"[A-Z]\w*", owner):
-        return owner + "::" + row["call"]
-    fail("the object of %s is neither a member, a call nor a class" % row["name"])
+def split_top(text, separator):
+    """Splits text at separator outside (), <>, {} and []."""
+    parts, depth, current = [], 0, ""
+    for char in text:
+        if char in "(<{[":
+            depth += 1
+        elif char in ")>}]":
+            depth -= 1
+        if char == separator and depth == 0:
+            parts.append(current)
+            current = ""
+        else:
+            current += char
+    parts.append(current)
+    return parts
+
+
+def class_body(text, name):
+    """The text between the braces of class name's definition, or None."""
+    match = re.search(r"\b(?:class|struct)\s+%s\b(?:\s+final)?\s*(?::[^;{]*)?\{" % name, text)
+    if not match:
+        return None
+    depth, position = 1, match.end()
+    while depth:
+        if position == len(text):
+            fail("unbalanced braces after class %s" % name)
+        depth += {"{": 1, "}": -1}.get(text[position], 0)
+        position += 1
+    return text[match.end():position - 1]
+
+
+def member_statements(body):
+    """The class body's declarations at its own level, one line each; bodies of inline methods and
+    nested types dropped (a nested type keeps its head, "enum class Id")."""
+    body = re.sub(r"//[^\n]*", "", body)
+    body = re.sub(r"/\*.*?\*/", "", body, flags=re.S)
+    body = re.sub(r"^\s*Q_\w+(\([^)]*\))?\s*$", "", body, flags=re.M)
+    body = re.sub(r"\b(?:public|protected|private)(?:\s+(?:Q_SLOTS|slots|Q_SIGNALS))?\s*:(?!:)|\bQ_SIGNALS\s*:",
+                  ";", body)
+    statements, current, depth, parens = [], "", 0, 0
+    for char in body:
+        if depth:
+            depth += {"{": 1, "}": -1}.get(char, 0)
+            continue
+        if char == "(":
+            parens += 1
+        elif char == ")":
+            parens -= 1
+        if char == "{" and parens == 0 and not re.search(r"=\s*$", current):
+            depth = 1
+            statements.append(current)
+            current = ""
+        elif char == ";" and parens == 0:
+            statements.append(current)
+            current = ""
+        else:
+            current += char
+    return [" ".join(s.split()) for s in statements + [current] if s.strip()]
+
+
+def parameter_of(text):
+    """A parameter's type, name and default; None for one this script does not read (a function
+    pointer, or no name)."""
+    declaration, *default = [part.strip() for part in split_top(text, "=")]
+    match = re.fullmatch(r"([\w:<>,\s&*]+?[\s&*>])(\w+)", declaration)
+    if not match or match.group(1).strip() in ("", "const"):
+        return None
+    return dict(type=" ".join(match.group(1).split()).replace(" &", "&").replace(" *", "*"),
+                name=match.group(2), default=default[0] if default else "")
+
+
+class HeaderIndex:
+    """Finds a class of src/mainwindow by name and reads its methods from its header."""
+
+    def __init__(self, src):
+        self.src = src
+        self.read = {}
+        self.headers = {}
+        for header in sorted((src / "mainwindow").rglob("*.h")):
+            text = header.read_text(encoding="utf-8")
+            for name in re.findall(r"^(?:class|struct)\s+(\w+)\b(?:\s+final)?\s*(?::[^;{]*)?\{?\s*$", text, re.M):
+                self.headers.setdefault(name, (header, text))
+        self.enums = set()
+        for header in src.rglob("*.h"):
+            self.enums.update(re.findall(r"\benum\s+(?:class\s+)?(\w+)", header.read_text(encoding="utf-8")))
+
+    def window_aliases(self):
+        if WINDOW not in self.headers:
+            fail("no header under src/mainwindow defines class %s" % WINDOW)
+        return set(re.findall(r"\busing\s+(\w+)\s*=", class_body(self.headers[WINDOW][1], WINDOW) or ""))
+
+    def enumerators(self, enumeration):
+        """The enumerators of a class's nested enum ("Class::Enum"), or None for another enum."""
+        owner, _, name = enumeration.rpartition("::")
+        if owner not in self.headers:
+            return None
+        body = class_body(self.headers[owner][1], owner) or ""
+        match = re.search(r"\benum\s+(?:class\s+)?%s\b[^{;]*\{([^}]*)\}" % name, re.sub(r"//[^\n]*", "", body))
+        if not match:
+            return None
+        return [e.split("=")[0].strip() for e in match.group(1).split(",") if e.strip()]
+
+    def include_of(self, name):
+        if name not in self.headers:
+            raise SlotFault("no header under src/mainwindow defines class %s" % name)
+        return self.headers[name][0].relative_to(self.src).as_posix()
+
+    def methods(self, name):
+        if name not in self.read:
+            self.read[name] = self.read_methods(name)
+        return self.read[name]
+
+    def read_methods(self, name):
+        include = self.include_of(name)
+        body = class_body(self.headers[name][1], name)
+        if body is None:
+            fail("%s defines no class %s" % (include, name))
+        statements = member_statements(body)
+        nested = set()
+        for statement in statements:
+            head = re.match(r"(?:enum\s+class|enum|struct|class)\s+(\w+)|using\s+(\w+)\s*=", statement)
+            if head:
+                nested.add(head.group(1) or head.group(2))
+        # The window's own alias of a name stands for the class's type in the window's declarations.
+        nested -= self.window_aliases()
+        methods = []
+        for statement in statements:
+            match = re.fullmatch(r"((?:(?:static|virtual|inline|explicit|\[\[nodiscard\]\])\s+)*)(.*?)\b(\w+)\s*"
+                                 r"\((.*)\)\s*(const)?\s*(?:noexcept\s*)?(?:override|final)?\s*(?:=\s*0)?",
+                                 statement)
+            if not match or match.group(2).strip() in ("", "explicit", "~") or "operator" in statement:
+                continue
+            parameters = [parameter_of(p) for p in split_top(match.group(4), ",") if p.strip()]
+            if None in parameters:
+                methods.append(dict(name=match.group(3), unreadable=statement))
+                continue
+            qualify = (lambda text: re.sub(r"(?<![\w:])(%s)\b" % "|".join(sorted(nested)), name + r"::\1", text)
+                       if nested else text)
+            for parameter in parameters:
+                parameter["type"] = qualify(parameter["type"])
+                parameter["default"] = qualify(parameter["default"])
+            methods.append(dict(name=match.group(3), unreadable="", static="static" in match.group(1),
+                                result=qualify(" ".join(match.group(2).split())), parameters=parameters,
+                                const=bool(match.group(5))))
+        return methods
+
+
+def enumeration_of(value):
+    return value.rsplit("::", 1)[0]
+
+
+def resolve_forward(row, index):
+    """The slot's declaration and call, from its handler's method: the values fill the leading
+    parameters of their enumerations, a PromptHost& parameter before them is the window, and the
+    rest are the slot's parameters."""
+    where = "%s (%s::%s)" % (row["name"], row["handler"], row["method"])
+    candidates = []
+    try:
+        methods = index.methods(row["handler"])
+    except SlotFault as fault:
+        raise SlotFault("%s: %s" % (where, fault))
+    for method in methods:
+        if method["name"] != row["method"]:
+            continue
+        if method["unreadable"]:
+            raise SlotFault("%s: the script cannot read the parameters of %s" % (where, method["unreadable"]))
+        parameters = method["parameters"]
+        host = bool(parameters) and parameters[0]["type"] == PROMPT_HOST
+        leading = parameters[int(host):int(host) + len(row["values"])]
+        if len(leading) == len(row["values"]) and all(
+                p["type"] in (enumeration_of(v), "const " + enumeration_of(v) + "&")
+                for p, v in zip(leading, row["values"])):
+            candidates.append((method, host))
+    for value in row["values"]:
+        known = index.enumerators(enumeration_of(value))
+        if known is not None and value.rpartition("::")[2] not in known:
+            raise SlotFault("%s: %s names no enumerator of %s" % (where, value, enumeration_of(value)))
+    if not any(m["name"] == row["method"] for m in methods):
+        raise SlotFault("%s: %s declares no method %s" % (where, row["handler"], row["method"]))
+    if not candidates:
+        raise SlotFault("%s: no overload of the method takes the values %s first" % (where, ", ".join(row["values"])
+                                                                                     or "(none)"))
+    if len(candidates) > 1:
+        raise SlotFault("%s: overloads of the method take these values; name one method" % where)
+    method, host = candidates[0]
+    rest = method["parameters"][int(host) + len(row["values"]):]
+    if any(p["type"] == PROMPT_HOST for p in rest):
+        raise SlotFault("%s: the method takes the window after its values" % where)
+    if row["constness"] and not method["const"] and not method["static"]:
+        raise SlotFault("%s: a const method of the window calls a method that is not const" % where)
+    if row["handler"] == WINDOW:
+        reach = ""
+    elif method["static"]:
+        reach = row["handler"] + "::"
+    elif row["handler"] not in SLOT_HANDLERS:
+        raise SlotFault("%s: the window does not hold a %s; add it to SLOT_HANDLERS" % (where, row["handler"]))
+    else:
+        owner = SLOT_HANDLERS[row["handler"]]
+        reach = owner + ("." if owner.endswith(")") else "->")
+
+    def passed(parameter):
+        by_value = not re.search(r"[&*]$", parameter["type"])
+        plain = parameter["type"].split("::")[-1] in BUILTIN_TYPES | index.enums
+        return "std::move(%s)" % parameter["name"] if by_value and not plain else parameter["name"]
+
+    def declared(parameter):
+        # A slot takes by value what the method takes by const reference, as Qt's slots do.
+        by_reference = re.fullmatch(r"const (.+)&", parameter["type"])
+        if row["kind"] == "slot" and by_reference:
+            return dict(parameter, type=by_reference.group(1))
+        return parameter
+
+    arguments = (["*this"] if host else []) + row["values"] + [passed(p) for p in rest]
+    return dict(row, result=method["result"], parameters=[declared(p) for p in rest], static=method["static"],
+                call="%s%s(%s)" % (reach, row["method"], ", ".join(arguments)))
+
+
+def forward_includes(rows, index):
+    """The headers of the classes the bodies call and of the window's members they go through."""
+    members = dict((member, cls) for cls, member in
+                   re.findall(r"std::unique_ptr<(\w+)>\s+(m_\w+);",
+                              (index.src / "mainwindow" / "MainWindow.h").read_text(encoding="utf-8")))
+    classes = set()
+    for r in rows:
+        if r["handler"] == WINDOW:
+            continue
+        classes.add(r["handler"])
+        member = re.match(r"m_\w+", SLOT_HANDLERS.get(r["handler"], "")) if not r["static"] else None
+        if member:
+            if member.group(0) not in members:
+                fail("MainWindow.h holds no member %s" % member.group(0))
+            classes.add(members[member.group(0)])
+    return sorted({index.include_of(c) for c in classes})
+
+
+def declaration_of(row, defaults):
+    parameters = ", ".join("%s %s%s" % (p["type"], p["name"], " = " + p["default"] if defaults and p["default"]
+                                        else "") for p in row["parameters"])
+    return "%s %s(%s)%s" % (row["result"], ("%s" if defaults else "MainWindow::%s") % row["name"], parameters,
+                            row["constness"])
 
 
 def write_forward_slot_declarations(rows, path):
@@ -462,9 +715,9 @@ def write_forward_slot_declarations(rows, path):
              "// body of MainWindow (moc reads the expansion). The macro ends in the public slots section.",
              "#define QUILLGRID_FORWARD_SLOT_DECLARATIONS \\",
              "public: \\"]
-    lines += ["    %s; \\" % r["declaration"] for r in rows if r["kind"] == "method"]
+    lines += ["    %s; \\" % declaration_of(r, True) for r in rows if r["kind"] == "method"]
     lines.append("public Q_SLOTS: \\")
-    lines += ["    %s; \\" % r["declaration"] for r in rows if r["kind"] == "slot"]
+    lines += ["    %s; \\" % declaration_of(r, True) for r in rows if r["kind"] == "slot"]
     lines[-1] = lines[-1][:-2]
     lines.append("")
     write_if_changed(path, "\n".join(lines))
@@ -476,22 +729,41 @@ def write_slot_forwards(includes, rows, path):
              "",
              '#include "mainwindow/MainWindow.h"',
              ""]
-    lines += ['#include "%s"' % include for include in sorted(includes)]
+    lines += ['#include "%s"' % include for include in includes]
     for r in rows:
-        # A definition repeats no default argument.
-        parameters = re.sub(r"\s*=\s*[\w:]+(\(\))?", "", r["parameters"])
         answer = "" if r["result"] == "void" else "return "
-        lines += ["", "%s MainWindow::%s(%s)%s" % (r["result"], r["name"], parameters, r["constness"]), "{",
-                  "    %s%s;" % (answer, forward_expression(r)), "}"]
+        lines += ["", declaration_of(r, False), "{", "    %s%s;" % (answer, r["call"]), "}"]
     lines.append("")
     write_if_changed(path, "\n".join(lines))
 
 
+def write_forward_slots(table, src, window_out):
+    """Reads slots.md and writes the window's forward slots; returns how many rows it holds."""
+    index = HeaderIndex(src)
+    faults = []
+    slots = []
+    for row in parse_forward_slots(table.read_text(encoding="utf-8"), faults):
+        try:
+            slots.append(resolve_forward(row, index))
+        except SlotFault as fault:
+            faults.append(str(fault))
+    if faults:
+        fail("%s: %d refused row(s):\n  %s" % (table.name, len(faults), "\n  ".join(faults)))
+    write_forward_slot_declarations(slots, window_out / "MainWindowForwardSlots.h")
+    write_slot_forwards(forward_includes(slots, index), slots, window_out / "MainWindowSlotForwards.cpp")
+    return len(slots)
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
-        fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR]")
-    source = pathlib.Path(sys.argv[1])
     src = pathlib.Path(__file__).resolve().parent.parent / "src"
+    if len(sys.argv) == 5 and sys.argv[1] == "--slots":
+        # The slots table alone, its classes' headers read under SOURCE_DIR.
+        count = write_forward_slots(pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[4]), pathlib.Path(sys.argv[3]))
+        print("%d forwarding slots and methods" % count)
+        return
+    if len(sys.argv) not in (2, 3):
+        fail("usage: generate_commands.py TABLES.md [OUTPUT_DIR], or --slots SLOTS.md OUTPUT_DIR SOURCE_DIR")
+    source = pathlib.Path(sys.argv[1])
     out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else src / "commands"
     window_out = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else src / "mainwindow"
     rows, hidden_from_palette = parse(source.read_text(encoding="utf-8"))
@@ -502,13 +774,11 @@ def main():
     write_texts(rows, out / "CommandTexts.cpp")
     write_slot_declarations(rows, window_out / "MainWindowCommandSlots.h")
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
-    includes, slots = parse_forward_slots((source.parent / "slots.md").read_text(encoding="utf-8"))
-    write_forward_slot_declarations(slots, window_out / "MainWindowForwardSlots.h")
-    write_slot_forwards(includes, slots, window_out / "MainWindowSlotForwards.cpp")
+    slots = write_forward_slots(source.parent / "slots.md", src, window_out)
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
         len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare"))))
-    print("%d forwarding slots and methods" % len(slots))
+    print("%d forwarding slots and methods" % slots)
 
 
 if __name__ == "__main__":

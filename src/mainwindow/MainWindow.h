@@ -355,6 +355,10 @@ public slots:
     bool commandShowAllHidden(QString filepath);
     bool commandShowAllHidden();
     bool onLineEndingOptionsPrompt();
+    // The feedback goes to the prompt that sent the answer.
+    bool highlightRangeFromUserResponse(QString response_str);
+    // The window that sent the signal is the one closed.
+    void onFileAnalysisWindowClosed();
 
     // ---- Every command's slot (docs/commands.md, MainWindowCommandForwards.cpp), then the
     //      one-call methods and slots (docs/slots.md, MainWindowSlotForwards.cpp) ----

@@ -19,40 +19,40 @@ public: \
     ImportWindow* importWindow() const; \
     void openMergeFilesWindow(); \
     MergeFilesWindow* mergeFilesWindow() const; \
-    void finishMerge(TableView* table_view, QString temp_filepath); \
+    void finishMerge(TableView* table_view, const QString& temp_filepath); \
     void openCompareColumnsWindow(); \
-    bool askNumber(NumberPromptId id, TableView* table = nullptr); \
-    bool onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer); \
-    FindReplaceQuery findReplaceQuery() const; \
+    bool askNumber(NumberPrompts::Id id, TableView* table = nullptr); \
+    bool onNumberAnswer(NumberPrompts::Id id, TableView* target, const QString& answer); \
+    const FindReplaceQuery& findReplaceQuery() const; \
     PreferencesWindow* preferencesWindow() const; \
     void exportTables(const std::vector<QPointer<TableView>>& tables, ExchangeFormat format, bool to_originating_folders); \
 public Q_SLOTS: \
     bool saveFileSlot(TableView* table_view); \
     bool closeFile(TableView* table_view); \
-    bool closeFiles(std::vector<TableView*> table_view_list); \
+    bool closeFiles(std::vector<TableView*> table_views); \
     bool commandCloseFolder(QString folderpath); \
     bool renameFile(QString filepath_old, QString filepath_new); \
     bool moveFile(QString src_filepath); \
     bool onOpenRecentFilePrompt(); \
-    bool onOpenRecentFilePromptResponseReceived(QString file_string); \
+    bool onOpenRecentFilePromptResponseReceived(QString filepath); \
     bool onRenameFilePrompt(); \
-    bool onRenameFilePromptReceived(QString filepath_str); \
+    bool onRenameFilePromptReceived(QString filepath); \
     bool onDuplicateFilePrompt(); \
-    bool onDuplicateFilePromptReceived(QString filepath_str); \
+    bool onDuplicateFilePromptReceived(QString filepath); \
     bool onReloadFileWithDelimiterPrompt(); \
-    bool onReloadFileWithDelimiterPromptReceived(QString delimiter_str); \
+    bool onReloadFileWithDelimiterPromptReceived(QString answer); \
     bool onReloadFileWithEncodingPrompt(); \
-    bool onReloadFileWithEncodingPromptReceived(QString encoding_str); \
+    bool onReloadFileWithEncodingPromptReceived(QString answer); \
     bool onReloadFileWithParsingStandardPrompt(); \
-    bool onReloadFileWithParsingStandardPromptReceived(QString standard_str); \
+    bool onReloadFileWithParsingStandardPromptReceived(QString answer); \
     bool onSetDelimiterForFileSavePrompt(); \
-    bool onSetDelimiterForFileSavePromptReceived(QString delimiter_str); \
+    bool onSetDelimiterForFileSavePromptReceived(QString answer); \
     bool onSetLineEndingForFileSavePrompt(); \
-    bool onSetLineEndingForFileSavePromptReceived(QString line_ending_str); \
+    bool onSetLineEndingForFileSavePromptReceived(QString answer); \
     bool onSetEncodingForFileSavePrompt(); \
-    bool onSetEncodingForFileSavePromptReceived(QString encoding_str); \
+    bool onSetEncodingForFileSavePromptReceived(QString answer); \
     bool onSetParsingStandardForFileSavePrompt(); \
-    bool onSetParsingStandardForFileSavePromptReceived(QString standard_str); \
+    bool onSetParsingStandardForFileSavePromptReceived(QString answer); \
     void onFileChanged(QString filepath); \
     void onSaveStarted(QString filepath); \
     void onSaveFinished(QString filepath); \
@@ -61,12 +61,12 @@ public Q_SLOTS: \
     bool onInsertColsMultipleTimesPrompt(); \
     bool onDuplicateRowsMultipleTimesPrompt(); \
     bool onDuplicateColsMultipleTimesPrompt(); \
-    bool onInsertRowsMultipleTimesPromptReceived(QString num_rows_str); \
-    bool onInsertColsMultipleTimesPromptReceived(QString num_rows_str); \
-    bool onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str); \
-    bool onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str); \
+    bool onInsertRowsMultipleTimesPromptReceived(QString answer); \
+    bool onInsertColsMultipleTimesPromptReceived(QString answer); \
+    bool onDuplicateRowsMultipleTimesPromptReceived(QString answer); \
+    bool onDuplicateColsMultipleTimesPromptReceived(QString answer); \
     bool onDuplicateCellContentsToPrompt(); \
-    bool onDuplicateCellContentsToPromptReceived(QString duplicate_to_string); \
+    bool onDuplicateCellContentsToPromptReceived(QString answer); \
     bool onMoveCellContentsToPrompt(); \
     bool onMoveColContentsToPrompt(); \
     bool onMoveRowContentsToPrompt(); \
@@ -92,34 +92,34 @@ public Q_SLOTS: \
     bool onCustomPlaceCurrentDateTimeStamp(TableView* table = nullptr); \
     bool onConvertNumberFormatTo(TableView* table = nullptr); \
     bool onAddFilterPrompt(TableView* table = nullptr); \
-    bool onEditSpecificFilterPrompt(Range range, QString curr_filter_str = QString(), TableView* table = nullptr); \
+    bool onEditSpecificFilterPrompt(Range location, QString pattern = QString(), TableView* table = nullptr); \
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr); \
     bool onChangeFilterLocation(FilterData filter); \
     bool duplicateFilter(FilterData filter); \
     bool onEditFilterPattern(FilterData filter); \
     bool onViewEditFiltersPrompt(TableView* table = nullptr); \
-    bool onViewEditFiltersPromptReceived(QString response_str); \
+    bool onViewEditFiltersPromptReceived(QString answer); \
     bool onRemoveIndividualFiltersPrompt(TableView* table = nullptr); \
     std::vector<OptionData> populateFilterOptionsList(std::vector<FilterData> filter_list); \
     bool onAddHiddenRangePrompt(TableView* table = nullptr); \
     bool onChangeHiddenRangePrompt(Range range, bool retain_original = false, TableView* table = nullptr); \
     bool onChangeHiddenRange(Range range); \
     bool onGoToCellPrompt(); \
-    bool onGoToCellPromptResponseReceived(QString goto_string); \
+    bool onGoToCellPromptResponseReceived(QString answer); \
     bool onGoToColumnByNamePrompt(); \
-    bool onGoToColumnByNamePromptResponseReceived(QString goto_string); \
+    bool onGoToColumnByNamePromptResponseReceived(QString answer); \
     bool onGoToFilePrompt(); \
-    bool onGoToFilePromptResponseReceived(QString goto_string); \
+    bool onGoToFilePromptResponseReceived(QString answer); \
     bool onCloseFolderPrompt(); \
-    bool onCloseFolderPromptResponseReceived(QString goto_string); \
+    bool onCloseFolderPromptResponseReceived(QString answer); \
     bool onSelectFromMainCellToPrompt(); \
     bool onSetFontPrompt(); \
-    bool onSetFontPromptReceived(QString font_str); \
+    bool onSetFontPromptReceived(QString family); \
     bool onSetThemePrompt(); \
     bool onSetThemePromptSelectionChanged(QString theme_name); \
     bool onSetThemePromptReceived(QString theme_name); \
     bool onSetLanguagePrompt(); \
-    bool onSetLanguagePromptReceived(QString language_str); \
+    bool onSetLanguagePromptReceived(QString language); \
     bool onSetDefaultColumnWidthPrompt(); \
     bool onSetDefaultRowHeightPrompt(); \
     bool onSetMinFileSizeReadOnlyQuery(); \
@@ -128,15 +128,15 @@ public Q_SLOTS: \
     bool onSetNumBufferColsPrompt(); \
     bool onSetNumBufferRowsPrompt(); \
     bool onSetTextSizePrompt(); \
-    bool onSetTextSizePromptReceived(QString number_str); \
+    bool onSetTextSizePromptReceived(QString answer); \
     bool onSetMaxColWidthPrompt(); \
     bool onSetMaxRowHeightPrompt(); \
     bool onSetSelectedColWidthsPrompt(); \
     bool onSetSelectedRowHeightsPrompt(); \
     bool onSetFirstColIndexPrompt(); \
-    bool onSetFirstColIndexPromptReceived(QString number_str); \
+    bool onSetFirstColIndexPromptReceived(QString answer); \
     bool onSetFirstRowIndexPrompt(); \
-    bool onSetFirstRowIndexPromptReceived(QString number_str); \
+    bool onSetFirstRowIndexPromptReceived(QString answer); \
     bool onSetNumberOfHeaderColsPrompt(); \
     bool onSetNumberOfHeaderRowsPrompt(); \
     bool onSetNumDecimals(TableView* table = nullptr); \
@@ -146,7 +146,6 @@ public Q_SLOTS: \
     Range stringToCellData(QString range_str); \
     QString getCellInputInstructions(); \
     int getColUserFromGoToColResponseStr(QString str); \
-    bool highlightRangeFromUserResponse(QString response_str); \
     bool highlightFromMainCellToUserResponse(QString response_str); \
     bool highlightColFromUserResponse(QString response_str); \
     bool highlightColLineFromUserResponse(QString response_str); \
@@ -154,7 +153,7 @@ public Q_SLOTS: \
     void highlightRangeFromFilterString(QString response_str); \
     QString makeCommandLauncherName(Command command); \
     bool onCommandLauncher(); \
-    bool onCommandLauncherResponseReceived(QString command); \
+    bool onCommandLauncherResponseReceived(QString answer); \
     bool onDelimiterOptionsPrompt(); \
     bool onEncodingOptionsPrompt(); \
     bool onFileModeOptionsPrompt(); \
@@ -174,7 +173,6 @@ public Q_SLOTS: \
     bool onExportWhichFilesPrompt(); \
     bool onExportWhichFormatPrompt(); \
     void openFileAnalysisWindow(); \
-    void onFileAnalysisWindowClosed(); \
     void chart(); \
     void columnAnalysisAllColumns(); \
     void columnAnalysisSelectedColumns(); \

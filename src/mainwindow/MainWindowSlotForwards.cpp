@@ -3,7 +3,6 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/MainWindowViewHost.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/FileParameterCommands.h"
@@ -16,19 +15,17 @@
 #include "mainwindow/prompts/ChoicePrompts.h"
 #include "mainwindow/prompts/ContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
-#include "mainwindow/prompts/DomainPrompts.h"
 #include "mainwindow/prompts/FileParameterPrompts.h"
 #include "mainwindow/prompts/FilePrompts.h"
 #include "mainwindow/prompts/FilterListPrompts.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/HiddenRangePrompts.h"
 #include "mainwindow/prompts/NavigationPrompts.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 #include "mainwindow/prompts/PositionPrompts.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
-#include "view/Launcher.h"
-#include "view/TableView.h"
 
 bool MainWindow::saveFileSlot(TableView* table_view)
 {
@@ -40,14 +37,14 @@ bool MainWindow::closeFile(TableView* table_view)
     return m_fileCommands->closeTable(table_view);
 }
 
-bool MainWindow::closeFiles(std::vector<TableView*> table_view_list)
+bool MainWindow::closeFiles(std::vector<TableView*> table_views)
 {
-    return m_fileCommands->closeTables(table_view_list);
+    return m_fileCommands->closeTables(table_views);
 }
 
 bool MainWindow::commandCloseFolder(QString folderpath)
 {
-    return m_fileCommands->closeFolder(folderpath);
+    return m_fileCommands->closeSideBarFolder(folderpath);
 }
 
 bool MainWindow::renameFile(QString filepath_old, QString filepath_new)
@@ -65,9 +62,9 @@ bool MainWindow::onOpenRecentFilePrompt()
     return m_fileCommands->filePrompts().askRecentFile();
 }
 
-bool MainWindow::onOpenRecentFilePromptResponseReceived(QString file_string)
+bool MainWindow::onOpenRecentFilePromptResponseReceived(QString filepath)
 {
-    return m_fileCommands->filePrompts().recentFileAnswered(file_string);
+    return m_fileCommands->filePrompts().recentFileAnswered(filepath);
 }
 
 bool MainWindow::onRenameFilePrompt()
@@ -75,9 +72,9 @@ bool MainWindow::onRenameFilePrompt()
     return m_fileCommands->filePrompts().askRenameName();
 }
 
-bool MainWindow::onRenameFilePromptReceived(QString filepath_str)
+bool MainWindow::onRenameFilePromptReceived(QString filepath)
 {
-    return m_fileCommands->filePrompts().renameAnswered(filepath_str);
+    return m_fileCommands->filePrompts().renameAnswered(filepath);
 }
 
 bool MainWindow::onDuplicateFilePrompt()
@@ -85,79 +82,79 @@ bool MainWindow::onDuplicateFilePrompt()
     return m_fileCommands->filePrompts().askDuplicateName();
 }
 
-bool MainWindow::onDuplicateFilePromptReceived(QString filepath_str)
+bool MainWindow::onDuplicateFilePromptReceived(QString filepath)
 {
-    return m_fileCommands->filePrompts().duplicateAnswered(filepath_str);
+    return m_fileCommands->filePrompts().duplicateAnswered(filepath);
 }
 
 bool MainWindow::onReloadFileWithDelimiterPrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::ReloadWithDelimiter);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::ReloadWithDelimiter);
 }
 
-bool MainWindow::onReloadFileWithDelimiterPromptReceived(QString delimiter_str)
+bool MainWindow::onReloadFileWithDelimiterPromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithDelimiter, delimiter_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithDelimiter, answer);
 }
 
 bool MainWindow::onReloadFileWithEncodingPrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::ReloadWithEncoding);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::ReloadWithEncoding);
 }
 
-bool MainWindow::onReloadFileWithEncodingPromptReceived(QString encoding_str)
+bool MainWindow::onReloadFileWithEncodingPromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithEncoding, encoding_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithEncoding, answer);
 }
 
 bool MainWindow::onReloadFileWithParsingStandardPrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::ReloadWithParsingStandard);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::ReloadWithParsingStandard);
 }
 
-bool MainWindow::onReloadFileWithParsingStandardPromptReceived(QString standard_str)
+bool MainWindow::onReloadFileWithParsingStandardPromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithParsingStandard, standard_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ReloadWithParsingStandard, answer);
 }
 
 bool MainWindow::onSetDelimiterForFileSavePrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::DelimiterForSave);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::DelimiterForSave);
 }
 
-bool MainWindow::onSetDelimiterForFileSavePromptReceived(QString delimiter_str)
+bool MainWindow::onSetDelimiterForFileSavePromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::DelimiterForSave, delimiter_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::DelimiterForSave, answer);
 }
 
 bool MainWindow::onSetLineEndingForFileSavePrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::LineEndingForSave);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::LineEndingForSave);
 }
 
-bool MainWindow::onSetLineEndingForFileSavePromptReceived(QString line_ending_str)
+bool MainWindow::onSetLineEndingForFileSavePromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::LineEndingForSave, line_ending_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::LineEndingForSave, answer);
 }
 
 bool MainWindow::onSetEncodingForFileSavePrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::EncodingForSave);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::EncodingForSave);
 }
 
-bool MainWindow::onSetEncodingForFileSavePromptReceived(QString encoding_str)
+bool MainWindow::onSetEncodingForFileSavePromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::EncodingForSave, encoding_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::EncodingForSave, answer);
 }
 
 bool MainWindow::onSetParsingStandardForFileSavePrompt()
 {
-    return m_fileParameterCommands->prompts().ask(FileParameterPrompts::Prompt::ParsingStandardForSave);
+    return m_fileParameterCommands->prompts().askOnCurrentTable(FileParameterPrompts::Prompt::ParsingStandardForSave);
 }
 
-bool MainWindow::onSetParsingStandardForFileSavePromptReceived(QString standard_str)
+bool MainWindow::onSetParsingStandardForFileSavePromptReceived(QString answer)
 {
-    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ParsingStandardForSave, standard_str);
+    return m_fileParameterCommands->prompts().onAnswer(FileParameterPrompts::Prompt::ParsingStandardForSave, answer);
 }
 
 void MainWindow::onFileChanged(QString filepath)
@@ -200,24 +197,24 @@ bool MainWindow::onDuplicateColsMultipleTimesPrompt()
     return m_dataCommands->rowColPrompts().askCount(RowColPrompts::Count::DuplicateColumns);
 }
 
-bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString num_rows_str)
+bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, activeTable(), num_rows_str);
+    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::InsertRows, answer);
 }
 
-bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString num_rows_str)
+bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertColumns, activeTable(), num_rows_str);
+    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::InsertColumns, answer);
 }
 
-bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString num_rows_str)
+bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateRows, activeTable(), num_rows_str);
+    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateRows, answer);
 }
 
-bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString num_cols_str)
+bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onCountAnswer(RowColPrompts::Count::DuplicateColumns, activeTable(), num_cols_str);
+    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateColumns, answer);
 }
 
 bool MainWindow::onDuplicateCellContentsToPrompt()
@@ -225,9 +222,9 @@ bool MainWindow::onDuplicateCellContentsToPrompt()
     return m_dataCommands->rowColPrompts().askDuplicateCellContentsTo();
 }
 
-bool MainWindow::onDuplicateCellContentsToPromptReceived(QString duplicate_to_string)
+bool MainWindow::onDuplicateCellContentsToPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onDuplicateCellContentsToAnswer(activeTable(), duplicate_to_string);
+    return m_dataCommands->rowColPrompts().onActiveTableDuplicateCellContentsToAnswer(answer);
 }
 
 bool MainWindow::onMoveCellContentsToPrompt()
@@ -247,42 +244,42 @@ bool MainWindow::onMoveRowContentsToPrompt()
 
 bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
 {
-    return PromptChain::start<ReshapeChain>(*this, nullptr, false);
+    return ReshapeChain::ask(*this, ReshapeChain::Order::RowWise);
 }
 
 bool MainWindow::onReshapeSelectedCellsColumnWisePrompt()
 {
-    return PromptChain::start<ReshapeChain>(*this, nullptr, true);
+    return ReshapeChain::ask(*this, ReshapeChain::Order::ColumnWise);
 }
 
 bool MainWindow::onFillSelectedCellsWithSeriesPrompt()
 {
-    return PromptChain::start<CellTextChain>(*this, nullptr, CellTextChain::Mode::Fill, CellTextChain::First::Series);
+    return CellTextChain::askFillSeries(*this);
 }
 
 bool MainWindow::onPrependCellContentsMultiCellPrompt(TableView* table)
 {
-    return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Prepend, CellTextChain::First::Options);
+    return CellTextChain::ask(*this, CellTextChain::Mode::Prepend, CellTextChain::First::Options, table);
 }
 
 bool MainWindow::onPrependCellContentsSingleValuePrompt(TableView* table)
 {
-    return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Prepend, CellTextChain::First::Text);
+    return CellTextChain::ask(*this, CellTextChain::Mode::Prepend, CellTextChain::First::Text, table);
 }
 
 bool MainWindow::onAppendCellContentsMultiCellPrompt(TableView* table)
 {
-    return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Append, CellTextChain::First::Options);
+    return CellTextChain::ask(*this, CellTextChain::Mode::Append, CellTextChain::First::Options, table);
 }
 
 bool MainWindow::onAppendCellContentsSingleValuePrompt(TableView* table)
 {
-    return PromptChain::start<CellTextChain>(*this, table, CellTextChain::Mode::Append, CellTextChain::First::Text);
+    return CellTextChain::ask(*this, CellTextChain::Mode::Append, CellTextChain::First::Text, table);
 }
 
 bool MainWindow::onFirstIdValuePrompt(TableView* table)
 {
-    return askFirstIdValue(*this, table);
+    return IdColumnPrompt::askFirstValue(*this, table);
 }
 
 bool MainWindow::onRandomNumberIntPrompt(TableView* table)
@@ -332,17 +329,17 @@ bool MainWindow::onKeepOnlyRightPartPrompt(TableView* table)
 
 bool MainWindow::onConvertDateTimeFormatFrom(TableView* table)
 {
-    return DateNumberPrompts::askDateConversion(*this, table, referenceTime());
+    return m_dataCommands->askDateConversion(table);
 }
 
 bool MainWindow::onPlaceCurrentDateTimeStamp(TableView* table)
 {
-    return DateNumberPrompts::askStamp(*this, table, referenceTime(), false);
+    return m_dataCommands->askStamp(DateNumberPrompts::StampFormat::Listed, table);
 }
 
 bool MainWindow::onCustomPlaceCurrentDateTimeStamp(TableView* table)
 {
-    return DateNumberPrompts::askStamp(*this, table, referenceTime(), true);
+    return m_dataCommands->askStamp(DateNumberPrompts::StampFormat::Typed, table);
 }
 
 bool MainWindow::onConvertNumberFormatTo(TableView* table)
@@ -352,32 +349,32 @@ bool MainWindow::onConvertNumberFormatTo(TableView* table)
 
 bool MainWindow::onAddFilterPrompt(TableView* table)
 {
-    return FilterPrompts::askAdd(*this, table, m_dataCommands->filterWithRegularExpressions());
+    return m_dataCommands->askAddFilter(table);
 }
 
-bool MainWindow::onEditSpecificFilterPrompt(Range range, QString curr_filter_str, TableView* table)
+bool MainWindow::onEditSpecificFilterPrompt(Range location, QString pattern, TableView* table)
 {
-    return FilterPrompts::askPattern(*this, table, range, curr_filter_str);
+    return FilterPrompts::askPattern(*this, location, pattern, table);
 }
 
 bool MainWindow::onChangeFilterLocationPrompt(FilterData filter, bool retain_original, TableView* table)
 {
-    return FilterPrompts::askNewLocation(*this, table, std::move(filter), retain_original);
+    return FilterPrompts::askNewLocation(*this, std::move(filter), retain_original, table);
 }
 
 bool MainWindow::onChangeFilterLocation(FilterData filter)
 {
-    return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), false);
+    return FilterPrompts::askMove(*this, std::move(filter));
 }
 
 bool MainWindow::duplicateFilter(FilterData filter)
 {
-    return FilterPrompts::askNewLocation(*this, nullptr, std::move(filter), true);
+    return FilterPrompts::askDuplicate(*this, std::move(filter));
 }
 
 bool MainWindow::onEditFilterPattern(FilterData filter)
 {
-    return FilterPrompts::askPattern(*this, nullptr, filter.location, filter.pattern);
+    return FilterPrompts::askFilterPattern(*this, filter);
 }
 
 bool MainWindow::onViewEditFiltersPrompt(TableView* table)
@@ -385,9 +382,9 @@ bool MainWindow::onViewEditFiltersPrompt(TableView* table)
     return m_filterListPrompts->askEdit(table);
 }
 
-bool MainWindow::onViewEditFiltersPromptReceived(QString response_str)
+bool MainWindow::onViewEditFiltersPromptReceived(QString answer)
 {
-    return m_filterListPrompts->onEditAnswer(response_str);
+    return m_filterListPrompts->onEditAnswer(answer);
 }
 
 bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
@@ -407,12 +404,12 @@ bool MainWindow::onAddHiddenRangePrompt(TableView* table)
 
 bool MainWindow::onChangeHiddenRangePrompt(Range range, bool retain_original, TableView* table)
 {
-    return HiddenRangePrompts::askChange(*this, table, range, retain_original);
+    return HiddenRangePrompts::askChange(*this, std::move(range), retain_original, table);
 }
 
 bool MainWindow::onChangeHiddenRange(Range range)
 {
-    return HiddenRangePrompts::askChange(*this, nullptr, range, false);
+    return HiddenRangePrompts::askChangeOnCurrentTable(*this, std::move(range));
 }
 
 bool MainWindow::onGoToCellPrompt()
@@ -420,9 +417,9 @@ bool MainWindow::onGoToCellPrompt()
     return m_viewCommands->navigationPrompts().askGoToCell();
 }
 
-bool MainWindow::onGoToCellPromptResponseReceived(QString goto_string)
+bool MainWindow::onGoToCellPromptResponseReceived(QString answer)
 {
-    return m_viewCommands->navigationPrompts().goToCell(goto_string);
+    return m_viewCommands->navigationPrompts().goToCell(answer);
 }
 
 bool MainWindow::onGoToColumnByNamePrompt()
@@ -430,9 +427,9 @@ bool MainWindow::onGoToColumnByNamePrompt()
     return m_viewCommands->navigationPrompts().askGoToColumnByName();
 }
 
-bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString goto_string)
+bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString answer)
 {
-    return m_viewCommands->navigationPrompts().goToColumnByName(goto_string);
+    return m_viewCommands->navigationPrompts().goToColumnByName(answer);
 }
 
 bool MainWindow::onGoToFilePrompt()
@@ -440,9 +437,9 @@ bool MainWindow::onGoToFilePrompt()
     return m_viewCommands->navigationPrompts().askGoToFile();
 }
 
-bool MainWindow::onGoToFilePromptResponseReceived(QString goto_string)
+bool MainWindow::onGoToFilePromptResponseReceived(QString answer)
 {
-    return m_viewCommands->navigationPrompts().goToFile(goto_string);
+    return m_viewCommands->navigationPrompts().goToFile(answer);
 }
 
 bool MainWindow::onCloseFolderPrompt()
@@ -450,9 +447,9 @@ bool MainWindow::onCloseFolderPrompt()
     return m_viewCommands->navigationPrompts().askCloseFolder();
 }
 
-bool MainWindow::onCloseFolderPromptResponseReceived(QString goto_string)
+bool MainWindow::onCloseFolderPromptResponseReceived(QString answer)
 {
-    return m_viewCommands->navigationPrompts().closeFolder(goto_string);
+    return m_viewCommands->navigationPrompts().closeFolder(answer);
 }
 
 bool MainWindow::onSelectFromMainCellToPrompt()
@@ -465,9 +462,9 @@ bool MainWindow::onSetFontPrompt()
     return m_viewCommands->appearancePrompts().askFont();
 }
 
-bool MainWindow::onSetFontPromptReceived(QString font_str)
+bool MainWindow::onSetFontPromptReceived(QString family)
 {
-    return m_viewCommands->appearancePrompts().fontChosen(font_str);
+    return m_viewCommands->appearancePrompts().fontChosen(family);
 }
 
 bool MainWindow::onSetThemePrompt()
@@ -490,119 +487,119 @@ bool MainWindow::onSetLanguagePrompt()
     return m_viewCommands->appearancePrompts().askLanguage();
 }
 
-bool MainWindow::onSetLanguagePromptReceived(QString language_str)
+bool MainWindow::onSetLanguagePromptReceived(QString language)
 {
-    return m_viewCommands->appearancePrompts().languageChosen(language_str);
+    return m_viewCommands->appearancePrompts().languageChosen(language);
 }
 
 bool MainWindow::onSetDefaultColumnWidthPrompt()
 {
-    return askNumber(NumberPromptId::DefaultColumnWidth);
+    return m_viewCommands->askNumber(NumberPrompts::Id::DefaultColumnWidth);
 }
 
 bool MainWindow::onSetDefaultRowHeightPrompt()
 {
-    return askNumber(NumberPromptId::DefaultRowHeight);
+    return m_viewCommands->askNumber(NumberPrompts::Id::DefaultRowHeight);
 }
 
 bool MainWindow::onSetMinFileSizeReadOnlyQuery()
 {
-    return askNumber(NumberPromptId::MinFileSizeReadOnlyQuery);
+    return m_viewCommands->askNumber(NumberPrompts::Id::MinFileSizeReadOnlyQuery);
 }
 
 bool MainWindow::onSetMinNumTableColsPrompt()
 {
-    return askNumber(NumberPromptId::MinNumTableCols);
+    return m_viewCommands->askNumber(NumberPrompts::Id::MinNumTableCols);
 }
 
 bool MainWindow::onSetMinNumTableRowsPrompt()
 {
-    return askNumber(NumberPromptId::MinNumTableRows);
+    return m_viewCommands->askNumber(NumberPrompts::Id::MinNumTableRows);
 }
 
 bool MainWindow::onSetNumBufferColsPrompt()
 {
-    return askNumber(NumberPromptId::NumBufferCols);
+    return m_viewCommands->askNumber(NumberPrompts::Id::NumBufferCols);
 }
 
 bool MainWindow::onSetNumBufferRowsPrompt()
 {
-    return askNumber(NumberPromptId::NumBufferRows);
+    return m_viewCommands->askNumber(NumberPrompts::Id::NumBufferRows);
 }
 
 bool MainWindow::onSetTextSizePrompt()
 {
-    return askNumber(NumberPromptId::TextSize);
+    return m_viewCommands->askNumber(NumberPrompts::Id::TextSize);
 }
 
-bool MainWindow::onSetTextSizePromptReceived(QString number_str)
+bool MainWindow::onSetTextSizePromptReceived(QString answer)
 {
-    return onNumberAnswer(NumberPromptId::TextSize, nullptr, number_str);
+    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::TextSize, answer);
 }
 
 bool MainWindow::onSetMaxColWidthPrompt()
 {
-    return askNumber(NumberPromptId::MaxColWidth);
+    return m_viewCommands->askNumber(NumberPrompts::Id::MaxColWidth);
 }
 
 bool MainWindow::onSetMaxRowHeightPrompt()
 {
-    return askNumber(NumberPromptId::MaxRowHeight);
+    return m_viewCommands->askNumber(NumberPrompts::Id::MaxRowHeight);
 }
 
 bool MainWindow::onSetSelectedColWidthsPrompt()
 {
-    return askNumber(NumberPromptId::SelectedColWidths);
+    return m_viewCommands->askNumber(NumberPrompts::Id::SelectedColWidths);
 }
 
 bool MainWindow::onSetSelectedRowHeightsPrompt()
 {
-    return askNumber(NumberPromptId::SelectedRowHeights);
+    return m_viewCommands->askNumber(NumberPrompts::Id::SelectedRowHeights);
 }
 
 bool MainWindow::onSetFirstColIndexPrompt()
 {
-    return askNumber(NumberPromptId::FirstColIndex);
+    return m_viewCommands->askNumber(NumberPrompts::Id::FirstColIndex);
 }
 
-bool MainWindow::onSetFirstColIndexPromptReceived(QString number_str)
+bool MainWindow::onSetFirstColIndexPromptReceived(QString answer)
 {
-    return onNumberAnswer(NumberPromptId::FirstColIndex, currentTable(), number_str);
+    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::FirstColIndex, answer);
 }
 
 bool MainWindow::onSetFirstRowIndexPrompt()
 {
-    return askNumber(NumberPromptId::FirstRowIndex);
+    return m_viewCommands->askNumber(NumberPrompts::Id::FirstRowIndex);
 }
 
-bool MainWindow::onSetFirstRowIndexPromptReceived(QString number_str)
+bool MainWindow::onSetFirstRowIndexPromptReceived(QString answer)
 {
-    return onNumberAnswer(NumberPromptId::FirstRowIndex, currentTable(), number_str);
+    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::FirstRowIndex, answer);
 }
 
 bool MainWindow::onSetNumberOfHeaderColsPrompt()
 {
-    return askNumber(NumberPromptId::NumberOfHeaderCols);
+    return m_viewCommands->askNumber(NumberPrompts::Id::NumberOfHeaderCols);
 }
 
 bool MainWindow::onSetNumberOfHeaderRowsPrompt()
 {
-    return askNumber(NumberPromptId::NumberOfHeaderRows);
+    return m_viewCommands->askNumber(NumberPrompts::Id::NumberOfHeaderRows);
 }
 
 bool MainWindow::onSetNumDecimals(TableView* table)
 {
-    return askNumber(NumberPromptId::NumDecimals, table);
+    return m_viewCommands->numberPrompts().ask(NumberPrompts::Id::NumDecimals, table);
 }
 
 bool MainWindow::onZeroFillWholeNumbers(TableView* table)
 {
-    return askNumber(NumberPromptId::ZeroFill, table);
+    return m_viewCommands->numberPrompts().ask(NumberPrompts::Id::ZeroFill, table);
 }
 
 QString MainWindow::cellDataToString(Range range)
 {
-    return m_viewCommands->promptHighlights().cellDataToString(range);
+    return m_viewCommands->promptHighlights().cellDataToString(std::move(range));
 }
 
 QString MainWindow::getFilterResponseString(FilterData filter)
@@ -612,7 +609,7 @@ QString MainWindow::getFilterResponseString(FilterData filter)
 
 Range MainWindow::stringToCellData(QString range_str)
 {
-    return m_viewCommands->promptHighlights().stringToCellData(range_str);
+    return m_viewCommands->promptHighlights().stringToCellData(std::move(range_str));
 }
 
 QString MainWindow::getCellInputInstructions()
@@ -622,12 +619,7 @@ QString MainWindow::getCellInputInstructions()
 
 int MainWindow::getColUserFromGoToColResponseStr(QString str)
 {
-    return m_viewCommands->promptHighlights().getColUserFromGoToColResponseStr(str);
-}
-
-bool MainWindow::highlightRangeFromUserResponse(QString response_str)
-{
-    return m_viewCommands->promptHighlights().highlightRangeFromUserResponse(response_str, qobject_cast<Launcher*>(sender()));
+    return m_viewCommands->promptHighlights().getColUserFromGoToColResponseStr(std::move(str));
 }
 
 bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
@@ -665,9 +657,9 @@ bool MainWindow::onCommandLauncher()
     return m_windowCommands->commandLauncher();
 }
 
-bool MainWindow::onCommandLauncherResponseReceived(QString command)
+bool MainWindow::onCommandLauncherResponseReceived(QString answer)
 {
-    return m_windowCommands->runPaletteAnswer(command);
+    return m_windowCommands->runPaletteAnswer(answer);
 }
 
 bool MainWindow::onDelimiterOptionsPrompt()
@@ -697,7 +689,7 @@ bool MainWindow::onTableDimensionsOptionsPrompt()
 
 bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
 {
-    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::BehaviorWhenFileIsChangedExternally);
+    return m_windowCommands->choicePrompts().askOnCurrentTable(ChoicePrompts::Id::BehaviorWhenFileIsChangedExternally);
 }
 
 bool MainWindow::onSetDateOrderingPrompt(TableView* table)
@@ -712,22 +704,22 @@ bool MainWindow::onSetNumberFormatPrompt(TableView* table)
 
 bool MainWindow::onSetSearchEnginePrompt()
 {
-    return DomainPrompts::ask(*this, *m_viewHost, DomainPrompts::Service::SearchEngine, DomainPrompts::Start::DomainList);
+    return m_windowCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::DomainList);
 }
 
 bool MainWindow::onSetOnlineMapPrompt()
 {
-    return DomainPrompts::ask(*this, *m_viewHost, DomainPrompts::Service::OnlineMap, DomainPrompts::Start::DomainList);
+    return m_windowCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::DomainList);
 }
 
 bool MainWindow::onCustomSearchEnginePrompt()
 {
-    return DomainPrompts::ask(*this, *m_viewHost, DomainPrompts::Service::SearchEngine, DomainPrompts::Start::CustomDomain);
+    return m_windowCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::CustomDomain);
 }
 
 bool MainWindow::onCustomOnlineMapPrompt()
 {
-    return DomainPrompts::ask(*this, *m_viewHost, DomainPrompts::Service::OnlineMap, DomainPrompts::Start::CustomDomain);
+    return m_windowCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::CustomDomain);
 }
 
 bool MainWindow::commandRunCliCommand(int command_index)
@@ -765,54 +757,49 @@ void MainWindow::openFileAnalysisWindow()
     m_toolCommands->showFileAnalysisWindow();
 }
 
-void MainWindow::onFileAnalysisWindowClosed()
-{
-    m_toolCommands->discardAnalysisPages(sender());
-}
-
 void MainWindow::chart()
 {
-    m_toolCommands->runAnalysis(&TableView::chart);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::Chart);
 }
 
 void MainWindow::columnAnalysisAllColumns()
 {
-    m_toolCommands->runAnalysis(&TableView::columnAnalysisAllColumns);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::ColumnAnalysisAllColumns);
 }
 
 void MainWindow::columnAnalysisSelectedColumns()
 {
-    m_toolCommands->runAnalysis(&TableView::columnAnalysisSelectedColumns);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::ColumnAnalysisSelectedColumns);
 }
 
 void MainWindow::pivotTable()
 {
-    m_toolCommands->runAnalysis(&TableView::pivotTable);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::PivotTable);
 }
 
 void MainWindow::statisticsAllColumns()
 {
-    m_toolCommands->runAnalysis(&TableView::statisticsAllColumns);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::StatisticsAllColumns);
 }
 
 void MainWindow::statisticsSelectedCells()
 {
-    m_toolCommands->runAnalysis(&TableView::statisticsSelectedCells);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::StatisticsSelectedCells);
 }
 
 void MainWindow::statisticsSelectedCellsByColumn()
 {
-    m_toolCommands->runAnalysis(&TableView::statisticsSelectedCellsByColumn);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::StatisticsSelectedCellsByColumn);
 }
 
 void MainWindow::statisticsSelectedColumns()
 {
-    m_toolCommands->runAnalysis(&TableView::statisticsSelectedColumns);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::StatisticsSelectedColumns);
 }
 
 void MainWindow::uniqueValuesSelectedColumn()
 {
-    m_toolCommands->runAnalysis(&TableView::uniqueValuesSelectedColumn);
+    m_toolCommands->runAnalysis(ToolCommands::Analysis::UniqueValuesSelectedColumn);
 }
 
 void MainWindow::onFilesImported(QStringList filepaths, ExtensionData params)
@@ -900,7 +887,7 @@ MergeFilesWindow* MainWindow::mergeFilesWindow() const
     return m_toolCommands->mergeFilesWindow();
 }
 
-void MainWindow::finishMerge(TableView* table_view, QString temp_filepath)
+void MainWindow::finishMerge(TableView* table_view, const QString& temp_filepath)
 {
     m_toolCommands->finishMerge(table_view, temp_filepath);
 }
@@ -910,17 +897,17 @@ void MainWindow::openCompareColumnsWindow()
     m_toolCommands->openCompareColumnsWindow();
 }
 
-bool MainWindow::askNumber(NumberPromptId id, TableView* table)
+bool MainWindow::askNumber(NumberPrompts::Id id, TableView* table)
 {
     return m_viewCommands->numberPrompts().ask(id, table);
 }
 
-bool MainWindow::onNumberAnswer(NumberPromptId id, TableView* target, const QString& answer)
+bool MainWindow::onNumberAnswer(NumberPrompts::Id id, TableView* target, const QString& answer)
 {
     return m_viewCommands->numberPrompts().answer(id, target, answer);
 }
 
-FindReplaceQuery MainWindow::findReplaceQuery() const
+const FindReplaceQuery& MainWindow::findReplaceQuery() const
 {
     return m_viewCommands->findQuery();
 }

@@ -15,6 +15,11 @@ bool MainWindow::commandTerminal(QString)
 QUILLGRID_WITHOUT_PATH(commandTerminal)
 
 // ---- The file analysis window ----
+void MainWindow::onFileAnalysisWindowClosed()
+{
+    m_toolCommands->discardAnalysisPages(sender());
+}
+
 
 void MainWindow::setCurrentFileAnalysisWindow()
 {

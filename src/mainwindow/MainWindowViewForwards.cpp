@@ -78,5 +78,10 @@ bool MainWindow::commandSwitchToTab10()
 // ---- The number prompts ----
 
 // ---- Texts and previews shared by the prompts ----
+bool MainWindow::highlightRangeFromUserResponse(QString response_str)
+{
+    return m_viewCommands->promptHighlights().highlightRangeFromUserResponse(response_str,
+                                                                             qobject_cast<Launcher*>(sender()));
+}
 // The feedback goes to the prompt that sent the text, also while it is still being built.
 

@@ -56,6 +56,7 @@ public:
     void highlightCellAnswer(const QString&) override {}
     void enterEditingContext(bool more_than_one_cell) override { editing.push_back(more_than_one_cell); }
     bool moreThanOneCellSelected() const override { return false; }
+    TableView* activeCommandTable() const override { return current; }
     void showUniqueValuesOfSelectedColumn() override {}
     void toggleWindowSetting(SettingId, SettingReach) override {}
 

@@ -41,6 +41,10 @@ public:
     // The word's flag of a selection of more than one cell.
     virtual bool moreThanOneCellSelected() const = 0;
 
+    // The table the window's last activation made active; the typed answers of the count and
+    // duplicate-to prompts act on it.
+    virtual TableView* activeCommandTable() const = 0;
+
     // The window's analysis of the unique values of the selected column.
     virtual void showUniqueValuesOfSelectedColumn() = 0;
 

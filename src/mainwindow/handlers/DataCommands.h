@@ -4,6 +4,7 @@
 #include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/ContentPrompts.h"
+#include "mainwindow/prompts/DateNumberPrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,11 @@ public:
     QDateTime referenceTime() const;
     // Whether the add-filter chain starts its pattern as a regular expression.
     bool filterWithRegularExpressions() const { return m_filterWithRegularExpressions; }
+    // The date prompts and the add-filter chain on the table (the pane's current one without it),
+    // from the reference time and the pattern form of the last such command.
+    bool askDateConversion(TableView* table = nullptr);
+    bool askStamp(DateNumberPrompts::StampFormat format, TableView* table = nullptr);
+    bool askAddFilter(TableView* table = nullptr);
 
     // ---- Data/Insert, Data/Delete, Data/Duplicate, Data/Move (DataCommands.cpp); "Clear Cell
     //      Contents" is an Edit command. Each command of a family passes its values from the

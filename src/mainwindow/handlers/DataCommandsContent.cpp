@@ -70,6 +70,16 @@ bool DataCommands::placeRandomNumbers(TableView& table, RandomNumbers numbers)
 // ---- Data/Date and Time: the reference time is the moment the command ran, not the moment
 //      of the answer ----
 
+bool DataCommands::askDateConversion(TableView* table)
+{
+    return DateNumberPrompts::askDateConversion(m_host.promptHost(), table, referenceTime());
+}
+
+bool DataCommands::askStamp(DateNumberPrompts::StampFormat format, TableView* table)
+{
+    return DateNumberPrompts::askStamp(m_host.promptHost(), table, referenceTime(), format);
+}
+
 bool DataCommands::convertDateTimeFormat(TableView& table)
 {
     m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
@@ -79,7 +89,8 @@ bool DataCommands::convertDateTimeFormat(TableView& table)
 bool DataCommands::placeCurrentDateTimeStampNowInSelectedCells(TableView& table)
 {
     m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
-    return DateNumberPrompts::askStamp(m_host.promptHost(), &table, referenceTime(), false);
+    return DateNumberPrompts::askStamp(m_host.promptHost(), &table, referenceTime(),
+                                       DateNumberPrompts::StampFormat::Listed);
 }
 
 // ---- Data/String Manipulation ----
@@ -144,5 +155,5 @@ bool DataCommands::addOrUpdateIdColumn(TableView& table)
         table.document()->addOrUpdateIdColumn();
         return true;
     }
-    return askFirstIdValue(m_host.promptHost(), &table);
+    return IdColumnPrompt::askFirstValue(m_host.promptHost(), &table);
 }

@@ -30,6 +30,11 @@ bool DataCommands::addFilter(TableView& table, FilterPattern pattern)
     return FilterPrompts::askAdd(m_host.promptHost(), &table, m_filterWithRegularExpressions);
 }
 
+bool DataCommands::askAddFilter(TableView* table)
+{
+    return FilterPrompts::askAdd(m_host.promptHost(), table, m_filterWithRegularExpressions);
+}
+
 bool DataCommands::filterSelectedLine(TableView& table, Axis axis, FilterPattern pattern)
 {
     const TableDocument& document = *table.document();
@@ -44,7 +49,7 @@ bool DataCommands::filterSelectedLine(TableView& table, Axis axis, FilterPattern
     // A pattern starting with "#" is a regular expression: the regular-expression commands
     // start there even when the line already has a filter.
     const QString text = regular_expressions ? QStringLiteral("#") : document.getFilterAtLocation(location).pattern;
-    return FilterPrompts::askPattern(m_host.promptHost(), &table, location, text);
+    return FilterPrompts::askPattern(m_host.promptHost(), location, text, &table);
 }
 
 void DataCommands::filterWithSelectedCellContents(TableDocument& document, Axis axis)

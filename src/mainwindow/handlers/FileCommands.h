@@ -62,7 +62,7 @@ public:
     // With two or more folders in the side bar, the prompt that chooses one.
     bool closeFolder();
     // True only when a folder of the side bar was closed.
-    bool closeFolder(const QString& folderpath);
+    bool closeSideBarFolder(const QString& folderpath);
     bool reloadFile(TableView& target);
     // With a path that file, else the current table's: a table of the file follows it.
     bool moveFile(const QString& filepath);

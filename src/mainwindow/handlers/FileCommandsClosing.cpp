@@ -59,10 +59,10 @@ bool FileCommands::closeFolder()
 {
     if (m_files.sideBarFolders().size() >= 2)
         return m_files.askFolderToClose();
-    return closeFolder(QString());
+    return closeSideBarFolder(QString());
 }
 
-bool FileCommands::closeFolder(const QString& folderpath)
+bool FileCommands::closeSideBarFolder(const QString& folderpath)
 {
     // True only when a folder of the side bar was closed.
     const qsizetype before = m_files.sideBarFolders().size();

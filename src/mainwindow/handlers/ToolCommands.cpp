@@ -119,11 +119,23 @@ void ToolCommands::discardAnalysisPages(const QObject* closed)
     }
 }
 
-void ToolCommands::runAnalysis(void (TableView::*analysis)())
+void ToolCommands::runAnalysis(Analysis analysis)
 {
     showFileAnalysisWindow();
-    if (TableView* table = currentTable())
-        (table->*analysis)();
+    TableView* table = currentTable();
+    if (!table)
+        return;
+    switch (analysis) {
+    case Analysis::StatisticsSelectedColumns: table->statisticsSelectedColumns(); break;
+    case Analysis::StatisticsAllColumns: table->statisticsAllColumns(); break;
+    case Analysis::StatisticsSelectedCells: table->statisticsSelectedCells(); break;
+    case Analysis::StatisticsSelectedCellsByColumn: table->statisticsSelectedCellsByColumn(); break;
+    case Analysis::ColumnAnalysisSelectedColumns: table->columnAnalysisSelectedColumns(); break;
+    case Analysis::ColumnAnalysisAllColumns: table->columnAnalysisAllColumns(); break;
+    case Analysis::UniqueValuesSelectedColumn: table->uniqueValuesSelectedColumn(); break;
+    case Analysis::PivotTable: table->pivotTable(); break;
+    case Analysis::Chart: table->chart(); break;
+    }
 }
 
 void ToolCommands::openFileAnalysisWindow(TableView&)
@@ -133,47 +145,47 @@ void ToolCommands::openFileAnalysisWindow(TableView&)
 
 void ToolCommands::statisticsSelectedColumns(TableView&)
 {
-    runAnalysis(&TableView::statisticsSelectedColumns);
+    runAnalysis(Analysis::StatisticsSelectedColumns);
 }
 
 void ToolCommands::statisticsAllColumns(TableView&)
 {
-    runAnalysis(&TableView::statisticsAllColumns);
+    runAnalysis(Analysis::StatisticsAllColumns);
 }
 
 void ToolCommands::statisticsSelectedCells(TableView&)
 {
-    runAnalysis(&TableView::statisticsSelectedCells);
+    runAnalysis(Analysis::StatisticsSelectedCells);
 }
 
 void ToolCommands::statisticsSelectedCellsByColumns(TableView&)
 {
-    runAnalysis(&TableView::statisticsSelectedCellsByColumn);
+    runAnalysis(Analysis::StatisticsSelectedCellsByColumn);
 }
 
 void ToolCommands::columnAnalysisSelectedColumns(TableView&)
 {
-    runAnalysis(&TableView::columnAnalysisSelectedColumns);
+    runAnalysis(Analysis::ColumnAnalysisSelectedColumns);
 }
 
 void ToolCommands::columnAnalysisAllColumns(TableView&)
 {
-    runAnalysis(&TableView::columnAnalysisAllColumns);
+    runAnalysis(Analysis::ColumnAnalysisAllColumns);
 }
 
 void ToolCommands::uniqueValuesSelectedColumn(TableView&)
 {
-    runAnalysis(&TableView::uniqueValuesSelectedColumn);
+    runAnalysis(Analysis::UniqueValuesSelectedColumn);
 }
 
 void ToolCommands::pivotTableSelectedColumns(TableView&)
 {
-    runAnalysis(&TableView::pivotTable);
+    runAnalysis(Analysis::PivotTable);
 }
 
 void ToolCommands::chartSelectedColumns(TableView&)
 {
-    runAnalysis(&TableView::chart);
+    runAnalysis(Analysis::Chart);
 }
 
 // ---- Terminal and the user's command-line commands ----

@@ -49,8 +49,20 @@ public:
     void titleFileAnalysisWindow();
     // Deletes the analysis pages that are not in the closed window.
     void discardAnalysisPages(const QObject* closed_window);
+    // The analyses of the analysis window, each a method of the table.
+    enum class Analysis {
+        StatisticsSelectedColumns,
+        StatisticsAllColumns,
+        StatisticsSelectedCells,
+        StatisticsSelectedCellsByColumn,
+        ColumnAnalysisSelectedColumns,
+        ColumnAnalysisAllColumns,
+        UniqueValuesSelectedColumn,
+        PivotTable,
+        Chart,
+    };
     // Opens the analysis window on the current table and runs the analysis there.
-    void runAnalysis(void (TableView::*analysis)());
+    void runAnalysis(Analysis analysis);
 
     // ---- Tools: file analysis ----
     void openFileAnalysisWindow(TableView& target);

@@ -34,6 +34,11 @@ QUrl WindowCommands::makerPageUrl(const QString& path) const
     return url;
 }
 
+bool WindowCommands::askDomain(DomainPrompts::Service service, DomainPrompts::Start start)
+{
+    return DomainPrompts::ask(m_host.promptHost(), m_window, service, start);
+}
+
 bool WindowCommands::openMakerPage(const QString& path)
 {
     const QUrl url = makerPageUrl(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/prompts/ChoicePrompts.h"
+#include "mainwindow/prompts/DomainPrompts.h"
 #include "settings/SettingIds.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ public:
 
     // The one-step choice prompts, of the File settings and of the Data menu alike.
     ChoicePrompts& choicePrompts() { return m_choices; }
+    // The domain prompt of the search engine or the online map, on the window's settings.
+    bool askDomain(DomainPrompts::Service service, DomainPrompts::Start start);
 
     // A page of the maker's web site ("/survey/"); invalid when the build names no site or
     // names one that is not an http or https address.

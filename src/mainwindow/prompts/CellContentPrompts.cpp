@@ -60,6 +60,16 @@ constexpr const char* kDifferentText = QT_TRANSLATE_NOOP("MainWindow", "Differen
 
 } // namespace
 
+bool CellTextChain::ask(PromptHost& host, Mode mode, First first, TableView* table)
+{
+    return PromptChain::start<CellTextChain>(host, table, mode, first);
+}
+
+bool CellTextChain::askFillSeries(PromptHost& host)
+{
+    return ask(host, Mode::Fill, First::Series);
+}
+
 CellTextChain::CellTextChain(PromptHost& host, TableView* target, Mode mode, First first)
     : PromptChain(host, target)
     , m_mode(mode)
@@ -169,7 +179,7 @@ void CellTextChain::onAnswer(const QString& answer)
         table->fillSeries(answer, m_mode == Mode::Prepend, m_mode == Mode::Append);
 }
 
-bool askFirstIdValue(PromptHost& host, TableView* table)
+bool IdColumnPrompt::askFirstValue(PromptHost& host, TableView* table)
 {
     PromptChain::Step step;
     step.prompt = CellTextChain::tr("First ID Number:");
@@ -184,6 +194,6 @@ bool askFirstIdValue(PromptHost& host, TableView* table)
         QPointer<TableView> kept = &target;
         host.showPromptMessage(CellTextChain::tr("Must be a whole number."));
         if (kept)
-            askFirstIdValue(host, kept);
+            askFirstValue(host, kept);
     });
 }

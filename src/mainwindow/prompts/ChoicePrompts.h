@@ -23,6 +23,7 @@ public:
 
     // Opens the row's prompt; a table row answers for the given table, else the current one.
     bool ask(Id id, TableView* table = nullptr);
+    bool askOnCurrentTable(Id id) { return ask(id); }
     // The row's answer; false when a table row has no table to change.
     bool answer(Id id, TableView* target, const QString& answer);
 

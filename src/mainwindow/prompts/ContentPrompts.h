@@ -22,17 +22,17 @@ public:
     bool moveRestOfRow() const { return m_moveRestOfRow; }
     void setMoveRestOfRow(bool move) { m_moveRestOfRow = move; }
 
-    bool askRandomIntegers(TableView* table);
-    bool askRandomDecimals(TableView* table);
+    bool askRandomIntegers(TableView* table = nullptr);
+    bool askRandomDecimals(TableView* table = nullptr);
     // The answer joins with the mode as it is then, and ends it.
-    bool askJoinHorizontally(TableView* table);
-    bool askJoinVertically(TableView* table);
+    bool askJoinHorizontally(TableView* table = nullptr);
+    bool askJoinVertically(TableView* table = nullptr);
     // How to split, then the delimiter or the indexes; horizontally with the mode as it is now.
-    bool askSplitHorizontally(TableView* table);
-    bool askSplitVertically(TableView* table);
-    bool askKeepOnlyLeftPart(TableView* table);
-    bool askKeepOnlyMiddlePart(TableView* table);
-    bool askKeepOnlyRightPart(TableView* table);
+    bool askSplitHorizontally(TableView* table = nullptr);
+    bool askSplitVertically(TableView* table = nullptr);
+    bool askKeepOnlyLeftPart(TableView* table = nullptr);
+    bool askKeepOnlyMiddlePart(TableView* table = nullptr);
+    bool askKeepOnlyRightPart(TableView* table = nullptr);
 
 private:
     TableView* promptTable(TableView* given) const;

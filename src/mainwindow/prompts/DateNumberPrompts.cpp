@@ -253,9 +253,9 @@ bool DateNumberPrompts::askDateConversion(PromptHost& host, TableView* table, co
     return PromptChain::start<DateConversionChain>(host, table, reference);
 }
 
-bool DateNumberPrompts::askStamp(PromptHost& host, TableView* table, const QDateTime& reference, bool custom_only)
+bool DateNumberPrompts::askStamp(PromptHost& host, TableView* table, const QDateTime& reference, StampFormat format)
 {
-    return PromptChain::start<StampChain>(host, table, reference, custom_only);
+    return PromptChain::start<StampChain>(host, table, reference, format == StampFormat::Typed);
 }
 
 bool DateNumberPrompts::askNumberFormatConversion(PromptHost& host, TableView* table)

@@ -17,7 +17,8 @@ class DateNumberPrompts
 
 public:
     static bool askDateConversion(PromptHost& host, TableView* table, const QDateTime& reference);
-    // The stamp's format: one of the list, or (custom_only) typed at once.
-    static bool askStamp(PromptHost& host, TableView* table, const QDateTime& reference, bool custom_only);
-    static bool askNumberFormatConversion(PromptHost& host, TableView* table);
+    // The stamp's format: one of the list, or typed at once.
+    enum class StampFormat { Listed, Typed };
+    static bool askStamp(PromptHost& host, TableView* table, const QDateTime& reference, StampFormat format);
+    static bool askNumberFormatConversion(PromptHost& host, TableView* table = nullptr);
 };

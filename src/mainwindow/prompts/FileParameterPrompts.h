@@ -31,6 +31,7 @@ public:
 
     // Shows the prompt for the table, the pane's current one without it.
     bool ask(Prompt prompt, TableView* table = nullptr);
+    bool askOnCurrentTable(Prompt prompt) { return ask(prompt); }
     // The answer of the prompt: false when its table has gone or the answer names no value.
     // An unreadable delimiter is refused with a message and asked again.
     bool onAnswer(Prompt prompt, const QString& answer);

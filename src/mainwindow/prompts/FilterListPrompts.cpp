@@ -106,7 +106,7 @@ bool FilterListPrompts::onEditAnswer(const QString& answer)
         return false;
     // The list stays above the pattern step as a breadcrumb that opens it again.
     m_host.addBreadcrumb(m_window.shownPrompt(), tr(qPrintable(answer)), [this] { askEdit(nullptr); });
-    return FilterPrompts::askPattern(m_host, nullptr, location, pattern);
+    return FilterPrompts::askPattern(m_host, location, pattern);
 }
 
 bool FilterListPrompts::askRemove(TableView* table)

@@ -33,8 +33,8 @@ public:
     std::vector<OptionData> options(std::vector<FilterData> filter_list) const;
 
     // Each opens on the given table, else on the pane's current one; false without one.
-    bool askEdit(TableView* table);
-    bool askRemove(TableView* table);
+    bool askEdit(TableView* table = nullptr);
+    bool askRemove(TableView* table = nullptr);
     // The edit list's answer: the add chain, or the pattern step of the named filter below a
     // breadcrumb that opens the list again. False when the answer names no filter line.
     bool onEditAnswer(const QString& answer);

@@ -283,7 +283,7 @@ bool FilterPrompts::askAdd(PromptHost& host, TableView* table, bool regular_expr
                                            false);
 }
 
-bool FilterPrompts::askPattern(PromptHost& host, TableView* table, const Range& location, const QString& pattern)
+bool FilterPrompts::askPattern(PromptHost& host, const Range& location, const QString& pattern, TableView* table)
 {
     FilterData filter;
     filter.location = location;
@@ -291,8 +291,23 @@ bool FilterPrompts::askPattern(PromptHost& host, TableView* table, const Range& 
     return PromptChain::start<FilterChain>(host, table, FilterChain::Start::Pattern, false, std::move(filter), false);
 }
 
-bool FilterPrompts::askNewLocation(PromptHost& host, TableView* table, FilterData filter, bool retain_original)
+bool FilterPrompts::askFilterPattern(PromptHost& host, const FilterData& filter)
+{
+    return askPattern(host, filter.location, filter.pattern);
+}
+
+bool FilterPrompts::askNewLocation(PromptHost& host, FilterData filter, bool retain_original, TableView* table)
 {
     return PromptChain::start<FilterChain>(host, table, FilterChain::Start::ChangeLocation, false, std::move(filter),
                                            retain_original);
+}
+
+bool FilterPrompts::askMove(PromptHost& host, FilterData filter)
+{
+    return askNewLocation(host, std::move(filter), false);
+}
+
+bool FilterPrompts::askDuplicate(PromptHost& host, FilterData filter)
+{
+    return askNewLocation(host, std::move(filter), true);
 }

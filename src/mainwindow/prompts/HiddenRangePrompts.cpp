@@ -236,9 +236,14 @@ bool HiddenRangePrompts::askAdd(PromptHost& host, TableView* table)
     return PromptChain::start<HiddenRangeChain>(host, table, Range(RangeKind::All), false);
 }
 
-bool HiddenRangePrompts::askChange(PromptHost& host, TableView* table, Range range, bool retain_original)
+bool HiddenRangePrompts::askChange(PromptHost& host, Range range, bool retain_original, TableView* table)
 {
     if (range.kind != RangeKind::Row && range.kind != RangeKind::Column)
         return false;
     return PromptChain::start<HiddenRangeChain>(host, table, range, retain_original);
+}
+
+bool HiddenRangePrompts::askChangeOnCurrentTable(PromptHost& host, Range range)
+{
+    return askChange(host, range);
 }

@@ -16,7 +16,9 @@ class HiddenRangePrompts
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    static bool askAdd(PromptHost& host, TableView* table);
+    static bool askAdd(PromptHost& host, TableView* table = nullptr);
     // False for a range that is neither rows nor columns.
-    static bool askChange(PromptHost& host, TableView* table, Range range, bool retain_original);
+    static bool askChange(PromptHost& host, Range range, bool retain_original = false, TableView* table = nullptr);
+    // The range rewritten on the pane's current table, the old one no longer hidden.
+    static bool askChangeOnCurrentTable(PromptHost& host, Range range);
 };

@@ -194,6 +194,11 @@ bool NumberPrompts::ask(Id id, TableView* table)
                             [this, id](TableView& target, const QString& text) { answer(id, &target, text); });
 }
 
+bool NumberPrompts::answerOnCurrentTable(Id id, const QString& answer)
+{
+    return this->answer(id, isGlobal(id) ? nullptr : m_host.currentPromptTable(), answer);
+}
+
 bool NumberPrompts::answer(Id id, TableView* target, const QString& answer)
 {
     const Row& row = NumberPrompts::row(id);

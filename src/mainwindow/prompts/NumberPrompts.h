@@ -49,6 +49,8 @@ public:
     bool ask(Id id, TableView* table = nullptr);
     // The row's answer: true when it was accepted and applied.
     bool answer(Id id, TableView* target, const QString& answer);
+    // The answer of a prompt opened without a table: a table row's is for the pane's current table.
+    bool answerOnCurrentTable(Id id, const QString& answer);
 
 private:
     static bool isGlobal(Id id);

@@ -64,8 +64,9 @@ private:
 
 // A prompt of one or more steps that keeps its own answers. A chain is shared: every shown step
 // and every breadcrumb holds it, so it lives while one of its steps can still answer or reopen.
-// A chain is made and started by the window's on...Prompt slot:
-//     return PromptChain::start<FilterChain>(*this, table, ...);
+// A chain is made and started by its family's entry method, which the window's on...Prompt slot
+// calls:
+//     return PromptChain::start<FilterChain>(host, table, ...);
 class PromptChain : public std::enable_shared_from_this<PromptChain>
 {
 public:

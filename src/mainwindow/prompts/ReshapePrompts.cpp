@@ -57,6 +57,11 @@ const char* const kTooLarge = QT_TRANSLATE_NOOP("MainWindow", "The table cannot 
 
 } // namespace reshapeprompts
 
+bool ReshapeChain::ask(PromptHost& host, Order order)
+{
+    return PromptChain::start<ReshapeChain>(host, nullptr, order == Order::ColumnWise);
+}
+
 ReshapeChain::ReshapeChain(PromptHost& host, TableView* target, bool col_wise)
     : PromptChain(host, target)
     , m_colWise(col_wise)

@@ -8,12 +8,17 @@
 // (column-wise) or columns (row-wise), the other count following from the number of selected
 // cells, which is taken when the prompt opens. The feedback line shows the shape while the user
 // types; a shape that would grow the table past its limits is refused with the same text.
-//     PromptChain::start<ReshapeChain>(host, table, col_wise);
+//     ReshapeChain::ask(host, ReshapeChain::Order::ColumnWise);
 class ReshapeChain : public PromptChain
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
+    enum class Order { RowWise, ColumnWise };
+
+    // The prompt on the pane's current table.
+    static bool ask(PromptHost& host, Order order);
+
     ReshapeChain(PromptHost& host, TableView* target, bool col_wise);
 
 protected:

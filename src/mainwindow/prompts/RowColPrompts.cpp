@@ -121,6 +121,11 @@ bool RowColPrompts::onCountAnswer(Count count, TableView* table, const QString& 
     return true;
 }
 
+bool RowColPrompts::onActiveTableCountAnswer(Count count, const QString& answer)
+{
+    return onCountAnswer(count, m_window.activeCommandTable(), answer);
+}
+
 // ---- Duplicate to ----
 
 bool RowColPrompts::askDuplicateCellContentsTo()
@@ -141,6 +146,11 @@ bool RowColPrompts::onDuplicateCellContentsToAnswer(TableView* table, const QStr
 {
     m_host.closeLauncher();
     return table && table->document() && placeSelection(*table, answer, &TableView::duplicateCellContentsTo);
+}
+
+bool RowColPrompts::onActiveTableDuplicateCellContentsToAnswer(const QString& answer)
+{
+    return onDuplicateCellContentsToAnswer(m_window.activeCommandTable(), answer);
 }
 
 // ---- Move to ----

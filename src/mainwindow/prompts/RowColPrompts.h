@@ -26,11 +26,14 @@ public:
     // A count of 1 or more whose added lines fit the table runs the operation; anything else
     // shows a message.
     bool onCountAnswer(Count count, TableView* table, const QString& answer);
+    // The same on the window's active table.
+    bool onActiveTableCountAnswer(Count count, const QString& answer);
 
     bool askDuplicateCellContentsTo();
     // An answer naming neither a row nor a column, or a line before the table's first one,
     // changes nothing.
     bool onDuplicateCellContentsToAnswer(TableView* table, const QString& answer);
+    bool onActiveTableDuplicateCellContentsToAnswer(const QString& answer);
 
     bool onMoveCellContentsToAnswer(TableView* table, const QString& answer);
     bool onMoveColContentsToAnswer(TableView* table, const QString& answer);
