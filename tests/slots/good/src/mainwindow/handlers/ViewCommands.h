@@ -1,0 +1,7 @@
+#pragma once
+
+class ViewCommands
+{
+public:
+    PromptHighlights& promptHighlights() { return m_highlights; }
+};
