@@ -11,7 +11,6 @@
 #include "core/ConfigPaths.h"
 #include "mainwindow/MainWindowFileHost.h"
 #include "mainwindow/MainWindowToolHost.h"
-#include "mainwindow/MainWindowViewHost.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
@@ -22,8 +21,7 @@
 #include "mainwindow/handlers/ToolCommands.h"
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/handlers/WindowCommands.h"
-#include "mainwindow/prompts/FilterListPrompts.h"
-#include "mainwindow/prompts/PositionPrompts.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -47,17 +45,9 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
 {
     m_fileHost = std::make_unique<MainWindowFileHost>(*this);
     m_toolHost = std::make_unique<MainWindowToolHost>(*this);
-    m_viewHost = std::make_unique<MainWindowViewHost>(*this);
     m_toolCommands = std::make_unique<ToolCommands>(*this, *m_toolHost);
     m_fileCommands = std::make_unique<FileCommands>(*this, *m_fileHost);
-    m_viewCommands = std::make_unique<ViewCommands>(*this, *m_viewHost);
-    m_windowCommands = std::make_unique<WindowCommands>(*this, *m_viewHost);
     qRegisterMetaType<TableView*>("TableView*");
-    m_dataCommands = std::make_unique<DataCommands>(*this, *m_viewHost);
-    m_positionPrompts = std::make_unique<PositionPrompts>(*this, *m_viewHost, m_viewCommands->promptHighlights(),
-                                                          m_dataCommands->rowColPrompts());
-    m_filterListPrompts = std::make_unique<FilterListPrompts>(*this, *m_viewHost, m_viewCommands->promptHighlights(),
-                                                              [this] { return onAddFilterPrompt(); });
     m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_fileHost);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
@@ -72,6 +62,12 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
         check.action->setVisible(m_settings.getBool(SettingId::EnableCheckForUpdates));
     // The workspace's widgets build their menus from the actions.
     m_workspace = new Workspace(m_commands, m_settings, m_extensionOptions, *this, this);
+    m_sharedPrompts = std::make_unique<SharedPrompts>(*this, *m_workspace, m_settings, *this,
+                                                      [this] { return onAddFilterPrompt(); });
+    m_viewCommands = std::make_unique<ViewCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
+    m_windowCommands = std::make_unique<WindowCommands>(*this, *m_workspace, m_settings, m_commands,
+                                                        m_extensionOptions, m_toolHooks, *this, *this);
+    m_dataCommands = std::make_unique<DataCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
     m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_workspace->fileWatcher());
     followWorkspace();
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};

@@ -5,7 +5,6 @@
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
 #include "core/MainWindowConfig.h"
-#include "core/QueryRecords.h"
 #include "core/Range.h"
 #include "io/ImportSource.h"
 #include "mainwindow/MainWindowCommandSlots.h"
@@ -16,12 +15,13 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/prompts/NumberPrompts.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/hosts/WindowShell.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
-#include "view/OptionData.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -45,20 +45,15 @@ class FileCommands;
 class FileParameterCommands;
 class FilePropertiesWidget;
 class FileWatcher;
-class FilterListPrompts;
 class FilterManagerWidget;
 class FindReplaceWidget;
 class FindResultsWidget;
 class ImportWindow;
-class Launcher;
 class MainWindowFileHost;
 class MainWindowToolHost;
-class MainWindowViewHost;
 class MergeFilesWindow;
 class OutsideChanges;
 class PaneView;
-class PositionPrompts;
-class PreferencesWindow;
 class QFileSystemWatcher;
 class QLabel;
 class QMenu;
@@ -85,12 +80,13 @@ struct CliExpansionValues;
 // applies the word to its actions and answers the opening road's questions. The commands and
 // prompts are the handlers' (handlers/, prompts/); the window's slots forward to them, and the
 // handlers reach the window through the host adapters (MainWindowFileHost.h,
-// MainWindowToolHost.h, MainWindowViewHost.h), its friends.
+// MainWindowToolHost.h), its friends, and the shell's interfaces (hosts/), which it implements.
 // What a window holds when it is built: the untitled table, or nothing yet because files
 // follow at once (openFiles), which leave the untitled table only where none of them opened.
 enum class WindowStart { UntitledTable, FilesFollow };
 
-class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public OpeningQuestions
+class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public OpeningQuestions,
+                   public ViewShell, public WindowShell
 {
     Q_OBJECT
     Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
@@ -99,7 +95,6 @@ class MainWindow : public QMainWindow, public PromptHost, public CommandHost, pu
     Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY titleBarColorChanged)
     friend class MainWindowFileHost;
     friend class MainWindowToolHost;
-    friend class MainWindowViewHost;
 
 public:
     MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options, MainWindowConfig config,
@@ -134,7 +129,6 @@ public:
     TableView* getTableView(QString filepath) const { return m_workspace->getTableView(std::move(filepath)); }
     std::vector<TableView*> getAllTableViews() const { return m_workspace->getAllTableViews(); }
     bool hasFilepath(TableView* view) const { return m_workspace->hasFilepath(view); }
-    void switchToTab(int number) { m_workspace->switchToTab(number); }
     bool closeFileWithoutPrompt(TableView* table_view) { return m_workspace->closeFileWithoutPrompt(table_view); }
     PaneView* currentPane() const { return m_workspace->pane(); }
     TabBar* tabBar() const { return m_workspace->tabBar(); }
@@ -195,7 +189,7 @@ public:
     // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
     // the window's current prompt.
     void showPrompt(Launcher* launcher) override;
-    Launcher* launcher() const;
+    Launcher* launcher() const override;
     // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
     // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
     // reopens the step through reopen.
@@ -210,7 +204,7 @@ public:
     const Settings& hostSettings() const override { return m_settings; }
     QWidget* dialogParent() override { return this; }
 
-    // The rows of the one-step number prompts (prompts/NumberPrompts.h).
+    // The rows of the one-step number prompts (prompts/NumberPrompts.h), one of the shared families.
     using NumberPromptId = NumberPrompts::Id;
 
     // ---- The parts shown and hidden: forwards to the window's panels (WindowPanels.h; the
@@ -239,13 +233,13 @@ public:
     void setCommandShortcuts(std::vector<Command> commands);
 
     // ---- Themes and language (MainWindowThemes.cpp, MainWindowLanguage.cpp) ----
-    void setTheme(Theme theme, bool store);
+    void setTheme(Theme theme, bool store) override;
     // Rebuilds the custom themes from the "Themes" folder; propagates when asked.
     void reloadThemes(bool propagate);
     void loadThemeFile(QString filepath, Theme& theme);
     // Null when the "Themes" folder did not exist when the window was built.
     QFileSystemWatcher* themesWatcher() const { return m_themesWatcher; }
-    void setLanguage(LanguageType language);
+    void setLanguage(LanguageType language) override;
 
     // ---- The panels' pages, the find bar and the terminal tab (MainWindowPanelPages.cpp) ----
     // The find and replace bar, made if it was never opened.
@@ -296,19 +290,29 @@ public:
 
     // ---- Tool windows and toasts (MainWindowToolWindows.cpp) ----
     void setToolWindowHooks(ToolWindowHooks hooks);
-    const ToolWindowHooks& toolWindowHooks() const { return m_toolHooks; }
     // A new print window (export_mode false) or export-to-PDF window for the table, without a
     // parent; the window sizes, places and shows it after asking about a large table. Without a
     // maker set, the print floor's own window (ToolCommands::makePrintWindow).
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
-    void showTutorial(bool show);
-    void showChangelogWindow();
-    void showToast(QString text);
+    void showTutorial(bool show) override;
+    void showChangelogWindow() override;
+    void showToast(QString text) override;
     QWidget* fileAnalysisContainer() const;
     QWidget* tutorialWindow() const { return m_tutorialWindow; }
 
     // The compare window's sides, edits and history; made with the first compare window.
     CompareColumnsGlue* compareColumnsGlue() const;
+
+    // ---- The rest of what the handlers ask of the shell (hosts/, MainWindowViewShell.cpp) ----
+    void applySettings() override;
+    FindReplaceQuery findBarQuery() const override;
+    void openFindBar(bool replace) override;
+    void listAllMatches(TableView& table, const FindReplaceQuery& query) override;
+    void showPart(Part part, bool show) override;
+    void showUniqueValuesOfSelectedColumn() override;
+    void requestAboutWindow() override;
+    void requestUpdateCheck() override;
+    void relayPreferences(PreferencesWindow& window) override;
 
 public slots:
     // ---- Lifetime (MainWindow.cpp) ----
@@ -347,7 +351,7 @@ public slots:
     // The same, showing the loads of the files that began before the window was built.
     bool openFiles(QStringList filepath_list, EarlyLoads* early);
     bool openFiles(QStringList filepath_list, ExtensionData params);
-    void openFile(QString filepath);
+    void openFile(QString filepath) override;
     void openRecentFile();
 
     // ---- Written by hand beside their handler's other forwards (MainWindowDataForwards.cpp, ...) ----
@@ -495,7 +499,6 @@ private:
     // The window's side of the handlers; made before them, destroyed after them.
     std::unique_ptr<MainWindowFileHost> m_fileHost;
     std::unique_ptr<MainWindowToolHost> m_toolHost;
-    std::unique_ptr<MainWindowViewHost> m_viewHost;
 
     // Registries: shared copies of the application's.
     Settings m_settings;
@@ -577,14 +580,11 @@ private:
     QColor m_titleBarColor;
     QHash<QString, int> m_cliShortcutIndexes;
 
-    // The File/Reload and File/Save Options commands; Help, Preferences, the palette and choices.
+    // The File/Reload and File/Save Options commands; Help, Preferences and the palette; the
+    // prompt families that several handlers open.
     std::unique_ptr<FileParameterCommands> m_fileParameterCommands;
     std::unique_ptr<WindowCommands> m_windowCommands;
-
-    // The position and filter list prompts read the View commands' previews and answer into the
-    // Data commands (the move-to answers, the add-filter chain): the window holds them beside both.
-    std::unique_ptr<PositionPrompts> m_positionPrompts;
-    std::unique_ptr<FilterListPrompts> m_filterListPrompts;
+    std::unique_ptr<SharedPrompts> m_sharedPrompts;
 
     // The Tools commands and the windows they open (handlers/ToolCommands.h).
     std::unique_ptr<ToolCommands> m_toolCommands;

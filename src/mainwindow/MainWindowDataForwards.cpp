@@ -28,8 +28,3 @@ bool MainWindow::runOnTable(const QString& filepath, const std::function<void(Ta
 
 // ---- Data/Hide/Show ----
 QUILLGRID_FORWARD(commandShowAllHidden, m_dataCommands, showAllHidden)
-
-// ---- Prompts of the cell-content commands ----
-
-// ---- Prompts of the sort and filter commands ----
-

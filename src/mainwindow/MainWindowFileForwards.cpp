@@ -53,6 +53,3 @@ bool MainWindow::commandDeleteFile(QString filepath)
     return m_fileCommands->deleteFile(filepath);
 }
 QUILLGRID_WITHOUT_PATH(commandDeleteFile)
-
-// ---- File prompts (prompts/FilePrompts.h) ----
-

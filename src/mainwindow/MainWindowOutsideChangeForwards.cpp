@@ -3,4 +3,3 @@
 #include "mainwindow/handlers/OutsideChanges.h"
 
 // The window's outside-change slots, each a forward to the handler (handlers/OutsideChanges.h).
-

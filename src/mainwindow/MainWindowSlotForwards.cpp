@@ -26,6 +26,7 @@
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 
 bool MainWindow::saveFileSlot(TableView* table_view)
 {
@@ -179,67 +180,67 @@ void MainWindow::resetFilepathSavedList()
 
 bool MainWindow::onInsertRowsMultipleTimesPrompt()
 {
-    return m_dataCommands->rowColPrompts().askCount(RowColPrompts::Count::InsertRows);
+    return m_sharedPrompts->rowCols().askCount(RowColPrompts::Count::InsertRows);
 }
 
 bool MainWindow::onInsertColsMultipleTimesPrompt()
 {
-    return m_dataCommands->rowColPrompts().askCount(RowColPrompts::Count::InsertColumns);
+    return m_sharedPrompts->rowCols().askCount(RowColPrompts::Count::InsertColumns);
 }
 
 bool MainWindow::onDuplicateRowsMultipleTimesPrompt()
 {
-    return m_dataCommands->rowColPrompts().askCount(RowColPrompts::Count::DuplicateRows);
+    return m_sharedPrompts->rowCols().askCount(RowColPrompts::Count::DuplicateRows);
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPrompt()
 {
-    return m_dataCommands->rowColPrompts().askCount(RowColPrompts::Count::DuplicateColumns);
+    return m_sharedPrompts->rowCols().askCount(RowColPrompts::Count::DuplicateColumns);
 }
 
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::InsertRows, answer);
+    return m_sharedPrompts->rowCols().onActiveTableCountAnswer(RowColPrompts::Count::InsertRows, answer);
 }
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::InsertColumns, answer);
+    return m_sharedPrompts->rowCols().onActiveTableCountAnswer(RowColPrompts::Count::InsertColumns, answer);
 }
 
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateRows, answer);
+    return m_sharedPrompts->rowCols().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateRows, answer);
 }
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateColumns, answer);
+    return m_sharedPrompts->rowCols().onActiveTableCountAnswer(RowColPrompts::Count::DuplicateColumns, answer);
 }
 
 bool MainWindow::onDuplicateCellContentsToPrompt()
 {
-    return m_dataCommands->rowColPrompts().askDuplicateCellContentsTo();
+    return m_sharedPrompts->rowCols().askDuplicateCellContentsTo();
 }
 
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString answer)
 {
-    return m_dataCommands->rowColPrompts().onActiveTableDuplicateCellContentsToAnswer(answer);
+    return m_sharedPrompts->rowCols().onActiveTableDuplicateCellContentsToAnswer(answer);
 }
 
 bool MainWindow::onMoveCellContentsToPrompt()
 {
-    return m_positionPrompts->ask(PositionPrompts::Id::MoveCellContentsTo);
+    return m_sharedPrompts->positions().ask(PositionPrompts::Id::MoveCellContentsTo);
 }
 
 bool MainWindow::onMoveColContentsToPrompt()
 {
-    return m_positionPrompts->ask(PositionPrompts::Id::MoveColContentsTo);
+    return m_sharedPrompts->positions().ask(PositionPrompts::Id::MoveColContentsTo);
 }
 
 bool MainWindow::onMoveRowContentsToPrompt()
 {
-    return m_positionPrompts->ask(PositionPrompts::Id::MoveRowContentsTo);
+    return m_sharedPrompts->positions().ask(PositionPrompts::Id::MoveRowContentsTo);
 }
 
 bool MainWindow::onReshapeSelectedCellsRowWisePrompt()
@@ -379,22 +380,22 @@ bool MainWindow::onEditFilterPattern(FilterData filter)
 
 bool MainWindow::onViewEditFiltersPrompt(TableView* table)
 {
-    return m_filterListPrompts->askEdit(table);
+    return m_sharedPrompts->filterLists().askEdit(table);
 }
 
 bool MainWindow::onViewEditFiltersPromptReceived(QString answer)
 {
-    return m_filterListPrompts->onEditAnswer(answer);
+    return m_sharedPrompts->filterLists().onEditAnswer(answer);
 }
 
 bool MainWindow::onRemoveIndividualFiltersPrompt(TableView* table)
 {
-    return m_filterListPrompts->askRemove(table);
+    return m_sharedPrompts->filterLists().askRemove(table);
 }
 
 std::vector<OptionData> MainWindow::populateFilterOptionsList(std::vector<FilterData> filter_list)
 {
-    return m_filterListPrompts->options(std::move(filter_list));
+    return m_sharedPrompts->filterLists().options(std::move(filter_list));
 }
 
 bool MainWindow::onAddHiddenRangePrompt(TableView* table)
@@ -454,7 +455,7 @@ bool MainWindow::onCloseFolderPromptResponseReceived(QString answer)
 
 bool MainWindow::onSelectFromMainCellToPrompt()
 {
-    return m_positionPrompts->ask(PositionPrompts::Id::SelectToCell);
+    return m_sharedPrompts->positions().ask(PositionPrompts::Id::SelectToCell);
 }
 
 bool MainWindow::onSetFontPrompt()
@@ -534,7 +535,7 @@ bool MainWindow::onSetTextSizePrompt()
 
 bool MainWindow::onSetTextSizePromptReceived(QString answer)
 {
-    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::TextSize, answer);
+    return m_sharedPrompts->numbers().answerOnCurrentTable(NumberPrompts::Id::TextSize, answer);
 }
 
 bool MainWindow::onSetMaxColWidthPrompt()
@@ -564,7 +565,7 @@ bool MainWindow::onSetFirstColIndexPrompt()
 
 bool MainWindow::onSetFirstColIndexPromptReceived(QString answer)
 {
-    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::FirstColIndex, answer);
+    return m_sharedPrompts->numbers().answerOnCurrentTable(NumberPrompts::Id::FirstColIndex, answer);
 }
 
 bool MainWindow::onSetFirstRowIndexPrompt()
@@ -574,7 +575,7 @@ bool MainWindow::onSetFirstRowIndexPrompt()
 
 bool MainWindow::onSetFirstRowIndexPromptReceived(QString answer)
 {
-    return m_viewCommands->numberPrompts().answerOnCurrentTable(NumberPrompts::Id::FirstRowIndex, answer);
+    return m_sharedPrompts->numbers().answerOnCurrentTable(NumberPrompts::Id::FirstRowIndex, answer);
 }
 
 bool MainWindow::onSetNumberOfHeaderColsPrompt()
@@ -589,62 +590,62 @@ bool MainWindow::onSetNumberOfHeaderRowsPrompt()
 
 bool MainWindow::onSetNumDecimals(TableView* table)
 {
-    return m_viewCommands->numberPrompts().ask(NumberPrompts::Id::NumDecimals, table);
+    return m_sharedPrompts->numbers().ask(NumberPrompts::Id::NumDecimals, table);
 }
 
 bool MainWindow::onZeroFillWholeNumbers(TableView* table)
 {
-    return m_viewCommands->numberPrompts().ask(NumberPrompts::Id::ZeroFill, table);
+    return m_sharedPrompts->numbers().ask(NumberPrompts::Id::ZeroFill, table);
 }
 
 QString MainWindow::cellDataToString(Range range)
 {
-    return m_viewCommands->promptHighlights().cellDataToString(std::move(range));
+    return m_sharedPrompts->highlights().cellDataToString(std::move(range));
 }
 
 QString MainWindow::getFilterResponseString(FilterData filter)
 {
-    return m_viewCommands->promptHighlights().getFilterResponseString(filter);
+    return m_sharedPrompts->highlights().getFilterResponseString(filter);
 }
 
 Range MainWindow::stringToCellData(QString range_str)
 {
-    return m_viewCommands->promptHighlights().stringToCellData(std::move(range_str));
+    return m_sharedPrompts->highlights().stringToCellData(std::move(range_str));
 }
 
 QString MainWindow::getCellInputInstructions()
 {
-    return m_viewCommands->promptHighlights().getCellInputInstructions();
+    return m_sharedPrompts->highlights().getCellInputInstructions();
 }
 
 int MainWindow::getColUserFromGoToColResponseStr(QString str)
 {
-    return m_viewCommands->promptHighlights().getColUserFromGoToColResponseStr(std::move(str));
+    return m_sharedPrompts->highlights().getColUserFromGoToColResponseStr(std::move(str));
 }
 
 bool MainWindow::highlightFromMainCellToUserResponse(QString response_str)
 {
-    return m_viewCommands->promptHighlights().highlightFromMainCellToUserResponse(response_str);
+    return m_sharedPrompts->highlights().highlightFromMainCellToUserResponse(response_str);
 }
 
 bool MainWindow::highlightColFromUserResponse(QString response_str)
 {
-    return m_viewCommands->promptHighlights().highlightColFromUserResponse(response_str);
+    return m_sharedPrompts->highlights().highlightColFromUserResponse(response_str);
 }
 
 bool MainWindow::highlightColLineFromUserResponse(QString response_str)
 {
-    return m_viewCommands->promptHighlights().highlightColLineFromUserResponse(response_str);
+    return m_sharedPrompts->highlights().highlightColLineFromUserResponse(response_str);
 }
 
 bool MainWindow::highlightRowLineFromUserResponse(QString response_str)
 {
-    return m_viewCommands->promptHighlights().highlightRowLineFromUserResponse(response_str);
+    return m_sharedPrompts->highlights().highlightRowLineFromUserResponse(response_str);
 }
 
 void MainWindow::highlightRangeFromFilterString(QString response_str)
 {
-    m_viewCommands->promptHighlights().highlightRangeFromFilterString(response_str);
+    m_sharedPrompts->highlights().highlightRangeFromFilterString(response_str);
 }
 
 QString MainWindow::makeCommandLauncherName(Command command)
@@ -689,37 +690,37 @@ bool MainWindow::onTableDimensionsOptionsPrompt()
 
 bool MainWindow::onSetBehaviorWhenFileIsChangedExternally()
 {
-    return m_windowCommands->choicePrompts().askOnCurrentTable(ChoicePrompts::Id::BehaviorWhenFileIsChangedExternally);
+    return m_sharedPrompts->choices().askOnCurrentTable(ChoicePrompts::Id::BehaviorWhenFileIsChangedExternally);
 }
 
 bool MainWindow::onSetDateOrderingPrompt(TableView* table)
 {
-    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::DateOrdering, table);
+    return m_sharedPrompts->choices().ask(ChoicePrompts::Id::DateOrdering, table);
 }
 
 bool MainWindow::onSetNumberFormatPrompt(TableView* table)
 {
-    return m_windowCommands->choicePrompts().ask(ChoicePrompts::Id::NumberFormat, table);
+    return m_sharedPrompts->choices().ask(ChoicePrompts::Id::NumberFormat, table);
 }
 
 bool MainWindow::onSetSearchEnginePrompt()
 {
-    return m_windowCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::DomainList);
+    return m_viewCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::DomainList);
 }
 
 bool MainWindow::onSetOnlineMapPrompt()
 {
-    return m_windowCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::DomainList);
+    return m_viewCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::DomainList);
 }
 
 bool MainWindow::onCustomSearchEnginePrompt()
 {
-    return m_windowCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::CustomDomain);
+    return m_viewCommands->askDomain(DomainPrompts::Service::SearchEngine, DomainPrompts::Start::CustomDomain);
 }
 
 bool MainWindow::onCustomOnlineMapPrompt()
 {
-    return m_windowCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::CustomDomain);
+    return m_viewCommands->askDomain(DomainPrompts::Service::OnlineMap, DomainPrompts::Start::CustomDomain);
 }
 
 bool MainWindow::commandRunCliCommand(int command_index)
@@ -899,12 +900,12 @@ void MainWindow::openCompareColumnsWindow()
 
 bool MainWindow::askNumber(NumberPrompts::Id id, TableView* table)
 {
-    return m_viewCommands->numberPrompts().ask(id, table);
+    return m_sharedPrompts->numbers().ask(id, table);
 }
 
 bool MainWindow::onNumberAnswer(NumberPrompts::Id id, TableView* target, const QString& answer)
 {
-    return m_viewCommands->numberPrompts().answer(id, target, answer);
+    return m_sharedPrompts->numbers().answer(id, target, answer);
 }
 
 const FindReplaceQuery& MainWindow::findReplaceQuery() const

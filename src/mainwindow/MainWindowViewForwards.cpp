@@ -65,23 +65,10 @@ bool MainWindow::commandSwitchToTab10()
     return true;
 }
 
-// ---- The navigation prompts ----
-
-// ---- The Selection command's prompt ----
-
-// ---- View/Grid Size, View/Headers, View/Table Size ----
-
-// ---- View ----
-
-// ---- The font, theme and language prompts ----
-
-// ---- The number prompts ----
-
 // ---- Texts and previews shared by the prompts ----
+// The feedback goes to the prompt that sent the text, also while it is still being built.
 bool MainWindow::highlightRangeFromUserResponse(QString response_str)
 {
-    return m_viewCommands->promptHighlights().highlightRangeFromUserResponse(response_str,
-                                                                             qobject_cast<Launcher*>(sender()));
+    return m_sharedPrompts->highlights().highlightRangeFromUserResponse(response_str,
+                                                                        qobject_cast<Launcher*>(sender()));
 }
-// The feedback goes to the prompt that sent the text, also while it is still being built.
-

@@ -1,5 +1,4 @@
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowViewHost.h"
 #include "mainwindow/handlers/WindowCommands.h"
 #include "mainwindow/prompts/DomainPrompts.h"
 
@@ -9,9 +8,5 @@
 // the window commands (handlers/WindowCommands.h), and of the domain prompts
 // (prompts/DomainPrompts.h); the Help, Preferences and Contact Us command slots are generated in
 // MainWindowCommandForwards.cpp.
-
-// ---- The command palette and the status bar's sub-palettes ----
-
-// ---- The choice prompts ----
 
 // ---- The domain prompts ----

@@ -1,8 +1,10 @@
+#include "bare_workspace.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/handlers/DataCommands.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
 #include "support/DocumentFixture.h"
@@ -18,11 +20,12 @@
 #include <vector>
 
 // The Data commands without a window: a host over bare tables records what the commands ask
-// of the window, and the tables show what they did.
+// of the window, a workspace without a window keeps the action-state word, and the tables show
+// what they did.
 
 namespace {
 
-class FakeHost : public CommandHost, public PromptHost, public DataCommandHost
+class FakeHost : public CommandHost, public PromptHost, public ViewShell
 {
 public:
     // CommandHost
@@ -45,29 +48,23 @@ public:
     void showPromptMessage(const QString& text) override { messages << text; }
     bool columnsAsLetters() const override { return false; }
 
-    // DataCommandHost
-    bool askSharedPrompt(SharedPrompt prompt, TableView* table) override
-    {
-        shared.push_back(prompt);
-        sharedTables.push_back(table);
-        return true;
-    }
-    QString cellInputInstructions() override { return QString(); }
-    void highlightCellAnswer(const QString&) override {}
-    void enterEditingContext(bool more_than_one_cell) override { editing.push_back(more_than_one_cell); }
-    bool moreThanOneCellSelected() const override { return false; }
-    TableView* activeCommandTable() const override { return current; }
+    // ViewShell
+    void applySettings() override {}
+    Launcher* launcher() const override { return shown.get(); }
+    FindReplaceQuery findBarQuery() const override { return {}; }
+    void openFindBar(bool) override {}
+    void listAllMatches(TableView&, const FindReplaceQuery&) override {}
+    void showPart(Part, bool) override {}
+    void setTheme(Theme, bool) override {}
+    void setLanguage(LanguageType) override {}
+    void openFile(QString) override {}
     void showUniqueValuesOfSelectedColumn() override {}
-    void toggleWindowSetting(SettingId, SettingReach) override {}
 
     Settings settings;
     TableView* current = nullptr;
     std::unique_ptr<Launcher> shown;
     QStringList prompts;
     QStringList messages;
-    std::vector<SharedPrompt> shared;
-    std::vector<TableView*> sharedTables;
-    std::vector<bool> editing;
 };
 
 // Tables over small files, set up as the window sets up a table, and the handler on the host.
@@ -103,12 +100,17 @@ struct DataFixture
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TableView>> views;
     FakeHost host;
-    DataCommands commands{host, host};
+    BareWorkspace ws;
+    SharedPrompts prompts{host, *ws.workspace, host.settings, host, {}};
+    DataCommands commands{host, *ws.workspace, host.settings, prompts, host};
 };
+
+// Opens one of the shared prompts through its command, on the table the command names.
+using OpenShared = bool (*)(DataCommands& commands, TableView& table);
 
 } // namespace
 
-Q_DECLARE_METATYPE(DataCommandHost::SharedPrompt)
+Q_DECLARE_METATYPE(OpenShared)
 
 class TestDataCommands : public QObject
 {
@@ -145,13 +147,19 @@ private slots:
     {
         DataFixture f;
         TableView& table = *f.views.front();
+        std::vector<bool> editing;
+        const auto editAndRecord = [&] {
+            f.commands.editSelectedCell(table);
+            const Context context = f.ws.workspace->context();
+            QVERIFY(context & Editing);
+            editing.push_back(context & EntireLinesSelected);
+            table.stopEditing(true);
+        };
         f.model().setSelectionToCell(Range(1, 1, IndexModel));
-        f.commands.editSelectedCell(table);
-        table.stopEditing(true);
+        editAndRecord();
         f.model().setSelectionWithMainCell(Range(0, 0, IndexModel), RangeVector({Range(0, 0, 1, 1, IndexModel)}));
-        f.commands.editSelectedCell(table);
-        table.stopEditing(true);
-        QCOMPARE(f.host.editing, (std::vector<bool>{false, true}));
+        editAndRecord();
+        QCOMPARE(editing, (std::vector<bool>{false, true}));
     }
 
     // A join needs two cells in one row of the selection (vertically: in one column); without
@@ -181,36 +189,70 @@ private slots:
         QCOMPARE(f.host.prompts, opens ? QStringList{QStringLiteral("Type in a Separator:")} : QStringList());
     }
 
-    // The move-to rows open on the pane's current table (no table named), the other shared rows
-    // on the table the command names, which need not be the current one.
+    // The move-to rows open on the workspace's active table (no table named), the other shared
+    // rows on the table the command names, which need not be the current one: without a current
+    // table they open all the same.
     void sharedPromptsOpenOnTheirTable_data()
     {
-        QTest::addColumn<DataCommandHost::SharedPrompt>("prompt");
+        QTest::addColumn<OpenShared>("open");
+        QTest::addColumn<QString>("prompt");
         QTest::addColumn<bool>("moveTo");
-        using P = DataCommandHost::SharedPrompt;
-        QTest::newRow("move cell contents to") << P::MoveCellContentsTo << true;
-        QTest::newRow("move rows above") << P::MoveRowsJustAboveRow << true;
-        QTest::newRow("move columns left of") << P::MoveColumnsToTheLeftOfColumn << true;
-        QTest::newRow("zero-fill") << P::ZeroFill << false;
-        QTest::newRow("number of decimals") << P::NumberOfDecimals << false;
-        QTest::newRow("number format") << P::NumberFormat << false;
-        QTest::newRow("date ordering") << P::DateOrdering << false;
-        QTest::newRow("edit filters") << P::ViewEditFilters << false;
-        QTest::newRow("remove filters") << P::RemoveIndividualFilters << false;
+        using Position = PositionPrompts::Id;
+        QTest::newRow("move cell contents to")
+            << OpenShared(+[](DataCommands& c, TableView& t) {
+                   c.askMoveTo(*t.document(), Position::MoveCellContentsTo);
+                   return true;
+               })
+            << QStringLiteral("Move to Cell:") << true;
+        QTest::newRow("move rows above")
+            << OpenShared(+[](DataCommands& c, TableView& t) {
+                   c.askMoveTo(*t.document(), Position::MoveRowContentsTo);
+                   return true;
+               })
+            << QStringLiteral("Move Above Row:") << true;
+        QTest::newRow("move columns left of")
+            << OpenShared(+[](DataCommands& c, TableView& t) {
+                   c.askMoveTo(*t.document(), Position::MoveColContentsTo);
+                   return true;
+               })
+            << QStringLiteral("Move to the Left of Column:") << true;
+        QTest::newRow("zero-fill")
+            << OpenShared(+[](DataCommands& c, TableView& t) { return c.askNumber(t, NumberPrompts::Id::ZeroFill); })
+            << QStringLiteral("Total Number of Digits:") << false;
+        QTest::newRow("number of decimals")
+            << OpenShared(+[](DataCommands& c, TableView& t) { return c.askNumber(t, NumberPrompts::Id::NumDecimals); })
+            << QStringLiteral("Number of Decimals:") << false;
+        QTest::newRow("number format")
+            << OpenShared(+[](DataCommands& c, TableView& t) { return c.askChoice(t, ChoicePrompts::Id::NumberFormat); })
+            << QStringLiteral("Number Format:") << false;
+        QTest::newRow("date ordering")
+            << OpenShared(+[](DataCommands& c, TableView& t) { return c.askChoice(t, ChoicePrompts::Id::DateOrdering); })
+            << QStringLiteral("Date Ordering:") << false;
+        QTest::newRow("edit filters") << OpenShared(+[](DataCommands& c, TableView& t) { return c.editFilters(t); })
+                                      << QStringLiteral("Edit Filter:") << false;
+        QTest::newRow("remove filters")
+            << OpenShared(+[](DataCommands& c, TableView& t) { return c.removeIndividualFilters(t); })
+            << QStringLiteral("Clear Filter:") << false;
     }
 
     void sharedPromptsOpenOnTheirTable()
     {
-        QFETCH(DataCommandHost::SharedPrompt, prompt);
+        QFETCH(OpenShared, open);
+        QFETCH(QString, prompt);
         QFETCH(bool, moveTo);
         DataFixture f(2);
         TableView& second = *f.views.at(1);
-        if (moveTo)
-            f.commands.askMoveTo(*second.document(), prompt);
-        else
-            QVERIFY(f.commands.askSharedPrompt(second, prompt));
-        QCOMPARE(f.host.shared, std::vector<DataCommandHost::SharedPrompt>{prompt});
-        QCOMPARE(f.host.sharedTables, std::vector<TableView*>{moveTo ? nullptr : &second});
+        f.host.current = nullptr;
+        if (moveTo) {
+            // The named table is not the one: without an active table nothing opens.
+            open(f.commands, second);
+            QCOMPARE(f.host.prompts, QStringList());
+            f.ws.workspace->setActiveTable(f.ws.workspace->addNewTable());
+            open(f.commands, second);
+        } else {
+            QVERIFY(open(f.commands, second));
+        }
+        QCOMPARE(f.host.prompts, QStringList{prompt});
     }
 
     // A count answer acts on the table its prompt was opened for, even when another table is
@@ -220,7 +262,7 @@ private slots:
         DataFixture f(2);
         TableView& second = *f.views.at(1);
         f.model(1).setSelectionToCell(Range(1, 0, IndexModel));
-        QVERIFY(f.commands.rowColPrompts().onCountAnswer(RowColPrompts::Count::InsertRows, &second, QStringLiteral("2")));
+        QVERIFY(f.prompts.rowCols().onCountAnswer(RowColPrompts::Count::InsertRows, &second, QStringLiteral("2")));
         QCOMPARE(f.model(0).rowCountRaw(), 3);
         QCOMPARE(f.model(1).rowCountRaw(), 5);
         QCOMPARE(f.cell(1, 0, 1), QString());

@@ -354,10 +354,10 @@ private slots:
         auto window = makeWindow();
         window->addNewTable();
         window->addNewTable();
-        window->switchToTab(10);
+        window->workspace().switchToTab(10);
         QCOMPARE(window->activeTable(), window->getAllTableViews().front());
         // New tabs go after the current one: the second tab is the table added last.
-        window->switchToTab(2);
+        window->workspace().switchToTab(2);
         QCOMPARE(window->activeTable(), window->getAllTableViews().back());
         QCOMPARE(window->tabBar()->indexOfTableView(window->activeTable()), 1);
     }

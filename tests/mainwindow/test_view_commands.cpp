@@ -1,20 +1,23 @@
 #include "view/view_helpers.h"
 
+#include "bare_workspace.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
 #include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 
 #include <QtTest>
 
-// The View commands over one bare table, with hosts that stand for the window: what the
-// commands keep between calls and what they read of the window, without a window.
+// The View commands over one bare table, with hosts that stand for the window's shell and a
+// workspace without a window: what the commands keep between calls and what they read of the
+// window, without a window.
 
 namespace {
 
 using viewtest::ViewFixture;
 
-struct Hosts : CommandHost, PromptHost, ViewCommandHost
+struct Hosts : CommandHost, PromptHost, ViewShell
 {
     explicit Hosts(TableView* table)
         : table(table)
@@ -37,31 +40,25 @@ struct Hosts : CommandHost, PromptHost, ViewCommandHost
     void showPromptMessage(const QString&) override {}
     bool columnsAsLetters() const override { return false; }
 
-    // ViewCommandHost
-    Context commandContext() const override { return context; }
-    TableView* activeCommandTable() const override { return table; }
-    bool openWindowPrompt(WindowPrompt) override { return false; }
-    Launcher* shownPrompt() const override { return nullptr; }
+    // ViewShell
+    void applySettings() override {}
+    Launcher* launcher() const override { return nullptr; }
     FindReplaceQuery findBarQuery() const override { return barQuery; }
     void openFindBar(bool) override {}
     void listAllMatches(TableView&, const FindReplaceQuery&) override {}
-    void focusPane() override {}
-    void selectNeighbourTab(bool) override {}
-    void selectTabNumber(int) override {}
-    QStringList listedFilePaths() const override { return {}; }
-    QStringList openedFolderPaths() const override { return {}; }
-    void openListedFile(const QString&) override {}
-    bool closeOpenedFolder(const QString&) override { return false; }
-    Settings& editableSettings() override { return settings; }
-    void applySettings() override {}
     void showPart(Part, bool) override {}
-    void showTheme(const Theme&, bool) override {}
-    void showLanguage(LanguageType) override {}
+    void setTheme(Theme, bool) override {}
+    void setLanguage(LanguageType) override {}
+    void openFile(QString) override {}
+    void showUniqueValuesOfSelectedColumn() override {}
 
     TableView* table;
     Settings settings;
-    Context context = Context(FileOpen | Navigating);
     FindReplaceQuery barQuery;
+    // The window's action-state word is the workspace's.
+    BareWorkspace ws;
+    SharedPrompts prompts{*this, *ws.workspace, settings, *this, {}};
+    ViewCommands commands{*this, *ws.workspace, settings, prompts, *this};
 };
 
 FindReplaceQuery finding(const QString& text)
@@ -86,7 +83,7 @@ private slots:
     {
         ViewFixture f(viewtest::csv(QStringLiteral("x|y|x|y|x")));
         Hosts hosts(f.view.get());
-        ViewCommands commands(hosts, hosts);
+        ViewCommands& commands = hosts.commands;
         f.select(0, 0);
         hosts.barQuery = finding(QStringLiteral("x"));
 
@@ -120,8 +117,8 @@ private slots:
         ViewFixture f(viewtest::csv(QStringLiteral("a|b||c|d")));
         Hosts hosts(f.view.get());
         if (readOnly)
-            hosts.context = hosts.context | ReadOnly;
-        ViewCommands commands(hosts, hosts);
+            hosts.ws.workspace->addContext(ReadOnly, false);
+        ViewCommands& commands = hosts.commands;
         f.select(0, 0);
         QVERIFY(f.model->rowCount() > 5);
         commands.moveSelectionByBlock(*f.view, DirectionDown);

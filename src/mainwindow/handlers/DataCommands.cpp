@@ -1,17 +1,19 @@
 #include "mainwindow/handlers/DataCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/ReshapePrompts.h"
 
 // The Data commands that change the shape of the table or move, copy, remove, hide and show
 // cells and lines.
 
-DataCommands::DataCommands(CommandHost& host, DataCommandHost& window)
+DataCommands::DataCommands(CommandHost& host, Workspace& workspace, Settings& settings, SharedPrompts& prompts,
+                           ViewShell& shell)
     : m_host(host)
-    , m_window(window)
-    , m_rowColPrompts(host.promptHost(), window)
+    , m_workspace(workspace)
+    , m_settings(settings)
+    , m_prompts(prompts)
+    , m_shell(shell)
     , m_contentPrompts(host.promptHost())
 {
 }
@@ -50,7 +52,7 @@ void DataCommands::insertCells(TableDocument& document, EdgeDirection rest_moves
 
 void DataCommands::askCount(TableDocument&, RowColPrompts::Count count)
 {
-    m_rowColPrompts.askCount(count);
+    m_prompts.rowCols().askCount(count);
 }
 
 // ---- Data/Delete ----
@@ -114,7 +116,7 @@ void DataCommands::duplicateSelectedCellContents(TableDocument& document, EdgeDi
 
 void DataCommands::duplicateCellContentsTo(TableDocument&)
 {
-    m_rowColPrompts.askDuplicateCellContentsTo();
+    m_prompts.rowCols().askDuplicateCellContentsTo();
 }
 
 // ---- Data/Move ----
@@ -135,9 +137,9 @@ void DataCommands::moveLines(TableDocument& document, EdgeDirection direction)
         document.moveCols(stepOf(direction));
 }
 
-void DataCommands::askMoveTo(TableDocument&, DataCommandHost::SharedPrompt prompt)
+void DataCommands::askMoveTo(TableDocument&, PositionPrompts::Id prompt)
 {
-    m_window.askSharedPrompt(prompt, nullptr);
+    m_prompts.positions().ask(prompt);
 }
 
 // ---- Data/Multi-cell ----

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/DataCommandHost.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/ContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
-#include "mainwindow/prompts/RowColPrompts.h"
+#include "mainwindow/prompts/SharedPrompts.h"
+#include "settings/SettingIds.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,22 +30,27 @@ enum class JoinSplitForm { Horizontal, HorizontalMovingRestOfRow, Vertical };
 enum class CellPart { Left, Middle, Right };
 // Whether a filter command starts its pattern as plain text or as a regular expression.
 enum class FilterPattern { Text, RegularExpression };
+// Who reads a toggled setting again: the pane's tables, or every part of the window.
+enum class SettingReach { Pane, Window };
 
 class CommandHost;
+class Settings;
 class TableView;
+class ViewShell;
+class Workspace;
 
 // The commands of the Data menu (rows and columns, hide and show, cell contents, sort and
 // filter) and of the Edit menu, each on the table (or its document) the window's slot names.
 // Each runs one operation of its target, which pushes one undo step, or opens the prompt that
-// asks for the operation's input.
+// asks for the operation's input; the prompts other handlers open too are the shared ones
+// (prompts/SharedPrompts.h).
 class DataCommands
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    DataCommands(CommandHost& host, DataCommandHost& window);
+    DataCommands(CommandHost& host, Workspace& workspace, Settings& settings, SharedPrompts& prompts, ViewShell& shell);
 
-    RowColPrompts& rowColPrompts() { return m_rowColPrompts; }
     ContentPrompts& contentPrompts() { return m_contentPrompts; }
     // The moment the last date command started: its examples and stamps are formatted from it.
     QDateTime referenceTime() const;
@@ -77,9 +82,9 @@ public:
     // One step: the cells' contents, or whole rows (up, down) or columns (left, right).
     void moveCellContents(TableDocument& document, EdgeDirection direction);
     void moveLines(TableDocument& document, EdgeDirection direction);
-    // The move-to prompts are rows of the window's position prompts, shared with Select to
-    // Cell; they open on the pane's current table.
-    void askMoveTo(TableDocument& document, DataCommandHost::SharedPrompt prompt);
+    // The move-to prompts are rows of the shared position prompts, with Select to Cell; they
+    // open on the workspace's active table.
+    void askMoveTo(TableDocument& document, PositionPrompts::Id prompt);
 
     // ---- Data/Multi-cell, Data/Transpose ----
     void copyMainCellContentsToAllSelectedCells(TableDocument& document);
@@ -99,9 +104,9 @@ public:
     void changeCase(TableDocument& document, TextCase text_case);
 
     // ---- Data/Numbers, Data/Date and Time: the prompts' answers ----
-    // The window's prompt rows shared with other menus (zero-fill, decimals, number format, date
-    // ordering, the filter lists), on the table.
-    bool askSharedPrompt(TableView& table, DataCommandHost::SharedPrompt prompt);
+    // The shared prompt rows (zero-fill, decimals, number format, date ordering) on the table.
+    bool askNumber(TableView& table, NumberPrompts::Id prompt);
+    bool askChoice(TableView& table, ChoicePrompts::Id prompt);
     bool convertNumberFormat(TableView& table);
     void removeLeadingZeros(TableDocument& document);
     bool placeRandomNumbers(TableView& table, RandomNumbers numbers);
@@ -128,11 +133,14 @@ public:
     // (SortScope::CellsWithin, along the axis).
     void sort(TableDocument& document, Axis axis, SortType order, SortScope scope);
     // A setting the window keeps ("Case Sensitive Sorting" and the Edit toggles); no table needed.
-    void toggleSetting(SettingId id, DataCommandHost::SettingReach reach);
+    void toggleSetting(SettingId id, SettingReach reach);
     bool addFilter(TableView& table, FilterPattern pattern);
     // The filter of the main cell's column or row, whatever else is selected.
     bool filterSelectedLine(TableView& table, Axis axis, FilterPattern pattern);
     void filterWithSelectedCellContents(TableDocument& document, Axis axis);
+    // The table's filter lists, to edit one filter or to clear filters one by one.
+    bool editFilters(TableView& table);
+    bool removeIndividualFilters(TableView& table);
     // The window's analysis of the unique values of the selected column.
     void selectValuesInSelectedColumnToFilter(TableDocument& document);
     void removeAllFilters(TableDocument& document);
@@ -155,8 +163,10 @@ public:
 
 private:
     CommandHost& m_host;
-    DataCommandHost& m_window;
-    RowColPrompts m_rowColPrompts;
+    Workspace& m_workspace;
+    Settings& m_settings;
+    SharedPrompts& m_prompts;
+    ViewShell& m_shell;
     ContentPrompts m_contentPrompts;
     // The reference time of the date prompts, in milliseconds since the epoch.
     qint64 m_referenceTimeMs = 0;

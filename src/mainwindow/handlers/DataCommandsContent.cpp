@@ -1,7 +1,7 @@
 #include "mainwindow/handlers/DataCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"
 #include "view/TableView.h"
@@ -49,9 +49,14 @@ void DataCommands::changeCase(TableDocument& document, TextCase text_case)
 
 // ---- Data/Numbers ----
 
-bool DataCommands::askSharedPrompt(TableView& table, DataCommandHost::SharedPrompt prompt)
+bool DataCommands::askNumber(TableView& table, NumberPrompts::Id prompt)
 {
-    return m_window.askSharedPrompt(prompt, &table);
+    return m_prompts.numbers().ask(prompt, &table);
+}
+
+bool DataCommands::askChoice(TableView& table, ChoicePrompts::Id prompt)
+{
+    return m_prompts.choices().ask(prompt, &table);
 }
 
 bool DataCommands::convertNumberFormat(TableView& table)
@@ -134,7 +139,8 @@ bool DataCommands::keepOnlyPart(TableView& table, CellPart part)
 // A selection of more than one cell chooses between one text and a series first.
 bool DataCommands::addCellContents(TableView& table, CellTextChain::Mode mode)
 {
-    const auto first = m_window.moreThanOneCellSelected() ? CellTextChain::First::Options : CellTextChain::First::Text;
+    const bool more_than_one_cell = m_workspace.context() & EntireLinesSelected;
+    const auto first = more_than_one_cell ? CellTextChain::First::Options : CellTextChain::First::Text;
     return PromptChain::start<CellTextChain>(m_host.promptHost(), &table, mode, first);
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/handlers/DataCommands.h"
 
-#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/TableView.h"
 
 #include <QFileInfo>
@@ -27,7 +27,7 @@ void DataCommands::pasteCells(TableView& table) { table.pasteCells(); }
 
 void DataCommands::editSelectedCell(TableView& table)
 {
-    m_window.enterEditingContext(selectionIsMoreThanOneCell(*table.document()));
+    m_workspace.enterEditing(selectionIsMoreThanOneCell(*table.document()));
     table.editMainCell();
 }
 
@@ -46,7 +46,7 @@ bool DataCommands::toggleReadOnly(TableView& table)
 
 bool DataCommands::setMinFileSizeReadOnlyModeQueryMb()
 {
-    return m_window.askSharedPrompt(DataCommandHost::SharedPrompt::MinFileSizeReadOnlyQuery, nullptr);
+    return m_prompts.numbers().ask(NumberPrompts::Id::MinFileSizeReadOnlyQuery, nullptr);
 }
 
 void DataCommands::clearCellContentsNavigate(TableDocument& document) { document.deleteCells(); }

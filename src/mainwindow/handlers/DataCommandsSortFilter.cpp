@@ -1,7 +1,10 @@
 #include "mainwindow/handlers/DataCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/workspace/Workspace.h"
+#include "settings/Settings.h"
+#include "view/PaneView.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 
 // The Data/Sort and Data/Filter commands, and the toggles of the window's settings.
@@ -17,9 +20,13 @@ void DataCommands::sort(TableDocument& document, Axis axis, SortType order, Sort
         document.sortSelectedCells(axis, descending);
 }
 
-void DataCommands::toggleSetting(SettingId id, DataCommandHost::SettingReach reach)
+void DataCommands::toggleSetting(SettingId id, SettingReach reach)
 {
-    m_window.toggleWindowSetting(id, reach);
+    m_settings.toggleBool(id);
+    if (reach == SettingReach::Pane)
+        m_workspace.pane()->processSettings();
+    else
+        m_shell.applySettings();
 }
 
 // ---- Data/Filter ----
@@ -61,9 +68,19 @@ void DataCommands::filterWithSelectedCellContents(TableDocument& document, Axis 
         document.filterSelectedColsWithSelectedCellContents();
 }
 
+bool DataCommands::editFilters(TableView& table)
+{
+    return m_prompts.filterLists().askEdit(&table);
+}
+
+bool DataCommands::removeIndividualFilters(TableView& table)
+{
+    return m_prompts.filterLists().askRemove(&table);
+}
+
 void DataCommands::selectValuesInSelectedColumnToFilter(TableDocument&)
 {
-    m_window.showUniqueValuesOfSelectedColumn();
+    m_shell.showUniqueValuesOfSelectedColumn();
 }
 
 void DataCommands::removeAllFilters(TableDocument& document) { document.clearFilters(); }

@@ -1,20 +1,22 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 #include "settings/Settings.h"
 
 // The View commands: panel toggles and global display settings. The font, theme and language
-// prompts are prompts/AppearancePrompts.h; the number prompts prompts/NumberPrompts.h.
+// prompts are prompts/AppearancePrompts.h; the number prompts are shared (prompts/SharedPrompts.h).
 
-using Part = ViewCommandHost::Part;
-ViewCommands::ViewCommands(CommandHost& host, ViewCommandHost& view_host)
+using Part = ViewShell::Part;
+ViewCommands::ViewCommands(CommandHost& host, Workspace& workspace, Settings& settings, SharedPrompts& prompts,
+                           ViewShell& shell)
     : m_host(host),
-      m_viewHost(view_host),
-      m_highlights(host, view_host),
-      m_navigation(host.promptHost(), view_host, m_highlights),
-      m_appearance(host.promptHost(), view_host),
-      m_numbers(host.promptHost(), view_host)
+      m_workspace(workspace),
+      m_settings(settings),
+      m_prompts(prompts),
+      m_shell(shell),
+      m_navigation(host.promptHost(), workspace, shell, prompts.highlights()),
+      m_appearance(host.promptHost(), settings, shell)
 {
 }
 
@@ -44,8 +46,8 @@ SettingId shownSetting(Part part)
 
 void ViewCommands::toggleGlobalSetting(SettingId setting)
 {
-    m_viewHost.editableSettings().toggleBool(setting);
-    m_viewHost.applySettings();
+    m_settings.toggleBool(setting);
+    m_shell.applySettings();
 }
 
 void ViewCommands::toggleShowPart(Part part)
@@ -54,11 +56,11 @@ void ViewCommands::toggleShowPart(Part part)
     if (part == Part::SideBarOpenFiles || part == Part::SideBarFolders) {
         // The side bar's lists show what the setting says: this window's only, without
         // propagation.
-        m_viewHost.editableSettings().toggleBool(setting);
-        m_viewHost.showPart(part, m_host.hostSettings().getBool(setting));
+        m_settings.toggleBool(setting);
+        m_shell.showPart(part, m_host.hostSettings().getBool(setting));
     } else {
         // The panels record their setting as they show or hide.
-        m_viewHost.showPart(part, !m_host.hostSettings().getBool(setting));
+        m_shell.showPart(part, !m_host.hostSettings().getBool(setting));
     }
 }
 

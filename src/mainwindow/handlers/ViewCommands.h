@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/Context.h"
 #include "core/QueryRecords.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/AppearancePrompts.h"
+#include "mainwindow/prompts/DomainPrompts.h"
 #include "mainwindow/prompts/NavigationPrompts.h"
 #include "mainwindow/prompts/NumberPrompts.h"
-#include "mainwindow/prompts/PromptHighlights.h"
 #include "settings/SettingIds.h"
 #include "view/Direction.h"
 
 #include <QString>
 
 class CommandHost;
+class Settings;
+class SharedPrompts;
 class TableView;
+class Workspace;
 
 // Whether selecting whole lines takes the table's header lines too.
 enum class HeaderLines { Included, Excluded };
@@ -25,16 +29,17 @@ enum class FindStep { Next, Previous };
 enum class FindBarForm { Find, Replace };
 
 // The commands of the Selection, Find, Go To and View menus: each acts on the table it is
-// given and reaches the window only through its two hosts. None changes a cell except the
-// replace steps, each one undo step of the table. The number prompts they own serve the Data
-// and Edit menus too. Commands that differ by a direction, an axis, a setting or a prompt share
-// one method, to which the command table passes the value. Sources by topic:
+// given, reads the tables, tabs and side bar of the workspace and reaches the window's shell
+// through ViewShell. None changes a cell except the replace steps, each one undo step of the
+// table. The number prompts and previews are the shared ones (prompts/SharedPrompts.h).
+// Commands that differ by a direction, an axis, a setting or a prompt share one method, to
+// which the command table passes the value. Sources by topic:
 // ViewCommandsSelection.cpp, ViewCommandsFind.cpp, ViewCommandsGoTo.cpp, ViewCommandsGrid.cpp,
 // ViewCommands.cpp (the View menu).
 class ViewCommands
 {
 public:
-    ViewCommands(CommandHost& host, ViewCommandHost& view_host);
+    ViewCommands(CommandHost& host, Workspace& workspace, Settings& settings, SharedPrompts& prompts, ViewShell& shell);
 
     // ---- Selection (ViewCommandsSelection.cpp) ----
     // One cell further, or one back when the last step went the other way; false at the edge.
@@ -93,8 +98,8 @@ public:
     void emailSelectedEmailAddresses(TableView& table);
     void webSearchForSelectedTerms(TableView& table);
     void webSearchForSelectedPlacesInMap(TableView& table);
-    // The prompt of another family (the search engine's, the online map's); whether it opened.
-    bool openWindowPrompt(ViewCommandHost::WindowPrompt prompt);
+    // The domain prompt of the search engine or of the online map; whether it opened.
+    bool askDomain(DomainPrompts::Service service, DomainPrompts::Start start = DomainPrompts::Start::DomainList);
     NavigationPrompts& navigationPrompts() { return m_navigation; }
 
     // ---- View/Grid Size, View/Headers, View/Table Size (ViewCommandsGrid.cpp) ----
@@ -117,17 +122,13 @@ public:
     // ---- View (ViewCommands.cpp) ----
     // A panel toggle shows or hides the panel with animation; a global toggle flips the shared
     // setting and applies it to this window (other windows follow at their next propagation).
-    void toggleShowPart(ViewCommandHost::Part part);
+    void toggleShowPart(ViewShell::Part part);
     void toggleShowUtilitiesPanel(TableView& table);
     void toggleGlobalSetting(SettingId setting);
     bool setFont();
     bool setTheme();
     bool setLanguage();
     AppearancePrompts& appearancePrompts() { return m_appearance; }
-    // The texts and previews the prompts of every menu share.
-    PromptHighlights& promptHighlights() { return m_highlights; }
-    // The one-step number prompts, of these menus and of the Data and Edit menus alike.
-    NumberPrompts& numberPrompts() { return m_numbers; }
 
 private:
     // The query of the match commands: the find text replaced by the main cell's text unless
@@ -139,12 +140,13 @@ private:
     void stepReplace(TableView& table, const FindReplaceQuery& query, FindStep step);
 
     CommandHost& m_host;
-    ViewCommandHost& m_viewHost;
+    Workspace& m_workspace;
+    Settings& m_settings;
+    SharedPrompts& m_prompts;
+    ViewShell& m_shell;
     FindReplaceQuery m_findQuery;
     QString m_lastFindText;
     FindReplaceQuery m_lastReplaceQuery;
-    PromptHighlights m_highlights;
     NavigationPrompts m_navigation;
     AppearancePrompts m_appearance;
-    NumberPrompts m_numbers;
 };

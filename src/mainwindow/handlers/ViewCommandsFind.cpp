@@ -1,6 +1,7 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/workspace/Workspace.h"
+#include "view/PaneView.h"
 #include "view/TableView.h"
 
 // The Find commands drive the find and replace bar: the commands search with the texts as they
@@ -9,23 +10,23 @@
 
 void ViewCommands::showFindBar(TableView&, FindBarForm form)
 {
-    m_viewHost.openFindBar(form == FindBarForm::Replace);
+    m_shell.openFindBar(form == FindBarForm::Replace);
 }
 void ViewCommands::findMatch(TableView& table, FindStep step)
 {
-    stepFind(table, m_viewHost.findBarQuery(), step);
+    stepFind(table, m_shell.findBarQuery(), step);
 }
 void ViewCommands::findAllMatches(TableView& table)
 {
-    findAllWith(table, m_viewHost.findBarQuery());
+    findAllWith(table, m_shell.findBarQuery());
 }
 void ViewCommands::replaceMatch(TableView& table, FindStep step)
 {
-    stepReplace(table, m_viewHost.findBarQuery(), step);
+    stepReplace(table, m_shell.findBarQuery(), step);
 }
 void ViewCommands::replaceAllMatches(TableView& table)
 {
-    replaceAllWith(table, m_viewHost.findBarQuery());
+    replaceAllWith(table, m_shell.findBarQuery());
 }
 
 void ViewCommands::findNextWith(TableView& table, const FindReplaceQuery& query)
@@ -52,13 +53,13 @@ void ViewCommands::replaceAllWith(TableView& table, const FindReplaceQuery& quer
 {
     m_findQuery = query;
     table.replaceAll(query);
-    m_viewHost.focusPane();
+    m_workspace.pane()->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewCommands::findAllWith(TableView& table, const FindReplaceQuery& query)
 {
     m_findQuery = query;
-    m_viewHost.listAllMatches(table, query);
+    m_shell.listAllMatches(table, query);
 }
 
 void ViewCommands::stepFind(TableView& table, const FindReplaceQuery& query, FindStep step)
@@ -71,7 +72,7 @@ void ViewCommands::stepFind(TableView& table, const FindReplaceQuery& query, Fin
     else
         table.findPrev(query, new_search);
     m_lastFindText = query.findText;
-    m_viewHost.focusPane();
+    m_workspace.pane()->setFocus(Qt::OtherFocusReason);
 }
 
 void ViewCommands::stepReplace(TableView& table, const FindReplaceQuery& query, FindStep step)
@@ -85,5 +86,5 @@ void ViewCommands::stepReplace(TableView& table, const FindReplaceQuery& query, 
         table.replacePrev(query, changed);
     m_lastFindText = query.findText;
     m_lastReplaceQuery = query;
-    m_viewHost.focusPane();
+    m_workspace.pane()->setFocus(Qt::OtherFocusReason);
 }

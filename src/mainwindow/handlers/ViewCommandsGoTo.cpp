@@ -1,11 +1,13 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/SharedPrompts.h"
+#include "mainwindow/workspace/TabBar.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/Direction.h"
 #include "view/TableView.h"
 
 // The Go To commands and tab switching. The prompts they open are the navigation prompts
-// (prompts/NavigationPrompts.h); the tab strip is the window's.
+// (prompts/NavigationPrompts.h); the tab strip is the workspace's.
 
 bool ViewCommands::goToFile()
 {
@@ -23,11 +25,14 @@ bool ViewCommands::goToColumnByName(TableView&)
 
 void ViewCommands::switchToNeighbourTab(Direction direction)
 {
-    m_viewHost.selectNeighbourTab(direction == DirectionRight);
+    if (direction == DirectionRight)
+        m_workspace.tabBar()->selectNextTab();
+    else
+        m_workspace.tabBar()->selectPreviousTab();
 }
 void ViewCommands::switchToTab(int number)
 {
-    m_viewHost.selectTabNumber(number);
+    m_workspace.switchToTab(number);
 }
 
 // The steps of a screen's scroll are 75 pixels down and 250 across.
@@ -82,7 +87,7 @@ void ViewCommands::webSearchForSelectedPlacesInMap(TableView& table)
     table.webSearchSelectedPlacesInMap();
 }
 
-bool ViewCommands::openWindowPrompt(ViewCommandHost::WindowPrompt prompt)
+bool ViewCommands::askDomain(DomainPrompts::Service service, DomainPrompts::Start start)
 {
-    return m_viewHost.openWindowPrompt(prompt);
+    return DomainPrompts::ask(m_host.promptHost(), m_settings, m_shell, service, start);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 #include "view/TableView.h"
 
 // The View/Grid Size, View/Headers and View/Table Size commands. Their number prompts are rows
@@ -37,12 +37,12 @@ void (TableView::*perTableSetter(SettingId setting))(bool, bool)
 // only decides whether the prompt opens.
 bool ViewCommands::askNumber(NumberPrompts::Id id)
 {
-    return m_numbers.ask(id);
+    return m_prompts.numbers().ask(id);
 }
 
 bool ViewCommands::askNumberFor(TableView&, NumberPrompts::Id id)
 {
-    return m_numbers.ask(id);
+    return m_prompts.numbers().ask(id);
 }
 
 void ViewCommands::togglePerTable(TableView& table, SettingId setting)

@@ -1,6 +1,7 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/prompts/SharedPrompts.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/CellRuns.h"
 #include "view/Direction.h"
 #include "view/TableView.h"
@@ -72,13 +73,13 @@ void ViewCommands::selectDuplicateLines(TableView& table, Axis axis, DuplicateBa
 void ViewCommands::selectFromMainCellTo(TableView&)
 {
     // The prompt finds its table itself; the command runs only when it has one.
-    m_viewHost.openWindowPrompt(ViewCommandHost::WindowPrompt::SelectFromMainCellTo);
+    m_prompts.positions().ask(PositionPrompts::Id::SelectToCell);
 }
 
 void ViewCommands::moveSelectionByBlock(TableView& table, Direction direction)
 {
     const bool vertical = direction == DirectionUp || direction == DirectionDown;
-    if (vertical && (m_viewHost.commandContext() & ReadOnly))
+    if (vertical && (m_workspace.context() & ReadOnly))
         table.moveSelectionToEdge(direction);
     else
         table.moveSelectionByBlock(direction);
@@ -102,7 +103,7 @@ void ViewCommands::selectByBlock(TableView& table, Direction direction)
 FindReplaceQuery ViewCommands::matchQuery(TableView& table)
 {
     FindReplaceQuery query = table.findReplaceQuery();
-    if (m_viewHost.commandContext() & FindReplaceOpen)
+    if (m_workspace.context() & FindReplaceOpen)
         return query;
     query.findText = table.getMainCell().value.toString();
     table.onFindReplaceQueryChanged(query);
@@ -111,7 +112,7 @@ FindReplaceQuery ViewCommands::matchQuery(TableView& table)
 
 bool ViewCommands::addNextMatchToSelection(TableView& table)
 {
-    const bool barOpen = m_viewHost.commandContext() & FindReplaceOpen;
+    const bool barOpen = m_workspace.context() & FindReplaceOpen;
     return table.addNextMatchToSelection(matchQuery(table), barOpen);
 }
 

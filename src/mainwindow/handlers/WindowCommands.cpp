@@ -3,7 +3,8 @@
 #include "core/ConfigPaths.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/WindowCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/hosts/WindowShell.h"
 #include "panels/PreferencesWindow.h"
 #include "settings/Settings.h"
 #include "widgets/ScreenFit.h"
@@ -11,10 +12,17 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-WindowCommands::WindowCommands(CommandHost& host, WindowCommandHost& window)
+WindowCommands::WindowCommands(CommandHost& host, Workspace& workspace, Settings& settings, const Commands& commands,
+                               const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, ViewShell& view,
+                               WindowShell& shell)
     : m_host(host)
-    , m_window(window)
-    , m_choices(host.promptHost(), window)
+    , m_workspace(workspace)
+    , m_settings(settings)
+    , m_commands(commands)
+    , m_extensions(extensions)
+    , m_hooks(hooks)
+    , m_view(view)
+    , m_shell(shell)
 {
 }
 
@@ -22,7 +30,7 @@ WindowCommands::~WindowCommands() = default;
 
 QUrl WindowCommands::makerPageUrl(const QString& path) const
 {
-    QString base = m_window.shellHooks().websiteUrl.trimmed();
+    QString base = m_hooks.websiteUrl.trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (base.isEmpty())
@@ -34,23 +42,18 @@ QUrl WindowCommands::makerPageUrl(const QString& path) const
     return url;
 }
 
-bool WindowCommands::askDomain(DomainPrompts::Service service, DomainPrompts::Start start)
-{
-    return DomainPrompts::ask(m_host.promptHost(), m_window, service, start);
-}
-
 bool WindowCommands::openMakerPage(const QString& path)
 {
     const QUrl url = makerPageUrl(path);
     if (url.isValid())
         return QDesktopServices::openUrl(url);
-    m_window.showWindowToast(tr("This build names no web site."));
+    m_shell.showToast(tr("This build names no web site."));
     return false;
 }
 
 QString WindowCommands::preferenceFolderPath() const
 {
-    const QString& hooked = m_window.shellHooks().configDirPath;
+    const QString& hooked = m_hooks.configDirPath;
     return hooked.isEmpty() ? ::configDirPath() : hooked;
 }
 
@@ -63,30 +66,32 @@ bool WindowCommands::documentation()
 
 bool WindowCommands::openTutorial()
 {
-    m_window.showTutorialWindow();
-    return bool(m_window.shellHooks().makeTutorialWindow);
+    m_shell.showTutorial(true);
+    return bool(m_hooks.makeTutorialWindow);
 }
 
 bool WindowCommands::restoreTutorialToDefault()
 {
-    m_window.restoreTutorialFile();
-    return bool(m_window.shellHooks().restoreTutorialFile);
+    if (!m_hooks.restoreTutorialFile)
+        return false;
+    m_hooks.restoreTutorialFile();
+    return true;
 }
 
 void WindowCommands::about()
 {
-    m_window.requestAboutWindow();
+    m_shell.requestAboutWindow();
 }
 
 void WindowCommands::checkForUpdates()
 {
-    m_window.requestUpdateCheck();
+    m_shell.requestUpdateCheck();
 }
 
 bool WindowCommands::viewChangelog()
 {
-    m_window.showChangelog();
-    return bool(m_window.shellHooks().makeChangelogWindow);
+    m_shell.showChangelogWindow();
+    return bool(m_hooks.makeChangelogWindow);
 }
 
 // ---- Preferences ----
@@ -95,19 +100,19 @@ PreferencesWindow& WindowCommands::openPreferencesWindow()
 {
     const Settings& settings = m_host.hostSettings();
     if (m_preferencesWindow) {
-        m_preferencesWindow->setPreferenceData(settings, m_window.commandTable(), m_window.extensionOptions());
+        m_preferencesWindow->setPreferenceData(settings, m_commands, m_extensions);
         m_preferencesWindow->show();
         m_preferencesWindow->activateAndReset();
         m_preferencesWindow->raise();
         return *m_preferencesWindow;
     }
     QWidget* parent = m_host.dialogParent();
-    auto* window = new PreferencesWindow(settings, m_window.commandTable(), m_window.extensionOptions(), parent);
+    auto* window = new PreferencesWindow(settings, m_commands, m_extensions, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(850, 600);
     // Centred on the window at that size where it fits the screen.
     fitWindowToScreen(window, window->size(), parent);
-    m_window.relayPreferences(*window);
+    m_shell.relayPreferences(*window);
     m_preferencesWindow = window;
     window->show();
     window->applySettings(settings);
@@ -172,8 +177,8 @@ bool WindowCommands::generalFeedbackQuestions()
 
 void WindowCommands::toggleSetting(SettingId id)
 {
-    m_window.editableSettings().toggleBool(id);
-    m_window.applySettings();
+    m_settings.toggleBool(id);
+    m_view.applySettings();
 }
 
 void WindowCommands::toggleEnableCheckForUpdates()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "mainwindow/prompts/ChoicePrompts.h"
-#include "mainwindow/prompts/DomainPrompts.h"
+#include "core/ExtensionData.h"
 #include "settings/SettingIds.h"
 
 #include <QCoreApplication>
@@ -11,21 +10,28 @@
 #include <QStringList>
 
 class CommandHost;
+class Commands;
 class PreferencesWindow;
 class QUrl;
-class WindowCommandHost;
+class Settings;
+class ViewShell;
+class WindowShell;
+class Workspace;
+struct ToolWindowHooks;
 
 // The commands of the Help, Preferences and Contact Us menus, the two setting toggles that are
 // in no menu, and the command palette. None needs a table. Web pages are opened only as http or
 // https addresses of the maker's site; the preferences window is one per window, made on first
-// request and destroyed when closed. Sources: WindowCommands.cpp, WindowCommandsPalette.cpp (the
-// palette).
+// request and destroyed when closed. The registries and the program's hooks are the window's,
+// read as they are at each use; the information windows and a toast are its shell's
+// (hosts/WindowShell.h). Sources: WindowCommands.cpp, WindowCommandsPalette.cpp (the palette).
 class WindowCommands
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    WindowCommands(CommandHost& host, WindowCommandHost& window);
+    WindowCommands(CommandHost& host, Workspace& workspace, Settings& settings, const Commands& commands,
+                   const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, ViewShell& view, WindowShell& shell);
     ~WindowCommands();
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
@@ -67,11 +73,6 @@ public:
     // Runs the command that the palette's answer names; false when it names none.
     bool runPaletteAnswer(const QString& answer);
 
-    // The one-step choice prompts, of the File settings and of the Data menu alike.
-    ChoicePrompts& choicePrompts() { return m_choices; }
-    // The domain prompt of the search engine or the online map, on the window's settings.
-    bool askDomain(DomainPrompts::Service service, DomainPrompts::Start start);
-
     // A page of the maker's web site ("/survey/"); invalid when the build names no site or
     // names one that is not an http or https address.
     QUrl makerPageUrl(const QString& path) const;
@@ -90,9 +91,14 @@ private:
     bool showPalette(const QString& prompt_text, const QStringList& names);
 
     CommandHost& m_host;
-    WindowCommandHost& m_window;
+    Workspace& m_workspace;
+    Settings& m_settings;
+    const Commands& m_commands;
+    const ExtensionDataVec& m_extensions;
+    const ToolWindowHooks& m_hooks;
+    ViewShell& m_view;
+    WindowShell& m_shell;
     QPointer<PreferencesWindow> m_preferencesWindow;
-    ChoicePrompts m_choices;
     // Receives the palettes' answers: it goes with the handler, so that no answer reaches a
     // handler that has gone.
     QObject m_paletteAnswers;

@@ -2,11 +2,12 @@
 
 #include "commands/Commands.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/WindowCommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/Launcher.h"
+#include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QAction>
@@ -79,13 +80,13 @@ bool WindowCommands::showSubPalette(SubPalette palette)
 bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& names)
 {
     // Editing ends first, so the commands are tested against the navigating context.
-    TableView* active = m_window.activeCommandTable();
+    TableView* active = m_workspace.activeTable();
     if (active)
         active->stopEditing(true);
-    const Context context = m_window.commandContext();
+    const Context context = m_workspace.context();
     const Settings& window_settings = m_host.hostSettings();
     Settings table_settings = active ? active->getFileSettings() : window_settings.clone();
-    const Commands& commands = m_window.commandTable();
+    const Commands& commands = m_commands;
 
     std::vector<OptionData> options;
     const auto offer = [&](const Command& command) {
@@ -122,9 +123,9 @@ bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& 
 
 bool WindowCommands::runPaletteAnswer(const QString& answer)
 {
-    m_window.forgetPromptOptions();
+    m_workspace.pane()->clearPrevOptionList();
     if (!answer.isEmpty()) {
-        for (const Command& candidate : m_window.commandTable().commands) {
+        for (const Command& candidate : m_commands.commands) {
             if (PromptHighlights::makeCommandLauncherName(candidate) != answer)
                 continue;
             // A disabled action does nothing.
@@ -133,7 +134,7 @@ bool WindowCommands::runPaletteAnswer(const QString& answer)
             return true;
         }
     }
-    if (TableView* active = m_window.activeCommandTable())
+    if (TableView* active = m_workspace.activeTable())
         active->setFocus(Qt::OtherFocusReason);
     return false;
 }

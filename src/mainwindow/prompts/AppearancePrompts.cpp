@@ -1,7 +1,7 @@
 #include "mainwindow/prompts/AppearancePrompts.h"
 
 #include "core/Languages.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -11,9 +11,10 @@
 #include <QFont>
 #include <QFontDatabase>
 
-AppearancePrompts::AppearancePrompts(PromptHost& host, ViewCommandHost& view_host)
+AppearancePrompts::AppearancePrompts(PromptHost& host, Settings& settings, ViewShell& shell)
     : m_host(host),
-      m_viewHost(view_host)
+      m_settings(settings),
+      m_shell(shell)
 {
 }
 
@@ -29,9 +30,9 @@ bool AppearancePrompts::askFont()
 bool AppearancePrompts::fontChosen(const QString& family)
 {
     m_host.clearBreadcrumbs();
-    if (Setting* font = m_viewHost.editableSettings().setting(SettingId::Font))
+    if (Setting* font = m_settings.setting(SettingId::Font))
         font->value = QFont(family);
-    m_viewHost.applySettings();
+    m_shell.applySettings();
     return true;
 }
 
@@ -39,12 +40,12 @@ bool AppearancePrompts::askTheme()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Select a Theme:");
-    for (const QString& name : m_viewHost.editableSettings().getTheme().themeNames())
+    for (const QString& name : m_settings.getTheme().themeNames())
         step.options.emplace_back(name, QString(), name);
     if (!PromptChain::askWindow(m_host, step, [this](const QString& answer) { themeChosen(answer); }))
         return false;
     // The highlighted theme is previewed once the highlight has rested.
-    Launcher* launcher = m_viewHost.shownPrompt();
+    Launcher* launcher = m_shell.launcher();
     launcher->enableDelayedSelectionChangedSignal();
     QObject::connect(launcher, &Launcher::selectionChangedSignal, launcher,
                      [this](const QString& theme_name) { themeHighlighted(theme_name); });
@@ -55,24 +56,24 @@ bool AppearancePrompts::themeHighlighted(const QString& theme_name)
 {
     // The stored theme, with its custom themes, under another name: a custom theme can be
     // previewed and chosen too.
-    Theme theme = m_viewHost.editableSettings().getTheme();
+    Theme theme = m_settings.getTheme();
     theme.setTheme(theme_name);
-    m_viewHost.showTheme(theme, false);
+    m_shell.setTheme(theme, false);
     return true;
 }
 
 bool AppearancePrompts::themeChosen(const QString& theme_name)
 {
     m_host.clearBreadcrumbs();
-    Theme theme = m_viewHost.editableSettings().getTheme();
+    Theme theme = m_settings.getTheme();
     theme.setTheme(theme_name);
-    m_viewHost.showTheme(theme, true);
+    m_shell.setTheme(theme, true);
     return true;
 }
 
 bool AppearancePrompts::askLanguage()
 {
-    const LanguageType current = m_viewHost.editableSettings().getLanguage();
+    const LanguageType current = m_settings.getLanguage();
     const QHash<LanguageType, QString> native = languageNameLookup(LanguageNameStyle::NativeName);
     const QHash<LanguageType, QString> english = languageNameLookup(LanguageNameStyle::EnglishName);
     PromptChain::Step step;
@@ -97,13 +98,12 @@ bool AppearancePrompts::askLanguage()
 bool AppearancePrompts::languageChosen(const QString& language)
 {
     m_host.clearBreadcrumbs();
-    Settings& settings = m_viewHost.editableSettings();
-    const LanguageType current = settings.getLanguage();
+    const LanguageType current = m_settings.getLanguage();
     const LanguageType chosen = languageFromString(language.trimmed(), current);
     if (chosen == current)
         return true;
-    settings.setInt(SettingId::Language, int(chosen));
-    m_viewHost.applySettings();
-    m_viewHost.showLanguage(chosen);
+    m_settings.setInt(SettingId::Language, int(chosen));
+    m_shell.applySettings();
+    m_shell.setLanguage(chosen);
     return true;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 class PromptHost;
-class ViewCommandHost;
+class Settings;
+class ViewShell;
 
 // The prompts of the window's look: the font, the theme (the highlighted theme is previewed
 // once the highlight has rested) and the language. Each acts on the window's settings and
@@ -11,7 +12,7 @@ class ViewCommandHost;
 class AppearancePrompts
 {
 public:
-    AppearancePrompts(PromptHost& host, ViewCommandHost& view_host);
+    AppearancePrompts(PromptHost& host, Settings& settings, ViewShell& shell);
 
     bool askFont();
     bool askTheme();
@@ -25,5 +26,6 @@ public:
 
 private:
     PromptHost& m_host;
-    ViewCommandHost& m_viewHost;
+    Settings& m_settings;
+    ViewShell& m_shell;
 };

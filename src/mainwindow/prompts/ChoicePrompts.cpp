@@ -1,6 +1,6 @@
 #include "mainwindow/prompts/ChoicePrompts.h"
 
-#include "mainwindow/handlers/WindowCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
@@ -10,7 +10,7 @@
 
 struct ChoicePrompts::Row
 {
-    using Apply = void (*)(WindowCommandHost&, TableView*, int);
+    using Apply = void (*)(Settings&, ViewShell&, TableView*, int);
     const char* text;
     std::vector<const char*> options;
     bool onTable;
@@ -24,27 +24,28 @@ const ChoicePrompts::Row& ChoicePrompts::row(Id id)
          {QT_TRANSLATE_NOOP("MainWindow", "Refresh automatically."), QT_TRANSLATE_NOOP("MainWindow", "Ask me what to do."),
           QT_TRANSLATE_NOOP("MainWindow", "Ignore it (do nothing).")},
          false,
-         [](WindowCommandHost& w, TableView*, int value) {
-             w.editableSettings().setInt(SettingId::BehaviorWhenFileIsChangedExternally, value);
-             w.applySettings();
+         [](Settings& settings, ViewShell& shell, TableView*, int value) {
+             settings.setInt(SettingId::BehaviorWhenFileIsChangedExternally, value);
+             shell.applySettings();
          }},
         {QT_TRANSLATE_NOOP("MainWindow", "Date Ordering:"),
          {QT_TRANSLATE_NOOP("MainWindow", "Month Day Year"), QT_TRANSLATE_NOOP("MainWindow", "Day Month Year"),
           QT_TRANSLATE_NOOP("MainWindow", "Year Month Day")},
          true,
-         [](WindowCommandHost&, TableView* t, int value) { t->setDateOrdering(value, true); }},
+         [](Settings&, ViewShell&, TableView* t, int value) { t->setDateOrdering(value, true); }},
         {QT_TRANSLATE_NOOP("MainWindow", "Number Format:"),
          {QT_TRANSLATE_NOOP("MainWindow", "Dot Decimal"), QT_TRANSLATE_NOOP("MainWindow", "Comma Decimal")},
          true,
-         [](WindowCommandHost&, TableView* t, int value) { t->setNumberFormat(value, true); }},
+         [](Settings&, ViewShell&, TableView* t, int value) { t->setNumberFormat(value, true); }},
     };
     static_assert(std::size(rows) == std::size_t(Id::Count));
     return rows[int(id)];
 }
 
-ChoicePrompts::ChoicePrompts(PromptHost& host, WindowCommandHost& window)
+ChoicePrompts::ChoicePrompts(PromptHost& host, Settings& settings, ViewShell& shell)
     : m_host(host)
-    , m_window(window)
+    , m_settings(settings)
+    , m_shell(shell)
 {
 }
 
@@ -74,6 +75,6 @@ bool ChoicePrompts::answer(Id id, TableView* target, const QString& answer)
             break;
         }
     }
-    choice.apply(m_window, target, value);
+    choice.apply(m_settings, m_shell, target, value);
     return true;
 }

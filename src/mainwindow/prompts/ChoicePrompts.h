@@ -5,7 +5,8 @@
 
 class PromptHost;
 class TableView;
-class WindowCommandHost;
+class Settings;
+class ViewShell;
 
 // The one-step choice prompts of a setting or a table format: each is a row of a prompt text,
 // its options (shown translated, answering with the untranslated text) and an effect that
@@ -19,7 +20,7 @@ class ChoicePrompts
 public:
     enum class Id { BehaviorWhenFileIsChangedExternally, DateOrdering, NumberFormat, Count };
 
-    ChoicePrompts(PromptHost& host, WindowCommandHost& window);
+    ChoicePrompts(PromptHost& host, Settings& settings, ViewShell& shell);
 
     // Opens the row's prompt; a table row answers for the given table, else the current one.
     bool ask(Id id, TableView* table = nullptr);
@@ -32,5 +33,6 @@ private:
     static const Row& row(Id id);
 
     PromptHost& m_host;
-    WindowCommandHost& m_window;
+    Settings& m_settings;
+    ViewShell& m_shell;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/prompts/DomainPrompts.h"
 
 #include "core/OptionLists.h"
-#include "mainwindow/handlers/WindowCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "settings/Settings.h"
 
@@ -18,10 +18,11 @@ class DomainChain : public PromptChain
 public:
     static constexpr bool needsTable = false;
 
-    DomainChain(PromptHost& host, TableView* target, WindowCommandHost& window, DomainPrompts::Service service,
-                DomainPrompts::Start start)
+    DomainChain(PromptHost& host, TableView* target, Settings& settings, ViewShell& shell,
+                DomainPrompts::Service service, DomainPrompts::Start start)
         : PromptChain(host, target)
-        , m_window(window)
+        , m_settings(settings)
+        , m_shell(shell)
         , m_map(service == DomainPrompts::Service::OnlineMap)
         , m_start(start)
     {
@@ -76,18 +77,19 @@ private:
 
     void store(const QString& domain)
     {
-        m_window.editableSettings().setString(m_map ? SettingId::OnlineMap : SettingId::SearchEngine, domain);
-        m_window.applySettings();
+        m_settings.setString(m_map ? SettingId::OnlineMap : SettingId::SearchEngine, domain);
+        m_shell.applySettings();
     }
 
-    WindowCommandHost& m_window;
+    Settings& m_settings;
+    ViewShell& m_shell;
     bool m_map;
     DomainPrompts::Start m_start;
 };
 
 } // namespace
 
-bool DomainPrompts::ask(PromptHost& host, WindowCommandHost& window, Service service, Start start)
+bool DomainPrompts::ask(PromptHost& host, Settings& settings, ViewShell& shell, Service service, Start start)
 {
-    return PromptChain::start<DomainChain>(host, nullptr, window, service, start);
+    return PromptChain::start<DomainChain>(host, nullptr, settings, shell, service, start);
 }

@@ -1,7 +1,8 @@
 #include "mainwindow/prompts/FilterListPrompts.h"
 
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
@@ -36,10 +37,11 @@ bool namesLine(const Range& location)
 
 } // namespace
 
-FilterListPrompts::FilterListPrompts(PromptHost& host, ViewCommandHost& window, PromptHighlights& highlights,
-                                     std::function<bool()> add_filter)
+FilterListPrompts::FilterListPrompts(PromptHost& host, const Workspace& workspace, ViewShell& shell,
+                                     PromptHighlights& highlights, std::function<bool()> add_filter)
     : m_host(host),
-      m_window(window),
+      m_workspace(workspace),
+      m_shell(shell),
       m_highlights(highlights),
       m_addFilter(std::move(add_filter))
 {
@@ -54,7 +56,7 @@ std::vector<OptionData> FilterListPrompts::options(std::vector<FilterData> filte
     std::stable_sort(filter_list.begin(), filter_list.end(),
                      [&](const FilterData& a, const FilterData& b) { return key(a) < key(b); });
     // Locations are shown in the header numbers of the active table.
-    TableView* active = m_window.activeCommandTable();
+    TableView* active = m_workspace.activeTable();
     const TableDocument* document = active ? active->document() : nullptr;
     std::vector<OptionData> options;
     options.reserve(filter_list.size());
@@ -93,7 +95,7 @@ bool FilterListPrompts::askEdit(TableView* table)
 bool FilterListPrompts::onEditAnswer(const QString& answer)
 {
     if (answer == QLatin1String(kAddNewFilter)) {
-        if (TableView* active = m_window.activeCommandTable())
+        if (TableView* active = m_workspace.activeTable())
             active->clearHighlights();
         return m_addFilter();
     }
@@ -105,7 +107,7 @@ bool FilterListPrompts::onEditAnswer(const QString& answer)
     if (!namesLine(location))
         return false;
     // The list stays above the pattern step as a breadcrumb that opens it again.
-    m_host.addBreadcrumb(m_window.shownPrompt(), tr(qPrintable(answer)), [this] { askEdit(nullptr); });
+    m_host.addBreadcrumb(m_shell.launcher(), tr(qPrintable(answer)), [this] { askEdit(nullptr); });
     return FilterPrompts::askPattern(m_host, location, pattern);
 }
 

@@ -12,13 +12,14 @@
 class PromptHighlights;
 class PromptHost;
 class TableView;
-class ViewCommandHost;
+class ViewShell;
+class Workspace;
 
 // The filter lists: one option per filter of a table, by location, to edit (with one more that
 // adds a filter) or to clear. Options answer with the filter's location text and pattern
 // ("Row 3|a|b"), so an answer names its filter by the location shown; moving through the list
 // highlights it. The texts and highlights are the shared ones of prompts/PromptHighlights.h, on
-// the window's active table.
+// the workspace's active table.
 class FilterListPrompts
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
@@ -26,7 +27,7 @@ class FilterListPrompts
 public:
     // add_filter opens the add-filter chain the window's commands last chose (plain or regular
     // expressions): the list's "Add new filter" option goes there.
-    FilterListPrompts(PromptHost& host, ViewCommandHost& window, PromptHighlights& highlights,
+    FilterListPrompts(PromptHost& host, const Workspace& workspace, ViewShell& shell, PromptHighlights& highlights,
                       std::function<bool()> add_filter);
 
     // The options of the filters: column filters first by column, then row filters by row.
@@ -46,7 +47,8 @@ private:
     void onRemoveAnswer(TableView& table, const QString& answer);
 
     PromptHost& m_host;
-    ViewCommandHost& m_window;
+    const Workspace& m_workspace;
+    ViewShell& m_shell;
     PromptHighlights& m_highlights;
     std::function<bool()> m_addFilter;
 };

@@ -3,7 +3,9 @@
 #include "core/References.h"
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "view/TableView.h"
@@ -15,16 +17,18 @@
 #include <algorithm>
 #include <climits>
 
-NavigationPrompts::NavigationPrompts(PromptHost& host, ViewCommandHost& view_host, PromptHighlights& highlights)
+NavigationPrompts::NavigationPrompts(PromptHost& host, Workspace& workspace, ViewShell& shell,
+                                     PromptHighlights& highlights)
     : m_host(host),
-      m_viewHost(view_host),
+      m_workspace(workspace),
+      m_shell(shell),
       m_highlights(highlights)
 {
 }
 
 bool NavigationPrompts::askGoToCell()
 {
-    TableView* table = m_viewHost.activeCommandTable();
+    TableView* table = m_workspace.activeTable();
     if (!table)
         return false;
     PromptChain::Step step;
@@ -39,7 +43,7 @@ bool NavigationPrompts::askGoToCell()
 
 bool NavigationPrompts::askGoToColumnByName()
 {
-    TableView* table = m_viewHost.activeCommandTable();
+    TableView* table = m_workspace.activeTable();
     const TableDocument* document = table ? table->document() : nullptr;
     if (!document)
         return false;
@@ -65,7 +69,7 @@ bool NavigationPrompts::askGoToFile()
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to File:");
     QStringList seen;
-    for (const QString& path : m_viewHost.listedFilePaths()) {
+    for (const QString& path : m_workspace.sideBar()->getAllFilepaths()) {
         if (path.isEmpty() || seen.contains(path))
             continue;
         seen << path;
@@ -79,7 +83,7 @@ bool NavigationPrompts::askCloseFolder()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Close Folder:");
-    for (const QString& folder : m_viewHost.openedFolderPaths())
+    for (const QString& folder : m_workspace.sideBar()->folderPaths())
         step.options.emplace_back(folder, QString(), folder);
     return PromptChain::ask(m_host, nullptr, step, [this](TableView&, const QString& answer) { closeFolder(answer); });
 }
@@ -107,7 +111,7 @@ std::pair<int, int> NavigationPrompts::modelCellFromAnswer(const TableView& tabl
 
 bool NavigationPrompts::goToCell(const QString& answer)
 {
-    TableView* table = m_viewHost.activeCommandTable();
+    TableView* table = m_workspace.activeTable();
     if (!table)
         return false;
     const auto [row, col] = modelCellFromAnswer(*table, answer);
@@ -120,7 +124,7 @@ bool NavigationPrompts::goToCell(const QString& answer)
 
 bool NavigationPrompts::goToColumnByName(const QString& answer)
 {
-    TableView* table = m_viewHost.activeCommandTable();
+    TableView* table = m_workspace.activeTable();
     const TableDocument* document = table ? table->document() : nullptr;
     if (!document)
         return false;
@@ -153,12 +157,12 @@ bool NavigationPrompts::goToFile(const QString& answer)
 {
     // Opening opens only an existing file and activates a table that shows it already.
     if (!answer.isEmpty())
-        m_viewHost.openListedFile(answer);
+        m_shell.openFile(answer);
     return true;
 }
 
 bool NavigationPrompts::closeFolder(const QString& answer)
 {
     // A typed path that names no opened folder closes nothing.
-    return m_viewHost.closeOpenedFolder(answer);
+    return m_workspace.closeFolder(answer);
 }

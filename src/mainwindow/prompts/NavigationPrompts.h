@@ -7,15 +7,16 @@
 class PromptHighlights;
 class PromptHost;
 class TableView;
-class ViewCommandHost;
+class ViewShell;
+class Workspace;
 
 // The navigation prompts: go to a cell (the typed cell lights up), go to a column by its
 // header text (the highlighted option's column lights up), go to a file the side bar lists,
-// close one opened folder. The cell and column answers act on the window's active table.
+// close one opened folder. The cell and column answers act on the workspace's active table.
 class NavigationPrompts
 {
 public:
-    NavigationPrompts(PromptHost& host, ViewCommandHost& view_host, PromptHighlights& highlights);
+    NavigationPrompts(PromptHost& host, Workspace& workspace, ViewShell& shell, PromptHighlights& highlights);
 
     bool askGoToCell();
     bool askGoToColumnByName();
@@ -33,6 +34,7 @@ private:
     std::pair<int, int> modelCellFromAnswer(const TableView& table, const QString& answer) const;
 
     PromptHost& m_host;
-    ViewCommandHost& m_viewHost;
+    Workspace& m_workspace;
+    ViewShell& m_shell;
     PromptHighlights& m_highlights;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/prompts/NumberPrompts.h"
 
 #include "core/TableLimits.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptLimits.h"
 #include "settings/Settings.h"
@@ -159,9 +159,10 @@ const NumberPrompts::Row& NumberPrompts::row(Id id)
     return rows[int(id)];
 }
 
-NumberPrompts::NumberPrompts(PromptHost& host, ViewCommandHost& view_host)
+NumberPrompts::NumberPrompts(PromptHost& host, Settings& settings, ViewShell& shell)
     : m_host(host)
-    , m_viewHost(view_host)
+    , m_settings(settings)
+    , m_shell(shell)
 {
 }
 
@@ -172,12 +173,11 @@ bool NumberPrompts::isGlobal(Id id)
 
 void NumberPrompts::storeSetting(SettingId id, int n, bool as_text)
 {
-    Settings& settings = m_viewHost.editableSettings();
     if (as_text)
-        settings.setString(id, QString::number(n));
+        m_settings.setString(id, QString::number(n));
     else
-        settings.setInt(id, n);
-    m_viewHost.applySettings();
+        m_settings.setInt(id, n);
+    m_shell.applySettings();
 }
 
 bool NumberPrompts::ask(Id id, TableView* table)

@@ -7,7 +7,8 @@
 
 class PromptHost;
 class TableView;
-class ViewCommandHost;
+class Settings;
+class ViewShell;
 
 // The one-step number prompts: each is a row of texts, a parse rule, bounds, a refusal and an
 // effect. A setting row changes the window's settings and applies them; a table row changes
@@ -43,7 +44,7 @@ public:
     struct Row;
     static const Row& row(Id id);
 
-    NumberPrompts(PromptHost& host, ViewCommandHost& view_host);
+    NumberPrompts(PromptHost& host, Settings& settings, ViewShell& shell);
 
     // Opens the row's prompt; a table row answers for the given table, else the current one.
     bool ask(Id id, TableView* table = nullptr);
@@ -57,5 +58,6 @@ private:
     void storeSetting(SettingId id, int n, bool as_text);
 
     PromptHost& m_host;
-    ViewCommandHost& m_viewHost;
+    Settings& m_settings;
+    ViewShell& m_shell;
 };

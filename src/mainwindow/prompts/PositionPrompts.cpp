@@ -3,7 +3,7 @@
 #include "core/References.h"
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/RowColPrompts.h"
@@ -51,10 +51,10 @@ const PositionPrompts::Row& PositionPrompts::row(Id id)
     return rows[int(id)];
 }
 
-PositionPrompts::PositionPrompts(PromptHost& host, ViewCommandHost& window, PromptHighlights& highlights,
+PositionPrompts::PositionPrompts(PromptHost& host, const Workspace& workspace, PromptHighlights& highlights,
                                  RowColPrompts& moves)
     : m_host(host),
-      m_window(window),
+      m_workspace(workspace),
       m_highlights(highlights),
       m_moves(moves)
 {
@@ -62,7 +62,7 @@ PositionPrompts::PositionPrompts(PromptHost& host, ViewCommandHost& window, Prom
 
 bool PositionPrompts::ask(Id id)
 {
-    TableView* table = m_window.activeCommandTable();
+    TableView* table = m_workspace.activeTable();
     if (!table)
         return false;
     const Row& shown = row(id);
@@ -82,7 +82,7 @@ bool PositionPrompts::ask(Id id)
 
 bool PositionPrompts::answer(Id id, const QString& answer)
 {
-    return row(id).answer(m_moves, m_window.activeCommandTable(), answer);
+    return row(id).answer(m_moves, m_workspace.activeTable(), answer);
 }
 
 bool PositionPrompts::selectToCell(TableView* table, const QString& answer)

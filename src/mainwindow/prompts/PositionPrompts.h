@@ -7,7 +7,7 @@ class PromptHighlights;
 class PromptHost;
 class RowColPrompts;
 class TableView;
-class ViewCommandHost;
+class Workspace;
 
 // The cell position prompts: a place in the table, typed as the headers show it, previewed on
 // the table while the user types (the block at its destination, an insertion line, the block
@@ -23,9 +23,8 @@ public:
     struct Row;
     static const Row& row(Id id);
 
-    // The active table is the window's (ViewCommandHost::activeCommandTable): the prompt opens
-    // on it and its answer acts on it.
-    PositionPrompts(PromptHost& host, ViewCommandHost& window, PromptHighlights& highlights, RowColPrompts& moves);
+    // The active table is the workspace's: the prompt opens on it and its answer acts on it.
+    PositionPrompts(PromptHost& host, const Workspace& workspace, PromptHighlights& highlights, RowColPrompts& moves);
 
     // Opens the row's prompt on the active table; false without one.
     bool ask(Id id);
@@ -37,7 +36,7 @@ private:
     static bool selectToCell(TableView* table, const QString& answer);
 
     PromptHost& m_host;
-    ViewCommandHost& m_window;
+    const Workspace& m_workspace;
     PromptHighlights& m_highlights;
     RowColPrompts& m_moves;
 };

@@ -7,7 +7,8 @@
 #include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -71,15 +72,16 @@ PreviewTable previewTable(TableView* view, bool letters_setting)
 
 } // namespace
 
-PromptHighlights::PromptHighlights(CommandHost& host, ViewCommandHost& view_host)
+PromptHighlights::PromptHighlights(CommandHost& host, const Workspace& workspace, ViewShell& shell)
     : m_host(host),
-      m_viewHost(view_host)
+      m_workspace(workspace),
+      m_shell(shell)
 {
 }
 
 QString PromptHighlights::cellDataToString(Range range) const
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table || range.index_type < IndexRaw || range.index_type > IndexHeader)
         return QString();
@@ -100,7 +102,7 @@ QString PromptHighlights::cellDataToString(Range range) const
 QString PromptHighlights::getFilterResponseString(const FilterData& filter) const
 {
     Range location = filter.location;
-    const TableView* active = m_viewHost.activeCommandTable();
+    const TableView* active = m_workspace.activeTable();
     if (active && active->document() && location.index_type == IndexRaw)
         location = active->document()->rangeRawToHeader(location);
     return QStringLiteral("%1|%2").arg(cellDataToString(location), filter.pattern);
@@ -117,7 +119,7 @@ Range PromptHighlights::stringToCellData(QString range_str) const
     if (!range_str.startsWith(col_prefix))
         return Range(RangeKind::All);
     range_str.remove(col_prefix);
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     int col = 0;
     if (table.letters) {
@@ -131,7 +133,7 @@ Range PromptHighlights::stringToCellData(QString range_str) const
 
 QString PromptHighlights::getCellInputInstructions() const
 {
-    const TableView* active = m_viewHost.activeCommandTable();
+    const TableView* active = m_workspace.activeTable();
     const bool letters = active ? active->representColumnsAsLetters()
                                 : m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters);
     QString text = tr("Examples:");
@@ -153,7 +155,7 @@ int PromptHighlights::getColUserFromGoToColResponseStr(QString str) const
     const qsizetype label_end = str.indexOf(QStringLiteral(": "));
     if (label_end >= 0)
         str.truncate(label_end);
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (table.letters) {
         const int position = columnLettersToNumber(str);
@@ -169,7 +171,7 @@ int PromptHighlights::getColUserFromGoToColResponseStr(QString str) const
 
 bool PromptHighlights::highlightRangeFromUserResponse(const QString& response_str, Launcher* feedback_to)
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
@@ -179,7 +181,7 @@ bool PromptHighlights::highlightRangeFromUserResponse(const QString& response_st
     int col = UnsetReference;
     parseCellReference(&row, &col, response_str.trimmed(), table.letters, true);
     // The feedback goes to the prompt that asked, also while it is still being built.
-    Launcher* launcher = feedback_to ? feedback_to : m_viewHost.shownPrompt();
+    Launcher* launcher = feedback_to ? feedback_to : m_shell.launcher();
     if (launcher)
         launcher->setFeedbackText(cellReferenceText(row, col, table.letters));
 
@@ -204,7 +206,7 @@ bool PromptHighlights::highlightRangeFromUserResponse(const QString& response_st
 
 bool PromptHighlights::highlightFromMainCellToUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
@@ -230,7 +232,7 @@ bool PromptHighlights::highlightFromMainCellToUserResponse(const QString& respon
 
 bool PromptHighlights::highlightColFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
@@ -249,7 +251,7 @@ bool PromptHighlights::highlightColFromUserResponse(const QString& response_str)
 
 bool PromptHighlights::highlightColLineFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
@@ -259,7 +261,7 @@ bool PromptHighlights::highlightColLineFromUserResponse(const QString& response_
         table.view->clearColLines();
         return true;
     }
-    if (Launcher* launcher = m_viewHost.shownPrompt())
+    if (Launcher* launcher = m_shell.launcher())
         launcher->setFeedbackText(columnReferenceText(col, table.letters));
     const int model_col = table.letters ? col : table.modelColOfHeader(col);
     const int header_col = table.letters ? table.headerColOfModel(col) : col;
@@ -273,7 +275,7 @@ bool PromptHighlights::highlightColLineFromUserResponse(const QString& response_
 
 bool PromptHighlights::highlightRowLineFromUserResponse(const QString& response_str)
 {
-    const PreviewTable table = previewTable(m_viewHost.activeCommandTable(),
+    const PreviewTable table = previewTable(m_workspace.activeTable(),
                                             m_host.hostSettings().getBool(SettingId::RepresentColumnsAsLetters));
     if (!table)
         return true;
@@ -282,7 +284,7 @@ bool PromptHighlights::highlightRowLineFromUserResponse(const QString& response_
         table.view->clearRowLines();
         return true;
     }
-    if (Launcher* launcher = m_viewHost.shownPrompt())
+    if (Launcher* launcher = m_shell.launcher())
         launcher->setFeedbackText(rowReferenceText(row));
     table.view->scrollToRow(table.modelRowOfHeader(row), true, false);
     table.view->setRowLines({row});
@@ -291,7 +293,7 @@ bool PromptHighlights::highlightRowLineFromUserResponse(const QString& response_
 
 void PromptHighlights::highlightRangeFromFilterString(const QString& response_str)
 {
-    TableView* active = m_viewHost.activeCommandTable();
+    TableView* active = m_workspace.activeTable();
     const TableDocument* document = active ? active->document() : nullptr;
     if (!document)
         return;

@@ -9,9 +9,10 @@
 class CommandHost;
 class Launcher;
 struct Command;
-class ViewCommandHost;
+class ViewShell;
+class Workspace;
 
-// The texts and live previews that many prompts share, on the window's active table. Typed
+// The texts and live previews that many prompts share, on the workspace's active table. Typed
 // numbers are header numbers; while columns are shown as letters, typed letters name the
 // visible (model) column. A preview without an active table does nothing and reports success.
 class PromptHighlights
@@ -19,7 +20,7 @@ class PromptHighlights
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    PromptHighlights(CommandHost& host, ViewCommandHost& view_host);
+    PromptHighlights(CommandHost& host, const Workspace& workspace, ViewShell& shell);
 
     // "Row n" or "Column n" (a letter while columns are letters) of a row or column range.
     QString cellDataToString(Range range) const;
@@ -45,5 +46,6 @@ public:
 
 private:
     CommandHost& m_host;
-    ViewCommandHost& m_viewHost;
+    const Workspace& m_workspace;
+    ViewShell& m_shell;
 };

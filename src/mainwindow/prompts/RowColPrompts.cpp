@@ -4,8 +4,9 @@
 #include "core/References.h"
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/DataCommandHost.h"
+#include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/TableView.h"
 
 #include <iterator>
@@ -40,9 +41,10 @@ const CountRow& countRow(RowColPrompts::Count count)
 
 } // namespace rowcolprompts
 
-RowColPrompts::RowColPrompts(PromptHost& host, DataCommandHost& window)
+RowColPrompts::RowColPrompts(PromptHost& host, PromptHighlights& highlights, const Workspace& workspace)
     : m_host(host)
-    , m_window(window)
+    , m_highlights(highlights)
+    , m_workspace(workspace)
 {
 }
 
@@ -123,7 +125,7 @@ bool RowColPrompts::onCountAnswer(Count count, TableView* table, const QString& 
 
 bool RowColPrompts::onActiveTableCountAnswer(Count count, const QString& answer)
 {
-    return onCountAnswer(count, m_window.activeCommandTable(), answer);
+    return onCountAnswer(count, m_workspace.activeTable(), answer);
 }
 
 // ---- Duplicate to ----
@@ -132,14 +134,14 @@ bool RowColPrompts::askDuplicateCellContentsTo()
 {
     PromptChain::Step step;
     step.prompt = tr("Duplicate Cell Contents To:");
-    step.description = m_window.cellInputInstructions();
+    step.description = m_highlights.getCellInputInstructions();
     step.feedback = true;
     if (TableView* table = m_host.currentPromptTable())
         table->saveScrollPosition();
     return PromptChain::ask(
         m_host, nullptr, step,
         [this](TableView& table, const QString& answer) { onDuplicateCellContentsToAnswer(&table, answer); },
-        [this](const QString& text) { m_window.highlightCellAnswer(text); });
+        [this](const QString& text) { m_highlights.highlightRangeFromUserResponse(text); });
 }
 
 bool RowColPrompts::onDuplicateCellContentsToAnswer(TableView* table, const QString& answer)
@@ -150,7 +152,7 @@ bool RowColPrompts::onDuplicateCellContentsToAnswer(TableView* table, const QStr
 
 bool RowColPrompts::onActiveTableDuplicateCellContentsToAnswer(const QString& answer)
 {
-    return onDuplicateCellContentsToAnswer(m_window.activeCommandTable(), answer);
+    return onDuplicateCellContentsToAnswer(m_workspace.activeTable(), answer);
 }
 
 // ---- Move to ----

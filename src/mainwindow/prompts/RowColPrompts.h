@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QString>
 
-class DataCommandHost;
+class PromptHighlights;
 class PromptHost;
 class TableDocument;
 class TableView;
+class Workspace;
 
 // The prompts of the row, column and cell commands that take a count or a place: insert and
 // duplicate lines a typed number of times, duplicate the selected cells to a typed cell, and
@@ -18,7 +19,7 @@ class RowColPrompts
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    RowColPrompts(PromptHost& host, DataCommandHost& window);
+    RowColPrompts(PromptHost& host, PromptHighlights& highlights, const Workspace& workspace);
 
     enum class Count { InsertRows, InsertColumns, DuplicateRows, DuplicateColumns };
     // The count prompt on the pane's current table.
@@ -52,5 +53,6 @@ private:
     bool placeSelection(TableView& table, const QString& answer, void (TableView::*place)(int, int));
 
     PromptHost& m_host;
-    DataCommandHost& m_window;
+    PromptHighlights& m_highlights;
+    const Workspace& m_workspace;
 };

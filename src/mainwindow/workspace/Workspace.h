@@ -141,6 +141,15 @@ signals:
     void contextChangedSignal(Context context);
     void recentFilesChangedSignal();
 
+public:
+    // ---- What the View, Window and Data commands ask (WorkspaceViews.cpp) ----
+    // In-cell editing starts: the Editing flag of the word, and the flag of a selection of more
+    // than one cell as it stands.
+    void enterEditing(bool more_than_one_cell);
+    // Closes the side bar's opened folder of the path (the last opened one for an empty path);
+    // false when no folder was closed.
+    bool closeFolder(const QString& folderpath);
+
 private:
     void setupWidgets(QWidget* parent);
     // Read-only from the setting, the write probe and the size question; false: skip the file.

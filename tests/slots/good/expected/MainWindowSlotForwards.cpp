@@ -4,9 +4,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/handlers/ToolCommands.h"
-#include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 #include "mainwindow/prompts/PromptHighlights.h"
+#include "mainwindow/prompts/SharedPrompts.h"
 
 bool MainWindow::chart(QString title, ToolCommands::Analysis fallback)
 {
@@ -20,7 +20,7 @@ bool MainWindow::closeFiles(std::vector<TableView*> tables)
 
 QString MainWindow::cellDataToString(Range range)
 {
-    return m_viewCommands->promptHighlights().cellDataToString(std::move(range));
+    return m_sharedPrompts->highlights().cellDataToString(std::move(range));
 }
 
 QString MainWindow::makeCommandLauncherName(Command command)

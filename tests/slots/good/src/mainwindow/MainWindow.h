@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+class SharedPrompts;
 class ToolCommands;
-class ViewCommands;
 
 class MainWindow
 {
@@ -12,6 +12,6 @@ public:
     using PrintWindowMaker = std::function<QWidget*(TableView* table)>;
 
 private:
+    std::unique_ptr<SharedPrompts> m_sharedPrompts;
     std::unique_ptr<ToolCommands> m_toolCommands;
-    std::unique_ptr<ViewCommands> m_viewCommands;
 };

@@ -1,7 +1,0 @@
-#pragma once
-
-class ViewCommands
-{
-public:
-    PromptHighlights& promptHighlights() { return m_highlights; }
-};

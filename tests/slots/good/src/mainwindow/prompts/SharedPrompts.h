@@ -1,0 +1,9 @@
+#pragma once
+
+class PromptHighlights;
+
+class SharedPrompts
+{
+public:
+    PromptHighlights& highlights();
+};
