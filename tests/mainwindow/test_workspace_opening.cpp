@@ -14,6 +14,7 @@
 #include "window_helpers.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -248,6 +249,44 @@ private slots:
         QCOMPARE(f.tableCount(), 1);
         QCOMPARE(ws.activeTable(), ws.getTableView(other));
         QCOMPARE(ws.documents()->documents().size(), std::size_t(1));
+    }
+
+    // A table made untitled (a merge result read back from its spill file) keeps its cells and
+    // lets its file go: the watcher, the side bar and the lookup by path forget it; the word
+    // and the window's title follow only when it is the active table.
+    void aTableMadeUntitledLetsItsFileGo_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active") << true;
+        QTest::newRow("in the background") << false;
+    }
+    void aTableMadeUntitledLetsItsFileGo()
+    {
+        QFETCH(bool, active);
+        WorkspaceFixture f;
+        Workspace& ws = *f.workspace;
+        const QString path = f.write("a.csv", "x,y\n1,2\n");
+        const QString other = f.write("b.csv", "p\n");
+        QVERIFY(ws.openFiles({path, other}, nullptr));
+        TableView* table = ws.getTableView(path);
+        QVERIFY(table);
+        ws.setActiveTable(active ? table : ws.getTableView(other));
+        QVERIFY(ws.fileWatcher()->files().contains(path));
+        QVERIFY(ws.sideBarFilePaths().contains(path));
+        QSignalSpy followed(&ws, &Workspace::activeFileChangedSignal);
+
+        ws.makeTableUntitled(table);
+
+        QVERIFY(table->document()->filePath().isEmpty());
+        QCOMPARE(cellText(table, 1, 1), QString("2"));
+        QVERIFY(!ws.getTableView(path));
+        QVERIFY(!ws.fileWatcher()->files().contains(path));
+        QVERIFY(!ws.sideBarFilePaths().contains(path));
+        QVERIFY(ws.sideBarFilePaths().contains(other));
+        QCOMPARE(f.tableCount(), 2);
+        QCOMPARE(followed.count(), active ? 1 : 0);
+        // The other table still shows its file.
+        QCOMPARE(bool(ws.context() & FileOnDisk), !active);
     }
 
 private:

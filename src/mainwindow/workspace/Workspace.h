@@ -116,6 +116,13 @@ public:
     // Announces the list as it is now (recentFilesChangedSignal).
     void cleanRecentFilepaths();
 
+    // ---- What the tool windows ask of the tables and files (WorkspaceTools.cpp) ----
+    // The files listed in the side bar, open or not.
+    QStringList sideBarFilePaths() const;
+    // The table keeps its cells but shows no file any more: the watcher, the tab strip and the
+    // side bar follow, and for the active table the word and activeFileChangedSignal.
+    void makeTableUntitled(TableView* table);
+
 public slots:
     void onLoadFinished(TableView* view);
     void onTableViewDestroyed();
@@ -140,6 +147,8 @@ signals:
     void activeTableChangedSignal(TableView* view);
     void contextChangedSignal(Context context);
     void recentFilesChangedSignal();
+    // The active table shows no file any more: the window's title and status bar follow.
+    void activeFileChangedSignal();
 
 public:
     // ---- What the View, Window and Data commands ask (WorkspaceViews.cpp) ----
