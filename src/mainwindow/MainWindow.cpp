@@ -10,7 +10,6 @@
 
 #include "core/ConfigPaths.h"
 #include "mainwindow/MainWindowFileHost.h"
-#include "mainwindow/MainWindowToolHost.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
@@ -44,8 +43,6 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_config(std::move(config))
 {
     m_fileHost = std::make_unique<MainWindowFileHost>(*this);
-    m_toolHost = std::make_unique<MainWindowToolHost>(*this);
-    m_toolCommands = std::make_unique<ToolCommands>(*this, *m_toolHost);
     m_fileCommands = std::make_unique<FileCommands>(*this, *m_fileHost);
     qRegisterMetaType<TableView*>("TableView*");
     m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_fileHost);
@@ -69,6 +66,8 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
                                                         m_extensionOptions, m_toolHooks, *this, *this);
     m_dataCommands = std::make_unique<DataCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
     m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_workspace->fileWatcher());
+    m_toolCommands = std::make_unique<ToolCommands>(*this, *this, *m_workspace, *m_outsideChanges, m_config,
+                                                    m_extensionOptions, m_analysisOptions);
     followWorkspace();
     m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
@@ -280,17 +279,17 @@ bool MainWindow::deselectAllButTheMainCell()
 
 void MainWindow::onUseThousandsSeparatedToggled(bool use)
 {
-    m_useThousandsSeparator = use;
+    m_analysisOptions.useThousandsSeparator = use;
 }
 
 void MainWindow::onHideColsWithNoDataToggled(bool hide)
 {
-    m_hideColsWithNoData = hide;
+    m_analysisOptions.hideColsWithNoData = hide;
 }
 
 void MainWindow::onExcludeEmptyCellsToggled(bool hide)
 {
-    m_excludeEmptyCells = hide;
+    m_analysisOptions.excludeEmptyCells = hide;
 }
 
 void MainWindow::onTabIndexChanged(TableView* table_view)

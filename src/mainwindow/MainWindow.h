@@ -15,6 +15,7 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/hosts/WindowShell.h"
 #include "mainwindow/prompts/PromptChain.h"
@@ -50,7 +51,6 @@ class FindReplaceWidget;
 class FindResultsWidget;
 class ImportWindow;
 class MainWindowFileHost;
-class MainWindowToolHost;
 class MergeFilesWindow;
 class OutsideChanges;
 class PaneView;
@@ -79,14 +79,14 @@ struct CliExpansionValues;
 // tables, which its Workspace (workspace/Workspace.h) owns with the action-state word; the window
 // applies the word to its actions and answers the opening road's questions. The commands and
 // prompts are the handlers' (handlers/, prompts/); the window's slots forward to them, and the
-// handlers reach the window through the host adapters (MainWindowFileHost.h,
-// MainWindowToolHost.h), its friends, and the shell's interfaces (hosts/), which it implements.
+// handlers reach the window through the host adapter MainWindowFileHost.h, its friend, and the
+// shell's interfaces (hosts/), which it implements.
 // What a window holds when it is built: the untitled table, or nothing yet because files
 // follow at once (openFiles), which leave the untitled table only where none of them opened.
 enum class WindowStart { UntitledTable, FilesFollow };
 
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public OpeningQuestions,
-                   public ViewShell, public WindowShell
+                   public ViewShell, public WindowShell, public ToolShell
 {
     Q_OBJECT
     Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
@@ -94,7 +94,6 @@ class MainWindow : public QMainWindow, public PromptHost, public CommandHost, pu
         QColor inactiveTextColor READ inactiveTextColor WRITE setInactiveTextColor NOTIFY inactiveTextColorChanged)
     Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY titleBarColorChanged)
     friend class MainWindowFileHost;
-    friend class MainWindowToolHost;
 
 public:
     MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options, MainWindowConfig config,
@@ -102,7 +101,7 @@ public:
     ~MainWindow() override;
 
     // ---- Lifetime (MainWindow.cpp) ----
-    void updateConfig();
+    void updateConfig() override;
     void adjustFilePropertiesGeometry();
     const Settings& windowSettings() const { return m_settings; }
     const Commands& windowCommands() const { return m_commands; }
@@ -218,7 +217,7 @@ public:
     {
         m_panels->showUtilitiesPanelPage(show, page, animate);
     }
-    void showBottomPanel(bool show, bool animate) { m_panels->showBottomPanel(show, animate); }
+    void showBottomPanel(bool show, bool animate) override { m_panels->showBottomPanel(show, animate); }
     UtilitiesPanelWidget* utilitiesPanel() const { return m_utilitiesPanel; }
     QWidget* bottomPanel() const { return m_bottomPanel; }
     QSplitter* horizontalSplitter() const { return m_panels->horizontalSplitter(); }
@@ -247,15 +246,16 @@ public:
     FindResultsWidget* findResultsWidget() const { return m_findResults; }
     BottomPanelWidget* bottomPanelWidget() const;
     // Makes the page if it is not made yet.
-    CliCommandsWidget* cliCommandsWidget() const;
+    CliCommandsWidget* cliCommandsWidget() const override;
     // The page, made if the panel has not shown it yet.
     FilterManagerWidget* filterManagerWidget() const;
     FilePropertiesWidget* filePropertiesWidget() const;
     // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
-    TerminalWidget* openTerminalTab();
+    TerminalWidget* openTerminalTab() override;
     QString tableFolderPath(TableView* table) const;
     CliExpansionValues cliExpansionValues(TableView* table) const;
-    bool showCliCommandChooser(const QString& prompt, const QString& empty_text, std::function<void(int)> on_answer);
+    bool showCliCommandChooser(const QString& prompt, const QString& empty_text,
+                               std::function<void(int)> on_answer) override;
     void rebuildCliCommandShortcuts();
     void clearCliCommandShortcuts();
 
@@ -296,7 +296,7 @@ public:
     using PrintWindowMaker = std::function<QWidget*(TableView* table, bool export_mode)>;
     void showTutorial(bool show) override;
     void showChangelogWindow() override;
-    void showToast(QString text) override;
+    void showToast(const QString& text) override;
     QWidget* fileAnalysisContainer() const;
     QWidget* tutorialWindow() const { return m_tutorialWindow; }
 
@@ -391,7 +391,7 @@ public slots:
     void onFindReplaceClosed();
     void onNoMatch(QString find_str);
     void onFindAllResultSelected(Range cell);
-    void removeCliCommandAt(int command_index);
+    void removeCliCommandAt(int command_index) override;
     // A table's view settings or filters changed: the pages read them again.
     void onFilePropertiesChanged();
     void onFiltersChanged();
@@ -443,12 +443,6 @@ private:
     void connectFileMenuRequests(Bar* bar);
     void setupStatusBar();
 
-    // ---- Opening (MainWindowOpening.cpp) ----
-    // The import questions of "Detect Imported File Type Upon Opening File": one for all JSON and
-    // XML files of the list, or one per file; the files sent to the import window leave the list.
-    QStringList handleImportableFiles(QStringList filepath_list);
-    QStringList askImportEach(QStringList filepath_list);
-
     // ---- What the window follows of the workspace (MainWindowWorkspace.cpp) ----
     // Connects the workspace's signals to the window's steps below.
     void followWorkspace();
@@ -478,7 +472,7 @@ private:
     void setupPanelPages();
     void setupFindBar();
     FindReplaceQuery findBarQuery(bool from_line_edits) const;
-    bool runCliCommandAt(int command_index);
+    bool runCliCommandAt(int command_index) override;
     void connectUtilitiesPanel();
     void connectFileProperties();
 
@@ -498,7 +492,6 @@ private:
 
     // The window's side of the handlers; made before them, destroyed after them.
     std::unique_ptr<MainWindowFileHost> m_fileHost;
-    std::unique_ptr<MainWindowToolHost> m_toolHost;
 
     // Registries: shared copies of the application's.
     Settings m_settings;
@@ -533,10 +526,7 @@ private:
 
     // Window values kept with the configuration.
     QStringList m_preferenceFilePaths;
-    bool m_useThousandsSeparator = true;
-    bool m_hideColsWithNoData = false;
-    bool m_excludeEmptyCells = false;
-    int m_fileAnalysisTabIndex = 5;
+    AnalysisOptions m_analysisOptions;
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);

@@ -40,9 +40,9 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
     config.hasSidebarFolderpathList = true;
     config.hasRecentFilepathList = true;
 
-    config.useThousandsSeparator = m_useThousandsSeparator;
-    config.hideColsWithNoData = m_hideColsWithNoData;
-    config.excludeEmptyCells = m_excludeEmptyCells;
+    config.useThousandsSeparator = m_analysisOptions.useThousandsSeparator;
+    config.hideColsWithNoData = m_analysisOptions.hideColsWithNoData;
+    config.excludeEmptyCells = m_analysisOptions.excludeEmptyCells;
     config.importOptions = m_config.importOptions;
     config.saveLocalInOriginatingDir = m_config.saveLocalInOriginatingDir;
     config.openFilesAfterImport = m_config.openFilesAfterImport;
@@ -76,9 +76,9 @@ void MainWindow::setConfig(MainWindowConfig config)
     m_settings.setBool(SettingId::ShowEditorPane, config.showEditorPane);
     currentPane()->showEditorPane(config.showEditorPane, false);
 
-    m_useThousandsSeparator = config.useThousandsSeparator;
-    m_hideColsWithNoData = config.hideColsWithNoData;
-    m_excludeEmptyCells = config.excludeEmptyCells;
+    m_analysisOptions.useThousandsSeparator = config.useThousandsSeparator;
+    m_analysisOptions.hideColsWithNoData = config.hideColsWithNoData;
+    m_analysisOptions.excludeEmptyCells = config.excludeEmptyCells;
     m_config.importOptions = config.importOptions;
     m_config.saveLocalInOriginatingDir = config.saveLocalInOriginatingDir;
     m_config.openFilesAfterImport = config.openFilesAfterImport;

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/ExternalPrograms.h"
+#include "mainwindow/handlers/ToolCommands.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QuestionBox.h"
 
@@ -51,18 +52,15 @@ bool MainWindow::openFiles(QStringList filepath_list)
     return openFiles(std::move(filepath_list), nullptr);
 }
 
+// The Tools commands offer the importable files to the import window first.
 bool MainWindow::openFiles(QStringList filepath_list, EarlyLoads* early)
 {
-    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
-        filepath_list = handleImportableFiles(filepath_list);
-    return m_workspace->openFiles(filepath_list, early);
+    return m_toolCommands->openFiles(std::move(filepath_list), early);
 }
 
 bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
 {
-    if (m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
-        filepath_list = askImportEach(filepath_list);
-    return m_workspace->openFiles(filepath_list, params);
+    return m_toolCommands->openFiles(std::move(filepath_list), params);
 }
 
 void MainWindow::showUnopenedFiles(const QString& text)

@@ -33,14 +33,6 @@ QWidget* MainWindow::fileAnalysisContainer() const
 
 // ---- The print, import, merge and compare windows ----
 
-QStringList MainWindow::handleImportableFiles(QStringList filepath_list)
-{
-    return m_toolCommands->handleImportableFiles(std::move(filepath_list));
-}
-QStringList MainWindow::askImportEach(QStringList filepath_list)
-{
-    return m_toolCommands->askImportEach(std::move(filepath_list));
-}
 CompareColumnsGlue* MainWindow::compareColumnsGlue() const
 {
     return m_toolCommands ? m_toolCommands->compareColumnsGlue() : nullptr;

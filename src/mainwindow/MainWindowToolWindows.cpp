@@ -94,7 +94,7 @@ void MainWindow::showChangelogWindow()
 
 // ---- Toasts ----
 
-void MainWindow::showToast(QString text)
+void MainWindow::showToast(const QString& text)
 {
     if (!currentPane())
         return;

@@ -65,6 +65,10 @@ void MainWindow::followWorkspace()
     connect(m_workspace, &Workspace::activeTableChangedSignal, this, &MainWindow::onActiveTableChanged);
     connect(m_workspace, &Workspace::contextChangedSignal, this, &MainWindow::applyContext);
     connect(m_workspace, &Workspace::recentFilesChangedSignal, this, &MainWindow::onRecentFilesChanged);
+    connect(m_workspace, &Workspace::activeFileChangedSignal, this, [this] {
+        updateWindowTitle();
+        updateStatusBar();
+    });
 }
 
 void MainWindow::onTableViewMade(TableView* view)
@@ -130,7 +134,7 @@ void MainWindow::onActiveTableLeaving(TableView* shown)
 {
     // The next table's analysis page opens on the tab that the shown page has in front.
     if (fileAnalysisContainer() && shown && shown->fileAnalysisWindow())
-        m_fileAnalysisTabIndex = shown->fileAnalysisWindow()->currentTab();
+        m_analysisOptions.tabIndex = shown->fileAnalysisWindow()->currentTab();
 }
 
 void MainWindow::onActiveTableChanged(TableView* view)

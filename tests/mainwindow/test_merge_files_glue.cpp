@@ -266,6 +266,9 @@ private slots:
         for (const QString& path : fx.window->fileWatcher()->files())
             QVERIFY2(!QFileInfo(path).fileName().startsWith(QLatin1String("Quillgrid_Merge_")), qPrintable(path));
         QVERIFY(!fx.window->outsideChangeWatcher()->watchedFiles().join(' ').contains(QLatin1String("Quillgrid_Merge_")));
+        // The window's title named the spill file while it loaded; it follows the table.
+        QVERIFY2(!fx.window->windowTitleText().contains(QLatin1String("Quillgrid_Merge_")),
+                 qPrintable(fx.window->windowTitleText()));
     }
 
     // A cancelled merge opens nothing, leaves the open tables and the sources as they were

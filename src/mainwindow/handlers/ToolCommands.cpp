@@ -3,14 +3,16 @@
 #include "analysis/FileAnalysisWindow.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/prompts/CliCommandPrompts.h"
 #include "mainwindow/prompts/ColumnLookupPrompts.h"
 #include "mainwindow/prompts/ExportPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "panels/CliCommandsWidget.h"
 #include "settings/Settings.h"
 #include "view/AnalysisPage.h"
+#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/ToolWindowKeys.h"
@@ -24,9 +26,16 @@
 // The Tools commands: the file analysis window that stacks the tables' analysis pages, the
 // terminal, the user's command-line commands, the column lookup and the bottom panel.
 
-ToolCommands::ToolCommands(CommandHost& host, ToolHost& tools)
-    : m_host(host)
-    , m_tools(tools)
+ToolCommands::ToolCommands(CommandHost& host, ToolShell& shell, Workspace& workspace, OutsideChanges& outside_changes,
+                           MainWindowConfig& config, const ExtensionDataVec& extensions,
+                           const AnalysisOptions& analysis)
+    : m_host(host),
+      m_shell(shell),
+      m_workspace(workspace),
+      m_outsideChanges(outside_changes),
+      m_config(config),
+      m_extensions(extensions),
+      m_analysis(analysis)
 {
 }
 
@@ -70,11 +79,10 @@ void ToolCommands::showFileAnalysisWindow()
     m_fileAnalysisWindow->activateWindow();
     m_fileAnalysisWindow->raise();
     if (TableView* table = currentTable(); table && table->fileAnalysisWindow()) {
-        const ToolHost::AnalysisOptions options = m_tools.analysisOptions();
         AnalysisPage* page = table->fileAnalysisWindow();
-        page->setUseThousandsSeparators(options.useThousandsSeparator, false, false);
-        page->setHideColsWithNoData(options.hideColsWithNoData, false, false);
-        page->setExcludeEmptyCells(options.excludeEmptyCells, false, false);
+        page->setUseThousandsSeparators(m_analysis.useThousandsSeparator, false, false);
+        page->setHideColsWithNoData(m_analysis.hideColsWithNoData, false, false);
+        page->setExcludeEmptyCells(m_analysis.excludeEmptyCells, false, false);
     }
     setCaptionColor(m_fileAnalysisWindow);
 }
@@ -94,7 +102,7 @@ void ToolCommands::showCurrentFileAnalysis()
     if (m_fileAnalysisWindow->indexOf(page) < 0)
         m_fileAnalysisWindow->addWidget(page);
     m_fileAnalysisWindow->setCurrentWidget(page);
-    page->setCurrentTab(m_tools.analysisOptions().tabIndex);
+    page->setCurrentTab(m_analysis.tabIndex);
     m_fileAnalysisName = table->document() ? table->document()->fileName() : QString();
     titleFileAnalysisWindow();
     setCaptionColor(m_fileAnalysisWindow);
@@ -112,7 +120,7 @@ void ToolCommands::discardAnalysisPages(const QObject* closed)
 {
     // The pages in the closed stack go with it; pages made since but never shown go now, so
     // that every table makes a new page at the next opening.
-    for (TableView* table : m_tools.toolTables()) {
+    for (TableView* table : m_workspace.getAllTableViews()) {
         AnalysisPage* page = table->fileAnalysisWindow();
         if (page && page->parent() != closed)
             delete page;
@@ -192,21 +200,21 @@ void ToolCommands::chartSelectedColumns(TableView&)
 
 bool ToolCommands::terminal()
 {
-    return m_tools.openToolTerminal() != nullptr;
+    return m_shell.openTerminalTab() != nullptr;
 }
 
 bool ToolCommands::addCliCommand(TableView& target)
 {
-    return CliCommandPrompts::add(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+    return CliCommandPrompts::add(m_host.promptHost(), &target, m_shell.cliCommandsWidget());
 }
 
 bool ToolCommands::cliCommandsListed(const QString& none_text)
 {
-    const CliCommandsWidget* page = m_tools.cliCommandsPage();
+    const CliCommandsWidget* page = m_shell.cliCommandsWidget();
     if (!page)
         return false;
     if (page->getCliCommands().empty()) {
-        m_tools.showToolToast(none_text);
+        m_shell.showToast(none_text);
         return false;
     }
     return true;
@@ -215,49 +223,49 @@ bool ToolCommands::cliCommandsListed(const QString& none_text)
 bool ToolCommands::editCliCommand(TableView& target)
 {
     return cliCommandsListed(tr("There are no commands to edit.")) &&
-           CliCommandPrompts::edit(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+           CliCommandPrompts::edit(m_host.promptHost(), &target, m_shell.cliCommandsWidget());
 }
 
 bool ToolCommands::duplicateCliCommand(TableView& target)
 {
     return cliCommandsListed(tr("There are no commands to duplicate.")) &&
-           CliCommandPrompts::duplicate(m_host.promptHost(), &target, m_tools.cliCommandsPage());
+           CliCommandPrompts::duplicate(m_host.promptHost(), &target, m_shell.cliCommandsWidget());
 }
 
 bool ToolCommands::editCliCommandField(int command_index, int column)
 {
-    return CliCommandPrompts::editField(m_host.promptHost(), m_tools.cliCommandsPage(), command_index, column);
+    return CliCommandPrompts::editField(m_host.promptHost(), m_shell.cliCommandsWidget(), command_index, column);
 }
 
 bool ToolCommands::duplicateCliCommandAt(int command_index)
 {
-    return CliCommandPrompts::duplicate(m_host.promptHost(), nullptr, m_tools.cliCommandsPage(), command_index);
+    return CliCommandPrompts::duplicate(m_host.promptHost(), nullptr, m_shell.cliCommandsWidget(), command_index);
 }
 
 bool ToolCommands::runCliCommand(TableView&)
 {
-    if (!m_tools.cliCommandsPage())
+    if (!m_shell.cliCommandsWidget())
         return false;
-    m_tools.forgetPromptOptions();
-    return m_tools.chooseCliCommand(tr("Select CLI Command to Run:"), tr("There are no commands to run."),
-                                    [this](int index) {
-                                        m_host.promptHost().closeLauncher();
-                                        runCliCommandAt(index);
-                                    });
+    forgetPromptOptions();
+    return m_shell.showCliCommandChooser(tr("Select CLI Command to Run:"), tr("There are no commands to run."),
+                                         [this](int index) {
+                                             m_host.promptHost().closeLauncher();
+                                             runCliCommandAt(index);
+                                         });
 }
 
 bool ToolCommands::runCliCommandAt(int command_index)
 {
-    return m_tools.runListedCliCommand(command_index);
+    return m_shell.runCliCommandAt(command_index);
 }
 
 bool ToolCommands::removeCliCommand(TableView&)
 {
-    if (!m_tools.cliCommandsPage())
+    if (!m_shell.cliCommandsWidget())
         return false;
-    m_tools.forgetPromptOptions();
-    return m_tools.chooseCliCommand(tr("Select CLI Command to Remove:"), tr("There are no commands to remove."),
-                                    [this](int index) { m_tools.removeListedCliCommand(index); });
+    forgetPromptOptions();
+    return m_shell.showCliCommandChooser(tr("Select CLI Command to Remove:"), tr("There are no commands to remove."),
+                                         [this](int index) { m_shell.removeCliCommandAt(index); });
 }
 
 // ---- Column lookup and the bottom panel ----
@@ -270,13 +278,26 @@ bool ToolCommands::columnLookup(TableView&)
 bool ToolCommands::askColumnLookup()
 {
     ColumnLookupPrompts::Files files;
-    files.listed = [this] { return m_tools.sideBarFilePaths(); };
-    files.show = [this](const QString& filepath) { return m_tools.showFileTable(filepath); };
-    files.activate = [this](TableView* table) { m_tools.activateToolTable(table); };
+    files.listed = [this] { return m_workspace.sideBarFilePaths(); };
+    files.show = [this](const QString& filepath) { return showFileTable(filepath); };
+    files.activate = [this](TableView* table) { m_workspace.setActiveTable(table); };
     return ColumnLookupPrompts::start(m_host.promptHost(), std::move(files));
+}
+
+TableView* ToolCommands::showFileTable(const QString& filepath)
+{
+    if (!filepath.isEmpty())
+        openFiles(QStringList{filepath});
+    return m_workspace.getTableView(filepath);
+}
+
+void ToolCommands::forgetPromptOptions()
+{
+    m_workspace.pane()->clearPrevOptionList();
 }
 
 void ToolCommands::toggleShowBottomPanel()
 {
-    m_tools.toggleBottomPanel();
+    // The panel's show operation records "Show Bottom Panel".
+    m_shell.showBottomPanel(!m_host.hostSettings().getBool(SettingId::ShowBottomPanel), true);
 }

@@ -15,26 +15,35 @@
 
 class CommandHost;
 class CompareColumnsGlue;
+class EarlyLoads;
 class ExportPrompts;
 class ImportWindow;
 class MergeFilesWindow;
+class OutsideChanges;
 class PrintDialog;
 class QStackedWidget;
 class QWidget;
 class TableView;
-class ToolHost;
+class ToolShell;
+class Workspace;
+struct AnalysisOptions;
+struct MainWindowConfig;
 
 // The Tools commands, the user's command-line commands and the File commands that open tool
 // windows (print, split, merge, compare, import, export), with the state of those windows.
-// They hand the windows a table and the window's settings; the window itself they reach
-// through CommandHost and ToolHost. The analysis launchers need a target table and then work on
-// the current one: the path of the command only decides whether they run.
+// They hand the windows a table and the window's settings; the open tables and files they take
+// from the Workspace, the window's shell they reach through CommandHost and ToolShell
+// (hosts/ToolShell.h). The analysis launchers need a target table and then work on the current
+// one: the path of the command only decides whether they run.
 class ToolCommands
 {
     Q_DECLARE_TR_FUNCTIONS(ToolCommands)
 
 public:
-    ToolCommands(CommandHost& host, ToolHost& tools);
+    // The window's registries and the outside-change handling, which defers a change of a
+    // printed table's file, are held by reference: they outlive the handler.
+    ToolCommands(CommandHost& host, ToolShell& shell, Workspace& workspace, OutsideChanges& outside_changes,
+                 MainWindowConfig& config, const ExtensionDataVec& extensions, const AnalysisOptions& analysis);
     ~ToolCommands();
     ToolCommands(const ToolCommands&) = delete;
     ToolCommands& operator=(const ToolCommands&) = delete;
@@ -130,6 +139,11 @@ public:
     ImportWindow* importWindow() const;
     void onFilesImported(const QStringList& filepaths, const ExtensionData& params);
     void onImportWindowClosing();
+    // The window's opening road: with "Detect Imported File Type Upon Opening File" the JSON and
+    // XML files of the list are offered to the import window first, and the workspace opens the
+    // rest (in the given parameters, or each in its extension's, showing the loads begun early).
+    bool openFiles(QStringList filepath_list, EarlyLoads* early = nullptr);
+    bool openFiles(QStringList filepath_list, const ExtensionData& params);
     // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
     // one question for all JSON and XML files of the list, or one per file; the files sent to
     // the import window leave the list.
@@ -161,9 +175,19 @@ private:
     ExportPrompts& exportPrompts();
     // The paths of the open tables that show a file.
     QStringList openFilePaths() const;
+    // Brings the file's table to the front, opening the file first when no table shows it;
+    // null when it did not open (the window says why).
+    TableView* showFileTable(const QString& filepath);
+    // The options the last prompt showed go, so that the next prompt does not reuse them.
+    void forgetPromptOptions();
 
     CommandHost& m_host;
-    ToolHost& m_tools;
+    ToolShell& m_shell;
+    Workspace& m_workspace;
+    OutsideChanges& m_outsideChanges;
+    MainWindowConfig& m_config;
+    const ExtensionDataVec& m_extensions;
+    const AnalysisOptions& m_analysis;
     QPointer<QStackedWidget> m_fileAnalysisWindow;
     QString m_fileAnalysisName; // of the table the analysis window shows
     PrintWindowMaker m_printWindowMaker;

@@ -5,9 +5,10 @@
 #include "io/ExportRun.h"
 #include "io/ImportWindow.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/prompts/ExportPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -39,8 +40,7 @@ void ToolCommands::import()
 void ToolCommands::openImportWindow()
 {
     const Settings& settings = m_host.hostSettings();
-    auto* window =
-        new ImportWindow(settings, m_tools.toolDefaultFolder(), m_tools.toolExtensionOptions(), m_host.dialogParent());
+    auto* window = new ImportWindow(settings, m_workspace.defaultFolder(), m_extensions, m_host.dialogParent());
     m_importWindow = window;
     window->setWindowFlag(Qt::Window);
     window->setWindowModality(Qt::WindowModal);
@@ -48,7 +48,7 @@ void ToolCommands::openImportWindow()
     placeCentred(window);
     window->show();
     setCaptionColor(window);
-    const MainWindowConfig& config = m_tools.toolConfig();
+    const MainWindowConfig& config = m_config;
     window->setImportOptions(config.importOptions, config.saveLocalInOriginatingDir, config.openFilesAfterImport,
                              config.preserveStructure);
     window->setSettings(settings);
@@ -74,19 +74,32 @@ ImportWindow* ToolCommands::importWindow() const
 void ToolCommands::onFilesImported(const QStringList& filepaths, const ExtensionData& params)
 {
     if (m_importWindow && m_importWindow->openFilesAfterImport())
-        m_tools.openToolFiles(filepaths, params);
+        openFiles(filepaths, params);
 }
 
 void ToolCommands::onImportWindowClosing()
 {
     if (!m_importWindow)
         return;
-    MainWindowConfig& config = m_tools.toolConfig();
-    config.importOptions = m_importWindow->extensionData();
-    config.saveLocalInOriginatingDir = m_importWindow->saveLocalInOriginatingDir();
-    config.openFilesAfterImport = m_importWindow->openFilesAfterImport();
-    config.preserveStructure = m_importWindow->preserveStructure();
-    m_tools.saveToolConfig();
+    m_config.importOptions = m_importWindow->extensionData();
+    m_config.saveLocalInOriginatingDir = m_importWindow->saveLocalInOriginatingDir();
+    m_config.openFilesAfterImport = m_importWindow->openFilesAfterImport();
+    m_config.preserveStructure = m_importWindow->preserveStructure();
+    m_shell.updateConfig();
+}
+
+bool ToolCommands::openFiles(QStringList filepath_list, EarlyLoads* early)
+{
+    if (m_host.hostSettings().getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = handleImportableFiles(filepath_list);
+    return m_workspace.openFiles(filepath_list, early);
+}
+
+bool ToolCommands::openFiles(QStringList filepath_list, const ExtensionData& params)
+{
+    if (m_host.hostSettings().getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
+        filepath_list = askImportEach(filepath_list);
+    return m_workspace.openFiles(filepath_list, params);
 }
 
 QStringList ToolCommands::handleImportableFiles(QStringList filepath_list)
@@ -128,7 +141,7 @@ QStringList ToolCommands::askImportEach(QStringList filepath_list)
     QStringList kept;
     for (const QString& path : filepath_list) {
         const ExchangeFormat format = ImportWindow::detectFileType(path);
-        if (format == ExchangeFormat::None || m_tools.findToolTable(path)) {
+        if (format == ExchangeFormat::None || m_workspace.getTableView(path)) {
             kept << path;
             continue;
         }
@@ -158,9 +171,9 @@ ExportPrompts& ToolCommands::exportPrompts()
 {
     if (!m_exportPrompts) {
         ExportPrompts::Window window;
-        window.tables = [this] { return m_tools.toolTables(); };
+        window.tables = [this] { return m_workspace.getAllTableViews(); };
         window.currentTable = [this] { return currentTable(); };
-        window.forgetOptions = [this] { m_tools.forgetPromptOptions(); };
+        window.forgetOptions = [this] { forgetPromptOptions(); };
         window.run = [this](const ExportPrompts::Tables& tables, ExchangeFormat format, bool to_originating_folders) {
             exportTables(tables, format, to_originating_folders);
         };
@@ -195,7 +208,7 @@ void ToolCommands::exportTables(const std::vector<QPointer<TableView>>& tables, 
     if (rows.empty())
         return;
     // The run lives until its completion message has been shown; the window's end ends it too.
-    auto* run = new ExportRun(format, to_originating_folders, m_tools.toolDefaultFolder(), &m_windowEnds);
+    auto* run = new ExportRun(format, to_originating_folders, m_workspace.defaultFolder(), &m_windowEnds);
     run->setDialogParent(m_host.dialogParent());
     // Only the tables with a file are reported; an export of unsaved tables alone shows nothing.
     bool any_with_file = false;
@@ -213,6 +226,6 @@ void ToolCommands::exportTables(const std::vector<QPointer<TableView>>& tables, 
     });
     run->run(rows, [this, &views](int i) {
         if (views[size_t(i)])
-            m_tools.activateToolTable(views[size_t(i)]);
+            m_workspace.setActiveTable(views[size_t(i)]);
     });
 }

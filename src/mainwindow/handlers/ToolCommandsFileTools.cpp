@@ -1,13 +1,15 @@
 #include "mainwindow/handlers/ToolCommands.h"
 
 #include "core/MainWindowConfig.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/ToolHost.h"
+#include "mainwindow/handlers/OutsideChanges.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "print/PrintDialog.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
@@ -30,7 +32,7 @@ constexpr char kMergeTempProperty[] = "_merge_temp_filepath";
 QStringList ToolCommands::openFilePaths() const
 {
     QStringList paths;
-    for (TableView* table : m_tools.toolTables()) {
+    for (TableView* table : m_workspace.getAllTableViews()) {
         if (table->document() && !table->document()->filePath().isEmpty())
             paths << table->document()->filePath();
     }
@@ -56,7 +58,7 @@ void ToolCommands::setPrintWindowMaker(PrintWindowMaker maker)
 
 bool ToolCommands::confirmLargeTablePrint(bool export_mode)
 {
-    const TableView* table = m_tools.activeToolTable();
+    const TableView* table = m_workspace.activeTable();
     if (!table || !table->document())
         return true;
     // In 64 bits: ten million rows of a thousand columns overflow an int.
@@ -79,7 +81,7 @@ bool ToolCommands::confirmLargeTablePrint(bool export_mode)
 
 bool ToolCommands::openPrintDialog(bool export_mode)
 {
-    TableView* table = m_tools.activeToolTable();
+    TableView* table = m_workspace.activeTable();
     if (!table)
         return false;
     if (!confirmLargeTablePrint(export_mode))
@@ -88,7 +90,7 @@ bool ToolCommands::openPrintDialog(bool export_mode)
     QWidget* dialog = m_printWindowMaker ? m_printWindowMaker(table, export_mode) : makePrintWindow(table, export_mode);
     if (!dialog)
         return false;
-    m_tools.rememberPrintWindow(table, dialog);
+    m_outsideChanges.rememberPrintWindow(table, dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumSize(900, 600);
     dialog->resize(1000, 800);
@@ -100,7 +102,7 @@ bool ToolCommands::openPrintDialog(bool export_mode)
 
 QWidget* ToolCommands::makePrintWindow(TableView* table, bool export_mode)
 {
-    auto* dialog = new PrintDialog(table, export_mode, m_tools.toolConfig().printSettings);
+    auto* dialog = new PrintDialog(table, export_mode, m_config.printSettings);
     // Through the tool-window receiver: the window closes when its table goes, which may be
     // while the main window is half destroyed.
     QObject::connect(dialog, &PrintDialog::printDialogClosingSignal, &m_windowEnds,
@@ -112,7 +114,7 @@ void ToolCommands::onPrintDialogClosing(PrintDialog* dialog)
 {
     if (!dialog)
         return;
-    PrintSettings& kept = m_tools.toolConfig().printSettings;
+    PrintSettings& kept = m_config.printSettings;
     const QString printer = kept.printerName;
     kept = dialog->printSettings();
     // The export window's PDF printer is no choice of a printer.
@@ -129,7 +131,7 @@ void ToolCommands::splitFile(TableView& target)
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The written files open here; the window closes itself after a split.
     QObject::connect(window, &SplitFileWindow::openFilesRequestedSignal, &m_windowEnds,
-                     [this](const QStringList& paths) { m_tools.openToolFiles(paths); });
+                     [this](const QStringList& paths) { openFiles(paths); });
     placeCentred(window);
     window->show();
     window->raise();
@@ -158,8 +160,8 @@ void ToolCommands::openMergeFilesWindow()
     }
     const Settings& settings = m_host.hostSettings();
     auto* window =
-        new MergeFilesWindow(settings, m_tools.toolDefaultFolder(), m_tools.toolExtensionOptions(), openFilePaths(),
-                             m_tools.recentToolFiles(), m_tools.sideBarFilePaths(), m_host.dialogParent());
+        new MergeFilesWindow(settings, m_workspace.defaultFolder(), m_extensions, openFilePaths(),
+                             m_workspace.recentFiles().paths(), m_workspace.sideBarFilePaths(), m_host.dialogParent());
     window->setWindowModality(Qt::WindowModal);
     window->resize(1250, 820);
     placeCentred(window);
@@ -216,10 +218,10 @@ void ToolCommands::onMergeFilesRequested()
         own.setBool(SettingId::FreezeHeaderRows, true);
         own.setBool(SettingId::HighlightHeaderRows, true);
         own.setInt(SettingId::NumberOfHeaderRows, 1);
-        TableView* view = m_tools.makeToolTable(own, result.model);
+        TableView* view = m_workspace.makeTableView(own, result.model);
         view->scrollToTopLeft();
-        m_tools.addToolTable(view);
-        m_tools.activateToolTable(view);
+        m_workspace.addTableToWorkspace(view, false);
+        m_workspace.setActiveTable(view);
         view->setUndoStackClean();
         window->setStatusText(tr("Merge complete."));
         window->close();
@@ -231,14 +233,14 @@ void ToolCommands::onMergeFilesRequested()
     // it is read so, whatever the user's parameters for ".csv".
     const ExtensionData spill(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), LineEndingType::LF,
                               EncodingType::UTF8, ParsingStandard::RFC_4180);
-    TableView* view = m_tools.openToolTable(result.spill_filepath, spill);
+    TableView* view = m_workspace.addTableFromFile(result.spill_filepath, false, spill);
     if (!view) {
-        m_tools.forgetRecentFile(result.spill_filepath);
+        m_workspace.removeRecentFilepath(result.spill_filepath);
         QFile::remove(result.spill_filepath);
         window->setStatusText(tr("Merge failed to open result."));
         return;
     }
-    m_tools.activateToolTable(view);
+    m_workspace.setActiveTable(view);
     if (view->isLoading()) {
         view->setProperty(kMergeTempProperty, result.spill_filepath);
         window->setStatusText(tr("Opening merged table..."));
@@ -249,9 +251,14 @@ void ToolCommands::onMergeFilesRequested()
 
 void ToolCommands::finishMerge(TableView* table_view, const QString& temp_filepath)
 {
-    if (table_view)
-        m_tools.makeTableUntitled(table_view);
-    m_tools.forgetRecentFile(temp_filepath);
+    if (table_view) {
+        // The outside-change watcher lets the file go first, as the workspace's own does next.
+        const QString path = table_view->document() ? table_view->document()->filePath() : QString();
+        if (!path.isEmpty() && m_outsideChanges.watcher()->isTracked(path))
+            m_outsideChanges.watcher()->removePath(path);
+        m_workspace.makeTableUntitled(table_view);
+    }
+    m_workspace.removeRecentFilepath(temp_filepath);
     QFile::remove(temp_filepath);
     if (MergeFilesWindow* window = mergeFilesWindow()) {
         window->setStatusText(tr("Merge complete."));
@@ -282,22 +289,22 @@ void ToolCommands::openCompareColumnsWindow()
     }
     if (!m_compareGlue) {
         CompareColumnsGlue::Host host;
-        host.findTable = [this](const QString& filepath) { return m_tools.findToolTable(filepath); };
+        host.findTable = [this](const QString& filepath) { return m_workspace.getTableView(filepath); };
         // A file that is gone or unreadable gives no table, not an empty tab under its name.
         host.openTable = [this](const QString& filepath) -> TableView* {
             const QFileInfo file(filepath);
             if (!file.isFile() || !file.isReadable())
                 return nullptr;
-            return m_tools.openToolTable(filepath);
+            return m_workspace.addTableFromFile(filepath, false, false);
         };
-        host.activate = [this](TableView* table) { m_tools.activateToolTable(table); };
+        host.activate = [this](TableView* table) { m_workspace.setActiveTable(table); };
         m_compareGlue = new CompareColumnsGlue(std::move(host), m_host.dialogParent());
     }
     const TableView* current = currentTable();
     const QString current_path = current && current->document() ? current->document()->filePath() : QString();
-    auto* window = new CompareColumnsWindow(m_host.hostSettings(), m_tools.toolDefaultFolder(),
-                                            m_tools.toolExtensionOptions(), openFilePaths(), m_tools.recentToolFiles(),
-                                            m_tools.sideBarFilePaths(), current_path, m_host.dialogParent());
+    auto* window = new CompareColumnsWindow(m_host.hostSettings(), m_workspace.defaultFolder(), m_extensions,
+                                            openFilePaths(), m_workspace.recentFiles().paths(),
+                                            m_workspace.sideBarFilePaths(), current_path, m_host.dialogParent());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(1100, 850);
     placeCentred(window);

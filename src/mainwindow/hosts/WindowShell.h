@@ -15,7 +15,7 @@ public:
     virtual void showTutorial(bool show) = 0;
     virtual void showChangelogWindow() = 0;
     // A short message over the pane that goes by itself.
-    virtual void showToast(QString text) = 0;
+    virtual void showToast(const QString& text) = 0;
     // The about window and the update check belong to the application: the window asks.
     virtual void requestAboutWindow() = 0;
     virtual void requestUpdateCheck() = 0;
