@@ -1,6 +1,7 @@
 #include "mainwindow/workspace/Workspace.h"
 
 #include "commands/Commands.h"
+#include "core/ConfigPaths.h"
 #include "document/DocumentManager.h"
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
@@ -23,7 +24,8 @@ Workspace::Workspace(Commands& commands, const Settings& settings, const Extensi
       m_settings(settings),
       m_extensions(extensions),
       m_questions(questions),
-      m_defaultFolder(QDir::homePath())
+      m_defaultFolder(QDir::homePath()),
+      m_preferenceFilePaths{settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()}
 {
     qRegisterMetaType<TableView*>("TableView*");
     m_documents = new DocumentManager(this);

@@ -19,6 +19,7 @@
 class Commands;
 class DocumentManager;
 class EarlyLoads;
+class FileWatcher;
 class PaneView;
 class QFileSystemWatcher;
 class QWidget;
@@ -123,6 +124,41 @@ public:
     // side bar follow, and for the active table the word and activeFileChangedSignal.
     void makeTableUntitled(TableView* table);
 
+    // ---- Files: the steps of the File commands on tables, files and folders (WorkspaceFiles.cpp) ----
+    // A new untitled table, made the active one, editable.
+    void addUntitledTable();
+    // The table of the file when one shows it, else a new one opened with the read-only mode.
+    TableView* showOrOpenTable(const QString& filepath, bool read_only);
+    // Points the table at another file: its document's path and its analysis page.
+    void setTableFilePath(TableView* table, const QString& filepath);
+    // The tab strip, the side bar, the watch and the recent files follow a table saved under a
+    // new path (its tab shown saved; tableSavedAsSignal) or whose file was renamed (the table is
+    // pointed at it here; activeFileRenamedSignal when it is the active one).
+    void followSavedAs(TableView* table, const QString& old_path, const QString& new_path);
+    void followRenamedFile(TableView* table, const QString& old_path, const QString& new_path);
+    // FileOnDisk from the active table: a file on disk that is not loading.
+    void updateFileOnDiskContext();
+    // How to open a new file past the large-file threshold.
+    OpeningQuestions::LargeFileAnswer askLargeNewFile(qint64 mebibytes);
+    // The folder a file or folder dialog starts in: the current table's, else the default
+    // folder (the home folder when that one is gone).
+    QString dialogStartFolder();
+    // Preference files are written in place, not through a backup.
+    bool isPreferenceFile(const QString& filepath) const;
+    // The delimiter, line ending, encoding and parsing standard of the extension's row, as Save
+    // As gives a file of a new extension; "(auto)" detected on the current table's file.
+    ExtensionData saveParametersForExtension(const QString& extension) const;
+    // The watch of the tables' files, made on first use over the system watcher and tracking
+    // what that one watches then; its reports come as outsideChangeSignal and fileVanishedSignal.
+    FileWatcher* outsideChangeWatcher();
+signals:
+    // The window's title names the table's new file.
+    void tableSavedAsSignal(TableView* view);
+    void activeFileRenamedSignal(TableView* view);
+    // The settled reports of the watch: a file changed by another program, a file gone.
+    void outsideChangeSignal(QString filepath);
+    void fileVanishedSignal(QString filepath);
+
 public slots:
     void onLoadFinished(TableView* view);
     void onTableViewDestroyed();
@@ -196,4 +232,8 @@ private:
 
     QString m_defaultFolder;
     RecentFiles m_recentFiles;
+
+    // The watch of the tables' files (outsideChangeWatcher) and the preference files' paths.
+    FileWatcher* m_outsideWatcher = nullptr;
+    QStringList m_preferenceFilePaths;
 };
