@@ -421,6 +421,7 @@ SLOT_HANDLERS = {
     "ToolCommands": "m_toolCommands",
     "ViewCommands": "m_viewCommands",
     "WindowCommands": "m_windowCommands",
+    "Workspace": "m_workspace",
 }
 WINDOW = "MainWindow"
 # The parameter type the window fills with itself.
@@ -684,8 +685,8 @@ def resolve_forward(row, index):
 
 def forward_includes(rows, index):
     """The headers of the classes the bodies call and of the window's members they go through."""
-    members = dict((member, cls) for cls, member in
-                   re.findall(r"std::unique_ptr<(\w+)>\s+(m_\w+);",
+    members = dict((member, owned or pointed) for owned, pointed, member in
+                   re.findall(r"(?:std::unique_ptr<(\w+)>|(\w+)\*)\s+(m_\w+)(?: = nullptr)?;",
                               (index.src / "mainwindow" / "MainWindow.h").read_text(encoding="utf-8")))
     classes = set()
     for r in rows:

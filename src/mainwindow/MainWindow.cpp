@@ -9,7 +9,6 @@
 #include "panels/UtilitiesPanelWidget.h"
 
 #include "core/ConfigPaths.h"
-#include "mainwindow/MainWindowFileHost.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/handlers/FileCommands.h"
@@ -42,10 +41,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_extensionOptions(std::move(extension_options))
     , m_config(std::move(config))
 {
-    m_fileHost = std::make_unique<MainWindowFileHost>(*this);
-    m_fileCommands = std::make_unique<FileCommands>(*this, *m_fileHost);
     qRegisterMetaType<TableView*>("TableView*");
-    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_fileHost);
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setupThemesWatcher();
@@ -65,11 +61,13 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_windowCommands = std::make_unique<WindowCommands>(*this, *m_workspace, m_settings, m_commands,
                                                         m_extensionOptions, m_toolHooks, *this, *this);
     m_dataCommands = std::make_unique<DataCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
-    m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_fileHost, m_workspace->fileWatcher());
+    m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_workspace, *this);
+    m_fileCommands =
+        std::make_unique<FileCommands>(*this, *m_workspace, *this, *m_outsideChanges, m_settings, m_extensionOptions);
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_workspace, *this);
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this, *m_workspace, *m_outsideChanges, m_config,
                                                     m_extensionOptions, m_analysisOptions);
     followWorkspace();
-    m_preferenceFilePaths = {settingsUserFilePath(), shortcutsUserFilePath(), fileExtensionsUserFilePath()};
 
     setupMenuBar();
     setupTitleBar();

@@ -15,6 +15,7 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/hosts/WindowShell.h"
@@ -40,7 +41,6 @@ class BottomPanelWidget;
 class CliCommandsWidget;
 class CompareColumnsGlue;
 class DataCommands;
-class DocumentManager;
 class EarlyLoads;
 class FileCommands;
 class FileParameterCommands;
@@ -50,7 +50,6 @@ class FilterManagerWidget;
 class FindReplaceWidget;
 class FindResultsWidget;
 class ImportWindow;
-class MainWindowFileHost;
 class MergeFilesWindow;
 class OutsideChanges;
 class PaneView;
@@ -79,21 +78,19 @@ struct CliExpansionValues;
 // tables, which its Workspace (workspace/Workspace.h) owns with the action-state word; the window
 // applies the word to its actions and answers the opening road's questions. The commands and
 // prompts are the handlers' (handlers/, prompts/); the window's slots forward to them, and the
-// handlers reach the window through the host adapter MainWindowFileHost.h, its friend, and the
-// shell's interfaces (hosts/), which it implements.
+// handlers reach the window through the shell's interfaces (hosts/), which it implements.
 // What a window holds when it is built: the untitled table, or nothing yet because files
 // follow at once (openFiles), which leave the untitled table only where none of them opened.
 enum class WindowStart { UntitledTable, FilesFollow };
 
 class MainWindow : public QMainWindow, public PromptHost, public CommandHost, public OpeningQuestions,
-                   public ViewShell, public WindowShell, public ToolShell
+                   public FileShell, public ViewShell, public WindowShell, public ToolShell
 {
     Q_OBJECT
     Q_PROPERTY(QColor activeTextColor READ activeTextColor WRITE setActiveTextColor NOTIFY activeTextColorChanged)
     Q_PROPERTY(
         QColor inactiveTextColor READ inactiveTextColor WRITE setInactiveTextColor NOTIFY inactiveTextColorChanged)
     Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY titleBarColorChanged)
-    friend class MainWindowFileHost;
 
 public:
     MainWindow(Settings settings, Commands commands, ExtensionDataVec extension_options, MainWindowConfig config,
@@ -122,7 +119,6 @@ public:
     TableModel* activeModel() const { return m_workspace->activeModel(); }
     TableView* makeTableView(Settings settings, TableModel* model = nullptr, TableDelegate* delegate = nullptr);
     TableView* makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate = nullptr);
-    DocumentManager* documents() { return m_workspace->documents(); }
     TableView* addNewTable() { return m_workspace->addNewTable(); }
     void addTableToWorkspace(TableView* view, bool read_only) { m_workspace->addTableToWorkspace(view, read_only); }
     TableView* getTableView(QString filepath) const { return m_workspace->getTableView(std::move(filepath)); }
@@ -160,23 +156,16 @@ public:
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
     TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
     ExtensionData getExtensionData(QString extension) const { return m_workspace->getExtensionData(extension); }
-    QString getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const;
-    QString resolveDelimiterText(QString text, bool no_detection) const;
-    LineEndingType getLineEndingForExtension(QString extension) const;
-    EncodingType getEncodingForExtension(QString extension) const;
-    ParsingStandard getParsingStandardForExtension(QString extension) const;
     bool openFolder(QString folderpath) { return m_workspace->openFolder(std::move(folderpath)); }
     void addRecentFilepath(QString filepath) { m_workspace->addRecentFilepath(std::move(filepath)); }
     void removeRecentFilepath(QString filepath) { m_workspace->removeRecentFilepath(std::move(filepath)); }
     void cleanRecentFilepaths() { m_workspace->cleanRecentFilepaths(); }
     QStringList recentFilepaths() const { return m_workspace->recentFiles().paths(); }
-    QString getCurrentFolderpath() const { return m_workspace->getCurrentFolderpath(); }
     QString defaultFolder() const { return m_workspace->defaultFolder(); }
 
     // ---- The window's side of opening (MainWindowOpening.cpp) ----
     // The "Open Recent File" submenu, rebuilt with every change of the list.
     QMenu* recentFilesMenu();
-    void openFileInTextEditor(QString filepath, QString editor_path);
     // The opening road's questions, as boxes over the window.
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;
     void showUnopenedFiles(const QString& text) override;
@@ -316,7 +305,7 @@ public:
 
 public slots:
     // ---- Lifetime (MainWindow.cpp) ----
-    bool close();
+    bool close() override;
     bool closeFindReplace();
     bool deselectAllButTheMainCell();
     void onUseThousandsSeparatedToggled(bool use);
@@ -347,7 +336,7 @@ public slots:
     void updateWindowTitle();
 
     // ---- Opening (MainWindowOpening.cpp) ----
-    bool openFiles(QStringList filepath_list);
+    bool openFiles(const QStringList& filepath_list) override;
     // The same, showing the loads of the files that began before the window was built.
     bool openFiles(QStringList filepath_list, EarlyLoads* early);
     bool openFiles(QStringList filepath_list, ExtensionData params);
@@ -484,14 +473,23 @@ private:
     using PromptOpener = bool (MainWindow::*)();
     PromptOpener statusLabelPromptSlot(const QObject* watched) const;
 
+    // ---- What the File commands ask of the shell (hosts/FileShell.h; MainWindowFileShell.cpp) ----
+    void openNewWindow(const QStringList& filepaths) override;
+    void updateTitle() override;
+    void showFilePropertiesPage() override;
+    void filePropertiesChanged() override;
+    bool askFolderToClose() override;
+    bool askChangedExternallyBehavior() override;
+    void showInFileSystem(const QString& filepath) override;
+    void openExternalTerminal(const QString& folderpath) override;
+    void closeTutorialOf(TableView* table) override;
+    bool comparesTable(TableView* table) const override;
+
     // ---- Tool windows (MainWindowToolWindows.cpp) ----
     void forgetTutorialWindow();
     void closeTutorialTable();
     // The tutorial sample table's path: the hooks' one, else the program's default place.
     QString tutorialPath() const;
-
-    // The window's side of the handlers; made before them, destroyed after them.
-    std::unique_ptr<MainWindowFileHost> m_fileHost;
 
     // Registries: shared copies of the application's.
     Settings m_settings;
@@ -525,7 +523,6 @@ private:
     SideButton* m_filePropertiesButton = nullptr;
 
     // Window values kept with the configuration.
-    QStringList m_preferenceFilePaths;
     AnalysisOptions m_analysisOptions;
 
     // Shell state.

@@ -7,11 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDesktopServices>
-#include <QFileInfo>
+#include <QFile>
 #include <QMenu>
-#include <QProcess>
-#include <QUrl>
 
 OpeningQuestions::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebibytes, bool new_file)
 {
@@ -47,9 +44,9 @@ OpeningQuestions::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebiby
     }
 }
 
-bool MainWindow::openFiles(QStringList filepath_list)
+bool MainWindow::openFiles(const QStringList& filepath_list)
 {
-    return openFiles(std::move(filepath_list), nullptr);
+    return openFiles(filepath_list, nullptr);
 }
 
 // The Tools commands offer the importable files to the import window first.
@@ -99,30 +96,4 @@ void MainWindow::openRecentFile()
     const QString path = RecentFiles::pathOfAction(qobject_cast<QAction*>(sender()));
     if (!path.isEmpty() && QFile::exists(path))
         openFiles(QStringList{path});
-}
-
-void MainWindow::openFileInTextEditor(QString filepath, QString editor_path)
-{
-    // Every program is started with the file as an argument of its own, never through a shell.
-    if (!editor_path.trimmed().isEmpty()) {
-        if (!QProcess::startDetached(editor_path, {filepath}, QString()))
-            showMessage(this, QStringLiteral("Invalid editor path.\n\n") +
-                                  tr("\"%1\" could not be started.").arg(editor_path));
-        return;
-    }
-    // No program chosen: the desktop's handler, else $VISUAL or $EDITOR in a terminal.
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(filepath)))
-        return;
-    const DefaultTextEditor editor = terminalTextEditor();
-    if (editor.kind == DefaultTextEditor::Kind::None) {
-        showMessage(this, tr("No program could open %1: the desktop has no handler for it, and neither $VISUAL nor "
-                             "$EDITOR names an editor (with a terminal emulator to run it in). Choose one with \"Set "
-                             "Text Editor\".")
-                              .arg(filepath));
-        return;
-    }
-    const QString folder = QFileInfo(filepath).absolutePath();
-    if (!QProcess::startDetached(editor.terminal, editor.terminalArguments(filepath), folder))
-        showMessage(this,
-                    tr("\"%1\" could not be started to open %2 in %3.").arg(editor.terminal, filepath, editor.editor));
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/prompts/ReshapePrompts.h"
 #include "mainwindow/prompts/RowColPrompts.h"
 #include "mainwindow/prompts/SharedPrompts.h"
+#include "mainwindow/workspace/Workspace.h"
 
 bool MainWindow::saveFileSlot(TableView* table_view)
 {
@@ -850,7 +851,7 @@ QString MainWindow::duplicateFileProposal(int* select_start, int* select_length)
 
 FileWatcher* MainWindow::outsideChangeWatcher()
 {
-    return m_outsideChanges->watcher();
+    return m_workspace->outsideChangeWatcher();
 }
 
 void MainWindow::setPrintWindowMaker(PrintWindowMaker maker)

@@ -28,31 +28,6 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, Extens
     return m_workspace->addTableFromFile(std::move(filepath), read_only, std::move(params));
 }
 
-QString MainWindow::getDelimiterForExtension(QString extension, bool for_opening, bool no_detection) const
-{
-    return m_workspace->getDelimiterForExtension(std::move(extension), for_opening, no_detection);
-}
-
-QString MainWindow::resolveDelimiterText(QString text, bool no_detection) const
-{
-    return m_workspace->resolveDelimiterText(std::move(text), no_detection);
-}
-
-LineEndingType MainWindow::getLineEndingForExtension(QString extension) const
-{
-    return m_workspace->getLineEndingForExtension(std::move(extension));
-}
-
-EncodingType MainWindow::getEncodingForExtension(QString extension) const
-{
-    return m_workspace->getEncodingForExtension(std::move(extension));
-}
-
-ParsingStandard MainWindow::getParsingStandardForExtension(QString extension) const
-{
-    return m_workspace->getParsingStandardForExtension(std::move(extension));
-}
-
 void MainWindow::followWorkspace()
 {
     connect(m_workspace, &Workspace::tableViewMadeSignal, this, &MainWindow::onTableViewMade);
@@ -68,6 +43,11 @@ void MainWindow::followWorkspace()
     connect(m_workspace, &Workspace::activeFileChangedSignal, this, [this] {
         updateWindowTitle();
         updateStatusBar();
+    });
+    connect(m_workspace, &Workspace::tableSavedAsSignal, this, &MainWindow::updateWindowTitle);
+    connect(m_workspace, &Workspace::activeFileRenamedSignal, this, [this] {
+        updateWindowTitle();
+        onFilePropertiesChanged();
     });
 }
 

@@ -60,11 +60,12 @@ TableView* addTableFile(MainWindow& window, const QString& path, bool read_only 
 {
     TableView* view = window.makeTableView(window.windowSettings());
     const QString extension = QFileInfo(path).suffix();
-    view->setDelimiter(delimiterForTable(window.getDelimiterForExtension(extension, true, true)),
-                       delimiterForTable(window.getDelimiterForExtension(extension, false, true)), false);
-    view->setLineEnding(window.getLineEndingForExtension(extension), false);
-    view->setEncoding(window.getEncodingForExtension(extension), false);
-    view->setParsingStandard(window.getParsingStandardForExtension(extension), false);
+    const Workspace& workspace = window.workspace();
+    view->setDelimiter(delimiterForTable(workspace.getDelimiterForExtension(extension, true, true)),
+                       delimiterForTable(workspace.getDelimiterForExtension(extension, false, true)), false);
+    view->setLineEnding(workspace.getLineEndingForExtension(extension), false);
+    view->setEncoding(workspace.getEncodingForExtension(extension), false);
+    view->setParsingStandard(workspace.getParsingStandardForExtension(extension), false);
     view->setReadOnly(read_only, false);
     view->load(path, false);
     window.addTableToWorkspace(view, read_only);

@@ -1,22 +1,34 @@
 #include "mainwindow/handlers/FileCommands.h"
 
+#include "core/ExternalPrograms.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/prompts/FilePrompts.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
+#include "view/PaneView.h"
 #include "widgets/FileActions.h"
+#include "widgets/QuestionBox.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
 
 // New tables and windows, opening, the file's place on the desktop and the File settings.
 
-FileCommands::FileCommands(CommandHost& host, FileCommandHost& files)
+FileCommands::FileCommands(CommandHost& host, Workspace& workspace, FileShell& shell, OutsideChanges& outside_changes,
+                           Settings& settings, const ExtensionDataVec& extensions)
     : m_host(host)
-    , m_files(files)
-    , m_prompts(std::make_unique<FilePrompts>(host, files, *this))
+    , m_workspace(workspace)
+    , m_shell(shell)
+    , m_outsideChanges(outside_changes)
+    , m_settings(settings)
+    , m_extensions(extensions)
+    , m_prompts(std::make_unique<FilePrompts>(host, workspace, *this))
 {
 }
 
@@ -26,7 +38,7 @@ FileCommands::~FileCommands() = default;
 
 void FileCommands::newFile()
 {
-    m_files.addUntitledTable();
+    m_workspace.addUntitledTable();
 }
 
 void FileCommands::newWindow()
@@ -36,13 +48,14 @@ void FileCommands::newWindow()
 
 void FileCommands::newWindow(const QStringList& filepaths)
 {
-    m_files.openNewWindow(filepaths);
+    m_shell.openNewWindow(filepaths);
 }
 
 void FileCommands::openFile(const QString& filepath)
 {
     // The workspace tells itself whether anything opened.
-    m_files.openFileInWorkspace(filepath);
+    if (!filepath.isEmpty())
+        m_shell.openFiles(QStringList{filepath});
 }
 
 bool FileCommands::openFile()
@@ -50,21 +63,21 @@ bool FileCommands::openFile()
     const QString filters = fileDialogFilters(true);
     QString selected = filters.split(QStringLiteral(";;")).last();
     const QStringList files = QFileDialog::getOpenFileNames(nullptr, tr("Select one or more files to open."),
-                                                            m_files.dialogStartFolder(), filters, &selected);
+                                                            m_workspace.dialogStartFolder(), filters, &selected);
     if (files.isEmpty())
         return false;
-    m_files.setDefaultFolder(QFileInfo(files.first()).absolutePath());
-    return m_files.openFilesInWorkspace(files);
+    m_workspace.setDefaultFolder(QFileInfo(files.first()).absolutePath());
+    return m_shell.openFiles(files);
 }
 
 bool FileCommands::openFolder()
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(nullptr, tr("Open Folder"), m_files.dialogStartFolder(),
+        QFileDialog::getExistingDirectory(nullptr, tr("Open Folder"), m_workspace.dialogStartFolder(),
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || !QDir(folder).exists())
         return false;
-    return m_files.openFolderInSideBar(folder);
+    return m_workspace.openFolder(folder);
 }
 
 bool FileCommands::openRecentFile()
@@ -74,12 +87,12 @@ bool FileCommands::openRecentFile()
 
 void FileCommands::exit()
 {
-    m_files.closeWindow();
+    m_shell.close();
 }
 
 QString FileCommands::fileDialogFilters(bool for_open) const
 {
-    const ExtensionDataVec& rows = m_files.extensionRows();
+    const ExtensionDataVec& rows = m_extensions;
     if (for_open) {
         QStringList patterns;
         for (const ExtensionData& row : rows) {
@@ -124,17 +137,41 @@ void FileCommands::copyFileNameToClipboard(TableDocument& target)
 
 void FileCommands::showFileInFileSystem(TableDocument& target)
 {
-    m_files.showInFileSystem(QFileInfo(target.filePath()).absoluteFilePath());
+    m_shell.showInFileSystem(QFileInfo(target.filePath()).absoluteFilePath());
 }
 
 void FileCommands::openExternalTerminalToFilesDirectory(TableDocument& target)
 {
-    m_files.openExternalTerminal(QFileInfo(QFileInfo(target.filePath()).absoluteFilePath()).absolutePath());
+    m_shell.openExternalTerminal(QFileInfo(QFileInfo(target.filePath()).absoluteFilePath()).absolutePath());
 }
 
 void FileCommands::openFileInTextEditor(TableDocument& target)
 {
-    m_files.openInTextEditor(target.filePath(), m_host.hostSettings().getString(SettingId::TextEditor));
+    const QString filepath = target.filePath();
+    const QString editor_path = m_settings.getString(SettingId::TextEditor);
+    QWidget* parent = m_host.dialogParent();
+    // Every program is started with the file as an argument of its own, never through a shell.
+    if (!editor_path.trimmed().isEmpty()) {
+        if (!QProcess::startDetached(editor_path, {filepath}, QString()))
+            showMessage(parent, QStringLiteral("Invalid editor path.\n\n") +
+                                    tr("\"%1\" could not be started.").arg(editor_path));
+        return;
+    }
+    // No program chosen: the desktop's handler, else $VISUAL or $EDITOR in a terminal.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(filepath)))
+        return;
+    const DefaultTextEditor editor = terminalTextEditor();
+    if (editor.kind == DefaultTextEditor::Kind::None) {
+        showMessage(parent, tr("No program could open %1: the desktop has no handler for it, and neither $VISUAL nor "
+                               "$EDITOR names an editor (with a terminal emulator to run it in). Choose one with \"Set "
+                               "Text Editor\".")
+                                .arg(filepath));
+        return;
+    }
+    const QString folder = QFileInfo(filepath).absolutePath();
+    if (!QProcess::startDetached(editor.terminal, editor.terminalArguments(filepath), folder))
+        showMessage(parent,
+                    tr("\"%1\" could not be started to open %2 in %3.").arg(editor.terminal, filepath, editor.editor));
 }
 
 // ---- File settings ----
@@ -145,26 +182,33 @@ bool FileCommands::setTextEditor()
     const QString editor = chooseTextEditor(&chosen);
     if (!chosen)
         return false;
-    m_files.setFileSettingText(SettingId::TextEditor, editor);
+    m_settings.setString(SettingId::TextEditor, editor);
+    m_workspace.pane()->processSettings();
     return true;
 }
 
 void FileCommands::toggleSaveWithTrailingDelimiters()
 {
-    m_files.toggleFileSetting(SettingId::SaveWithTrailingDelimiters);
+    toggleSetting(SettingId::SaveWithTrailingDelimiters);
 }
 
 void FileCommands::toggleSaveAfterEachEdit()
 {
-    m_files.toggleFileSetting(SettingId::SaveAfterEachEdit);
+    toggleSetting(SettingId::SaveAfterEachEdit);
 }
 
 void FileCommands::toggleRemoveExtraneousRowsColumnsOnFileSave()
 {
-    m_files.toggleFileSetting(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
+    toggleSetting(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
+}
+
+void FileCommands::toggleSetting(SettingId id)
+{
+    m_settings.toggleBool(id);
+    m_workspace.pane()->processSettings();
 }
 
 bool FileCommands::setBehaviorWhenFileIsChangedExternally()
 {
-    return m_files.askChangedExternallyBehavior();
+    return m_shell.askChangedExternallyBehavior();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ExtensionData.h"
+#include "settings/SettingIds.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -8,22 +11,28 @@
 #include <vector>
 
 class CommandHost;
-class FileCommandHost;
+class FileShell;
 class FilePrompts;
+class OutsideChanges;
+class Settings;
 class TableDocument;
 class TableView;
+class Workspace;
 
 // The File commands: new tables and windows, opening, saving, closing, reloading, the file
 // operations on a table's file (copy, move, rename, delete, its paths on the clipboard, the
-// desktop's programs) and the File settings. The window's workspace (a view opened for a file,
-// a view closed) they reach through FileCommandHost; the prompts of the family are
-// prompts/FilePrompts.h.
+// desktop's programs) and the File settings. The tables, files, folders and the watch are the
+// Workspace's; what only the window does (its opening road, title, other windows) they ask of
+// the FileShell (hosts/FileShell.h); the prompts of the family are prompts/FilePrompts.h.
 class FileCommands
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    FileCommands(CommandHost& host, FileCommandHost& files);
+    // The settings and extension rows are the window's, read as they are at each use; its own
+    // writes of a file are announced to the outside-change handler.
+    FileCommands(CommandHost& host, Workspace& workspace, FileShell& shell, OutsideChanges& outside_changes,
+                 Settings& settings, const ExtensionDataVec& extensions);
     ~FileCommands();
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
@@ -107,8 +116,14 @@ private:
     QString fileOf(const QString& filepath) const;
     // Opens the file Save Visible Data As wrote, asking first when it is large.
     bool openVisibleCopy(const QString& new_path);
+    // Each change is read again by the pane's tables.
+    void toggleSetting(SettingId id);
 
     CommandHost& m_host;
-    FileCommandHost& m_files;
+    Workspace& m_workspace;
+    FileShell& m_shell;
+    OutsideChanges& m_outsideChanges;
+    Settings& m_settings;
+    const ExtensionDataVec& m_extensions;
     std::unique_ptr<FilePrompts> m_prompts;
 };

@@ -5,8 +5,11 @@
 #include "document/TableDocument.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/handlers/OutsideChanges.h"
+#include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/prompts/FilePrompts.h"
+#include "mainwindow/workspace/SideBar.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
@@ -17,7 +20,7 @@
 #include <QUndoStack>
 
 // Closing tables and folders, reloading a table's file, and moving, renaming and deleting it.
-// The questions are asked here; the tables leave the workspace through the window.
+// The questions are asked here; the Workspace then closes the tables without one of its own.
 
 namespace {
 
@@ -41,13 +44,13 @@ int askSaveChanges(QWidget* parent, const TableDocument& document, const QString
 bool FileCommands::closeFile(TableView& target)
 {
     const bool closed = closeTable(&target);
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
     return closed;
 }
 
 bool FileCommands::closeAllFiles()
 {
-    return closeUntilRefused(int(m_files.workspaceTables().size()), nullptr);
+    return closeUntilRefused(int(m_workspace.getAllTableViews().size()), nullptr);
 }
 
 bool FileCommands::closeAllFilesExceptCurrent(TableView& target)
@@ -57,17 +60,14 @@ bool FileCommands::closeAllFilesExceptCurrent(TableView& target)
 
 bool FileCommands::closeFolder()
 {
-    if (m_files.sideBarFolders().size() >= 2)
-        return m_files.askFolderToClose();
+    if (m_workspace.sideBar()->folderPaths().size() >= 2)
+        return m_shell.askFolderToClose();
     return closeSideBarFolder(QString());
 }
 
 bool FileCommands::closeSideBarFolder(const QString& folderpath)
 {
-    // True only when a folder of the side bar was closed.
-    const qsizetype before = m_files.sideBarFolders().size();
-    m_files.closeSideBarFolder(folderpath);
-    return m_files.sideBarFolders().size() < before;
+    return m_workspace.closeFolder(folderpath);
 }
 
 bool FileCommands::closeTable(TableView* table_view)
@@ -75,8 +75,8 @@ bool FileCommands::closeTable(TableView* table_view)
     if (!table_view)
         return false;
     // The tutorial window belongs to its sample table: it closes with it, before any question.
-    m_files.closeTutorialOf(table_view);
-    if (m_files.comparesTable(table_view)) {
+    m_shell.closeTutorialOf(table_view);
+    if (m_shell.comparesTable(table_view)) {
         const QPointer<TableView> shown(table_view);
         Question question;
         question.text = tr("This file is open in Compare and Reconcile Columns. Closing it will remove it from "
@@ -88,21 +88,21 @@ bool FileCommands::closeTable(TableView* table_view)
     }
     // The question follows the undo stack and the read-only mode only: "Save After Each
     // Edit" saves nothing for an untitled table nor edits made before it was switched on.
-    if (m_files.isTableSaved(table_view))
-        return m_files.closeTableView(table_view);
-    if (table_view != m_files.activeFileTable())
-        m_files.activateTable(table_view);
+    if (m_workspace.tableInfo().isSaved(table_view))
+        return m_workspace.closeFileWithoutPrompt(table_view);
+    if (table_view != m_workspace.activeTable())
+        m_workspace.setActiveTable(table_view);
     QPointer<TableView> table(table_view);
     const int answer = askSaveChanges(m_host.dialogParent(), *table_view->document(), QString());
     // The box's event loop may have closed the table meanwhile.
     if (!table)
         return true;
     if (answer == 0) {
-        const bool saved = m_files.showsFile(table) ? saveTable(table) : saveTableAs(table, false);
-        return saved && table && m_files.closeTableView(table);
+        const bool saved = m_workspace.hasFilepath(table) ? saveTable(table) : saveTableAs(table, false);
+        return saved && table && m_workspace.closeFileWithoutPrompt(table);
     }
     if (answer == 1)
-        return m_files.closeTableView(table);
+        return m_workspace.closeFileWithoutPrompt(table);
     return false;
 }
 
@@ -122,7 +122,7 @@ bool FileCommands::closeUntilRefused(int count, TableView* kept)
     bool all = true;
     if (kept) {
         std::vector<QPointer<TableView>> others;
-        for (TableView* table : m_files.workspaceTables()) {
+        for (TableView* table : m_workspace.getAllTableViews()) {
             if (table != kept && table->document()->filePath() != kept_path)
                 others.emplace_back(table);
         }
@@ -140,7 +140,7 @@ bool FileCommands::closeUntilRefused(int count, TableView* kept)
             }
         }
     }
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
     return all;
 }
 
@@ -148,7 +148,7 @@ bool FileCommands::closeUntilRefused(int count, TableView* kept)
 
 bool FileCommands::reloadFile(TableView& target)
 {
-    if (!m_files.showsFile(&target))
+    if (!m_workspace.hasFilepath(&target))
         return false;
     // Unsaved edits are not dropped without a question.
     const QPointer<TableView> guard(&target);
@@ -157,7 +157,7 @@ bool FileCommands::reloadFile(TableView& target)
     TableDocument* document = target.document();
     document->loadAgain();
     document->dropFiltersAfterReload();
-    m_files.leaveContext(FiltersApplied);
+    m_workspace.removeContext(FiltersApplied, true);
     document->clearUndoStack();
     return true;
 }
@@ -200,9 +200,9 @@ bool FileCommands::renameFile(const QString& filepath)
 
 bool FileCommands::moveFileToChosenFolder(const QString& src_filepath)
 {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, tr("Select Folder"), m_files.dialogStartFolder(),
-                                                             QFileDialog::ShowDirsOnly
-                                                                 | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        QFileDialog::getExistingDirectory(nullptr, tr("Select Folder"), m_workspace.dialogStartFolder(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return false;
     const QFileInfo source(src_filepath);
@@ -231,22 +231,22 @@ bool FileCommands::moveFileToChosenFolder(const QString& src_filepath)
 bool FileCommands::moveFileToFolder(const QString& src_filepath, const QString& folderpath)
 {
     const QString destination = QDir(folderpath).filePath(QFileInfo(src_filepath).fileName());
-    TableView* table = m_files.tableOfFile(src_filepath);
+    TableView* table = m_workspace.getTableView(src_filepath);
     // The source goes only once the destination is complete; a failure leaves both.
     if (moveFileSafely(src_filepath, destination) != TransferResult::Done) {
         showMessage(m_host.dialogParent(), tr("The file could not be moved."));
         return false;
     }
     if (table) {
-        m_files.fileChangeWatcher().replacePath(table->document()->filePath(), destination);
-        m_files.setTableFilePath(table, destination);
+        m_workspace.outsideChangeWatcher()->replacePath(table->document()->filePath(), destination);
+        m_workspace.setTableFilePath(table, destination);
     }
     return true;
 }
 
 bool FileCommands::renameTableFile(const QString& filepath_old, const QString& filepath_new)
 {
-    TableView* table = m_files.tableOfFile(filepath_old);
+    TableView* table = m_workspace.getTableView(filepath_old);
     // An existing target (the user chose to overwrite it) is replaced in one step, never
     // removed first: a rename that fails leaves both files as they were.
     if (moveFileSafely(filepath_old, filepath_new) != TransferResult::Done) {
@@ -254,7 +254,7 @@ bool FileCommands::renameTableFile(const QString& filepath_old, const QString& f
         return false;
     }
     if (table)
-        m_files.followRenamedFile(table, filepath_old, filepath_new);
+        m_workspace.followRenamedFile(table, filepath_old, filepath_new);
     return true;
 }
 
@@ -263,7 +263,7 @@ bool FileCommands::deleteFile(const QString& filepath)
     // Without a path the current table's file goes, and with it the table; with a path (the
     // side bar's folders) a table of that file stays open.
     TableView* table = filepath.isEmpty() ? m_host.commandTarget(QString()) : nullptr;
-    if (filepath.isEmpty() && (!table || !m_files.showsFile(table)))
+    if (filepath.isEmpty() && (!table || !m_workspace.hasFilepath(table)))
         return false;
     const QString doomed = table ? table->document()->filePath() : filepath;
     const FilePathParts parts = splitFilePath(doomed);
@@ -277,18 +277,18 @@ bool FileCommands::deleteFile(const QString& filepath)
         return false;
 
     // The program's own deletion is no outside change: a tab of the file stays.
-    FileWatcher& watcher = m_files.fileChangeWatcher();
+    FileWatcher& watcher = *m_workspace.outsideChangeWatcher();
     watcher.addOwnWrite(doomed);
-    TableView* shown_in = table ? table : m_files.tableOfFile(doomed);
+    TableView* shown_in = table ? table : m_workspace.getTableView(doomed);
     if (shown_in)
         watcher.addOwnWrite(shown_in->document()->filePath());
     const bool removed = QFile::remove(doomed);
-    m_files.ownWriteFinished(doomed);
+    m_outsideChanges.onSaveFinished(doomed);
     if (!removed) {
         showMessage(m_host.dialogParent(), tr("The file could not be deleted."));
         return false;
     }
     if (table && guard)
-        m_files.closeTableView(guard);
+        m_workspace.closeFileWithoutPrompt(guard);
     return true;
 }

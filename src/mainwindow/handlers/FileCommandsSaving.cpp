@@ -3,8 +3,9 @@
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/FileCommandHost.h"
+#include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/prompts/FilePrompts.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
@@ -32,7 +33,7 @@ bool FileCommands::saveFile(TableView& target)
 {
     target.stopEditing(true);
     const bool saved = saveTable(&target);
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
     return saved;
 }
 
@@ -40,7 +41,7 @@ bool FileCommands::saveFileAs(TableView& target)
 {
     target.stopEditing(true);
     const bool saved = saveTableAs(&target, false);
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
     return saved;
 }
 
@@ -48,18 +49,18 @@ bool FileCommands::saveVisibleDataAs(TableView& target)
 {
     target.stopEditing(true);
     const bool saved = saveTableAs(&target, true);
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
     return saved;
 }
 
 void FileCommands::saveAllFiles()
 {
-    if (TableView* active = m_files.activeFileTable())
+    if (TableView* active = m_workspace.activeTable())
         active->stopEditing(true);
-    for (TableView* table : m_files.workspaceTables())
+    for (TableView* table : m_workspace.getAllTableViews())
         saveTable(table);
     // Flag 128 follows the active table, untitled or not.
-    m_files.updateFileOnDiskContext();
+    m_workspace.updateFileOnDiskContext();
 }
 
 bool FileCommands::duplicateFile(const QString& filepath)
@@ -75,14 +76,14 @@ bool FileCommands::saveTable(TableView* table_view)
     if (!table_view || !table_view->document())
         return false;
     TableDocument* document = table_view->document();
-    if (!m_files.showsFile(table_view)) {
+    if (!m_workspace.hasFilepath(table_view)) {
         table_view->stopEditing(true);
         const bool saved = saveTableAs(table_view, false);
-        m_files.updateFileOnDiskContext();
+        m_workspace.updateFileOnDiskContext();
         return saved;
     }
-    const bool via_backup = !m_files.isPreferenceFile(document->filePath());
-    if (m_host.hostSettings().getBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave))
+    const bool via_backup = !m_workspace.isPreferenceFile(document->filePath());
+    if (m_settings.getBool(SettingId::RemoveExtraneousRowsColumnsOnFileSave))
         document->removeExtraneousRowsAndCols();
     const bool saved = document->save(via_backup);
     if (!saved)
@@ -109,7 +110,7 @@ bool FileCommands::saveTableAs(TableView* table_view, bool visible_only)
     if (new_ext.isEmpty())
         new_ext = QStringLiteral("(none)");
     const ExtensionData before = saveParametersOf(*document);
-    const ExtensionData row = m_files.saveParametersForExtension(new_ext);
+    const ExtensionData row = m_workspace.saveParametersForExtension(new_ext);
     document->setExtension(new_ext);
     if (!document->delimiterSetByUser())
         document->setDelimiter(delimiterForTable(row.delimiter), delimiterForTable(row.saveDelimiter), true);
@@ -119,11 +120,11 @@ bool FileCommands::saveTableAs(TableView* table_view, bool visible_only)
     if (!document->parsingStandardSetByUser())
         document->setParsingStandard(ParsingStandard(row.parsingStandard), true);
 
-    const bool written = document->saveAs(new_path, !m_files.isPreferenceFile(new_path), visible_only);
+    const bool written = document->saveAs(new_path, !m_workspace.isPreferenceFile(new_path), visible_only);
     if (visible_only || !written) {
         // A copy, or a write that failed: the table keeps its own file, parameters and state.
         document->setExtensionData(before);
-        m_files.setTableFilePath(table_view, old_path);
+        m_workspace.setTableFilePath(table_view, old_path);
     }
     if (!written) {
         showMessage(m_host.dialogParent(), QStringLiteral("File failed to save."));
@@ -134,7 +135,7 @@ bool FileCommands::saveTableAs(TableView* table_view, bool visible_only)
 
     document->setUndoStackClean();
     // The watch follows the table to its new file.
-    m_files.followSavedAs(table_view, old_path, new_path);
+    m_workspace.followSavedAs(table_view, old_path, new_path);
     table_view->updateFileAnalysisWindow();
     return true;
 }
@@ -143,23 +144,23 @@ bool FileCommands::openVisibleCopy(const QString& new_path)
 {
     const qint64 size = QFileInfo(new_path).size();
     bool read_only = false;
-    if (asksLargeFileQuestion(size, m_host.hostSettings().getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb))) {
-        switch (m_files.askLargeNewFile(wholeMebibytes(size))) {
-        case FileCommandHost::LargeFileChoice::ReadOnly:
+    if (asksLargeFileQuestion(size, m_settings.getInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb))) {
+        switch (m_workspace.askLargeNewFile(wholeMebibytes(size))) {
+        case OpeningQuestions::LargeFileAnswer::ReadOnly:
             read_only = true;
             break;
-        case FileCommandHost::LargeFileChoice::Edit:
+        case OpeningQuestions::LargeFileAnswer::Edit:
             break;
-        case FileCommandHost::LargeFileChoice::Skip:
-            m_files.updateTitle();
+        case OpeningQuestions::LargeFileAnswer::Skip:
+            m_shell.updateTitle();
             return true;
         }
     }
-    TableView* copy = m_files.showOrOpenTable(new_path, read_only);
-    m_files.addRecentFile(new_path);
-    m_files.activateTable(copy);
+    TableView* copy = m_workspace.showOrOpenTable(new_path, read_only);
+    m_workspace.addRecentFilepath(new_path);
+    m_workspace.setActiveTable(copy);
     copy->document()->setUndoStackClean();
-    m_files.updateTitle();
+    m_shell.updateTitle();
     copy->updateFileAnalysisWindow();
     return true;
 }

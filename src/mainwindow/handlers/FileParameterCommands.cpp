@@ -1,17 +1,17 @@
 #include "mainwindow/handlers/FileParameterCommands.h"
 
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/FileParameterHost.h"
+#include "mainwindow/hosts/FileShell.h"
 
-FileParameterCommands::FileParameterCommands(CommandHost& host, FileParameterHost& window)
-    : m_window(window),
-      m_prompts(host.promptHost(), window)
+FileParameterCommands::FileParameterCommands(CommandHost& host, Workspace& workspace, FileShell& shell)
+    : m_shell(shell),
+      m_prompts(host.promptHost(), workspace)
 {
 }
 
 void FileParameterCommands::reloadFileWithDifferentParameters(TableView&)
 {
-    m_window.showFilePropertiesPage();
+    m_shell.showFilePropertiesPage();
 }
 
 void FileParameterCommands::setParametersForFileSave(TableView& table)

@@ -3,17 +3,19 @@
 #include "mainwindow/prompts/FileParameterPrompts.h"
 
 class CommandHost;
-class FileParameterHost;
+class FileShell;
 class TableView;
+class Workspace;
 
 // The File/Reload and File/Save Options commands: reloading a table's file with another
 // delimiter, encoding or parsing standard, and choosing the delimiter, line ending, encoding
 // and parsing standard its next save writes. Each opens its prompt on the target table; the
-// save parameters change through undoable commands of the table's document.
+// save parameters change through undoable commands of the table's document. The File
+// Properties page is the shell's (hosts/FileShell.h).
 class FileParameterCommands
 {
 public:
-    FileParameterCommands(CommandHost& host, FileParameterHost& window);
+    FileParameterCommands(CommandHost& host, Workspace& workspace, FileShell& shell);
 
     FileParameterPrompts& prompts() { return m_prompts; }
 
@@ -31,6 +33,6 @@ public:
     void setParsingStandardForFileSave(TableView& table);
 
 private:
-    FileParameterHost& m_window;
+    FileShell& m_shell;
     FileParameterPrompts m_prompts;
 };

@@ -3,14 +3,14 @@
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/OutsideChangeHost.h"
+#include "mainwindow/hosts/FileShell.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/TableView.h"
 #include "widgets/QuestionBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -57,48 +57,38 @@ bool hasUnsavedEdits(const TableView* table)
 
 } // namespace
 
-OutsideChanges::OutsideChanges(CommandHost& host, OutsideChangeHost& window, QFileSystemWatcher* system_watcher)
+OutsideChanges::OutsideChanges(CommandHost& host, Workspace& workspace, FileShell& shell)
     : m_host(host),
-      m_window(window),
-      m_systemWatcher(system_watcher)
+      m_workspace(workspace),
+      m_shell(shell)
 {
+    connect(&m_workspace, &Workspace::outsideChangeSignal, this, &OutsideChanges::onOutsideChange);
+    connect(&m_workspace, &Workspace::fileVanishedSignal, this, &OutsideChanges::onFileVanished);
 }
 
 OutsideChanges::~OutsideChanges() = default;
-
-FileWatcher* OutsideChanges::watcher()
-{
-    if (!m_watcher) {
-        m_watcher = new FileWatcher(m_systemWatcher, this);
-        for (const QString& path : m_systemWatcher->files())
-            m_watcher->addPath(path);
-        connect(m_watcher, &FileWatcher::fileChangedSignal, this, &OutsideChanges::onOutsideChange);
-        connect(m_watcher, &FileWatcher::fileVanishedSignal, this, &OutsideChanges::onFileVanished);
-    }
-    return m_watcher;
-}
 
 void OutsideChanges::onFileChanged(const QString& filepath)
 {
     // Notices settle in the watcher layer first: bursts fold, own saves drop, replaced files
     // are watched again and a missing file is looked at twice.
-    watcher()->notice(filepath);
+    m_workspace.outsideChangeWatcher()->notice(filepath);
 }
 
 void OutsideChanges::onSaveStarted(const QString& filepath)
 {
-    watcher()->addOwnWrite(filepath);
+    m_workspace.outsideChangeWatcher()->addOwnWrite(filepath);
 }
 
 void OutsideChanges::onSaveFinished(const QString&)
 {
-    m_window.showSavedFileProperties();
+    m_shell.filePropertiesChanged();
     QTimer::singleShot(1000, this, &OutsideChanges::resetOwnWrites);
 }
 
 void OutsideChanges::resetOwnWrites()
 {
-    watcher()->resetOwnWrites();
+    m_workspace.outsideChangeWatcher()->resetOwnWrites();
 }
 
 void OutsideChanges::rememberPrintWindow(TableView* table, QWidget* print_window)
@@ -114,7 +104,7 @@ RefreshBehavior OutsideChanges::behavior() const
 
 TableView* OutsideChanges::tableToLookAt(const QString& filepath, void (OutsideChanges::*again)(const QString&))
 {
-    TableView* table = m_window.tableShowingFile(filepath);
+    TableView* table = m_workspace.getTableView(filepath);
     if (!table || behavior() == IGNORE_CHANGE || m_askingPaths.contains(filepath))
         return nullptr;
     if (deferWhilePrinting(table, filepath))
@@ -145,7 +135,7 @@ void OutsideChanges::onOutsideChange(const QString& filepath)
         if (answer != 0)
             return;
         // The box's event loop may have closed or moved the table.
-        table = m_window.tableShowingFile(filepath);
+        table = m_workspace.getTableView(filepath);
         if (!table)
             return;
         if (!QFileInfo::exists(filepath)) {
@@ -190,7 +180,7 @@ void OutsideChanges::reloadAfterOutsideChange(TableView* table_view, const QStri
     const int horizontal = table_view->horizontalScrollBar()->value();
     // The old history does not fit the new contents.
     table_view->document()->clearUndoStack();
-    watcher()->addOwnWrite(filepath);
+    m_workspace.outsideChangeWatcher()->addOwnWrite(filepath);
     const QPointer<TableView> table(table_view);
     connect(
         table_view, &TableView::loadFinishedSignal, this,
@@ -230,5 +220,5 @@ void OutsideChanges::onFileVanished(const QString& filepath)
         close = askQuestion(m_host.dialogParent(), Questions::reload(nullptr)) == 0;
     m_askingPaths.remove(filepath);
     if (close && guard)
-        m_window.closeTableOfGoneFile(guard);
+        m_workspace.closeFileWithoutPrompt(guard);
 }

@@ -14,27 +14,22 @@
 #include <vector>
 
 class CommandHost;
-class FileWatcher;
-class OutsideChangeHost;
-class QFileSystemWatcher;
+class FileShell;
 class TableView;
+class Workspace;
 
 // Changes made to the window's open files by other programs: a changed file is reloaded (or
 // asked about, as the setting says, and always when the table has unsaved edits), a vanished
 // one is closed (or asked about). It is a QObject: it receives the settled notices of the
-// watcher, the end of a reload and the end of a print window.
+// workspace's watcher, the end of a reload and the end of a print window. The tables are the
+// workspace's; the file properties page the shell's.
 class OutsideChanges : public QObject
 {
     Q_OBJECT
 
 public:
-    // The window's system watcher feeds the file watcher made on first use.
-    OutsideChanges(CommandHost& host, OutsideChangeHost& window, QFileSystemWatcher* system_watcher);
+    OutsideChanges(CommandHost& host, Workspace& workspace, FileShell& shell);
     ~OutsideChanges() override;
-
-    // The watcher of the window's files: the window adds, moves and drops paths and its own
-    // writes here.
-    FileWatcher* watcher();
 
     // A notice of the system watcher.
     void onFileChanged(const QString& filepath);
@@ -64,9 +59,8 @@ private:
     void onReloadFinished(TableView* table_view, const std::optional<TableDocument::RetainedView>& retained);
 
     CommandHost& m_host;
-    OutsideChangeHost& m_window;
-    QFileSystemWatcher* m_systemWatcher = nullptr;
-    FileWatcher* m_watcher = nullptr;
+    Workspace& m_workspace;
+    FileShell& m_shell;
     // Paths whose outside-change question is open; further notices fold into it.
     QSet<QString> m_askingPaths;
     // The print windows opened, with their tables, and the paths whose outside change waits

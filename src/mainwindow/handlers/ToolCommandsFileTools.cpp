@@ -254,8 +254,8 @@ void ToolCommands::finishMerge(TableView* table_view, const QString& temp_filepa
     if (table_view) {
         // The outside-change watcher lets the file go first, as the workspace's own does next.
         const QString path = table_view->document() ? table_view->document()->filePath() : QString();
-        if (!path.isEmpty() && m_outsideChanges.watcher()->isTracked(path))
-            m_outsideChanges.watcher()->removePath(path);
+        if (!path.isEmpty() && m_workspace.outsideChangeWatcher()->isTracked(path))
+            m_workspace.outsideChangeWatcher()->removePath(path);
         m_workspace.makeTableUntitled(table_view);
     }
     m_workspace.removeRecentFilepath(temp_filepath);

@@ -4,9 +4,10 @@
 #include "core/OptionLists.h"
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/FileParameterHost.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/Launcher.h"
+#include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <vector>
@@ -52,9 +53,9 @@ bool isForSave(FileParameterPrompts::Prompt prompt)
 
 } // namespace
 
-FileParameterPrompts::FileParameterPrompts(PromptHost& host, FileParameterHost& window)
+FileParameterPrompts::FileParameterPrompts(PromptHost& host, Workspace& workspace)
     : m_host(host),
-      m_window(window)
+      m_workspace(workspace)
 {
 }
 
@@ -114,7 +115,7 @@ void FileParameterPrompts::showChoicePrompt(Prompt prompt, const QString& prompt
 
 bool FileParameterPrompts::onAnswer(Prompt prompt, const QString& answer)
 {
-    m_window.forgetPromptOptions();
+    m_workspace.pane()->clearPrevOptionList();
     if (!m_table)
         return false;
     TableView& table = *m_table;

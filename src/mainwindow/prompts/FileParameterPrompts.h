@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QString>
 
-class FileParameterHost;
 class PromptHost;
 class TableView;
+class Workspace;
 
 // The prompts of the file-parameter commands: a typed delimiter, or a choice of encoding,
 // parsing standard or line ending, applied by reloading the table's file or kept for its next
@@ -27,7 +27,8 @@ public:
         ParsingStandardForSave,
     };
 
-    FileParameterPrompts(PromptHost& host, FileParameterHost& window);
+    // The workspace's pane forgets the options of the prompt it answers.
+    FileParameterPrompts(PromptHost& host, Workspace& workspace);
 
     // Shows the prompt for the table, the pane's current one without it.
     bool ask(Prompt prompt, TableView* table = nullptr);
@@ -45,7 +46,7 @@ private:
     bool applyParsingStandard(Prompt prompt, TableView& table, const QString& answer);
 
     PromptHost& m_host;
-    FileParameterHost& m_window;
+    Workspace& m_workspace;
     // The table of the prompt shown last.
     QPointer<TableView> m_table;
 };

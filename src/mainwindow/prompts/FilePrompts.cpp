@@ -3,10 +3,11 @@
 #include "core/FilePaths.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/handlers/CommandHost.h"
-#include "mainwindow/handlers/FileCommandHost.h"
 #include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
 #include "view/Launcher.h"
+#include "view/PaneView.h"
 #include "widgets/QuestionBox.h"
 
 #include <QDir>
@@ -25,9 +26,9 @@ OverwriteAnswer askOverwriteAnswer(QWidget* parent)
     }
 }
 
-FilePrompts::FilePrompts(CommandHost& host, FileCommandHost& files, FileCommands& commands)
+FilePrompts::FilePrompts(CommandHost& host, Workspace& workspace, FileCommands& commands)
     : m_host(host)
-    , m_files(files)
+    , m_workspace(workspace)
     , m_commands(commands)
 {
 }
@@ -74,7 +75,7 @@ bool FilePrompts::askDuplicateName()
 
 bool FilePrompts::duplicateAnswered(const QString& filepath)
 {
-    m_files.forgetPromptOptions();
+    m_workspace.pane()->clearPrevOptionList();
     const QString source = m_fileToDuplicate;
     QWidget* parent = m_host.dialogParent();
     // The source written otherwise ("./a.csv", a linked folder) is the source too.
@@ -99,7 +100,7 @@ bool FilePrompts::duplicateAnswered(const QString& filepath)
         showMessage(parent, tr("The file could not be copied."));
         return false;
     }
-    m_files.openFileInWorkspace(filepath);
+    m_commands.openFile(filepath);
     return true;
 }
 
@@ -107,7 +108,7 @@ bool FilePrompts::duplicateAnswered(const QString& filepath)
 
 bool FilePrompts::askRecentFile()
 {
-    const QStringList recent = m_files.recentFiles();
+    const QStringList recent = m_workspace.recentFiles().paths();
     if (recent.isEmpty())
         return true;
     PromptChain::Step step;
@@ -127,7 +128,7 @@ bool FilePrompts::recentFileAnswered(const QString& filepath)
     // A file removed since the list was shown (or typed text) opens nothing.
     if (!QFile::exists(filepath))
         return false;
-    m_files.openFileInWorkspace(filepath);
+    m_commands.openFile(filepath);
     return true;
 }
 

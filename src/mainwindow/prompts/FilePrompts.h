@@ -4,9 +4,9 @@
 #include <QString>
 
 class CommandHost;
-class FileCommandHost;
 class FileCommands;
 class QWidget;
+class Workspace;
 
 // The answer to the question whether an existing file is replaced.
 enum class OverwriteAnswer { Overwrite, DontOverwrite, Cancel };
@@ -20,7 +20,8 @@ class FilePrompts
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    FilePrompts(CommandHost& host, FileCommandHost& files, FileCommands& commands);
+    // The recent files are the workspace's; the files are opened and renamed by the commands.
+    FilePrompts(CommandHost& host, Workspace& workspace, FileCommands& commands);
 
     // ---- Open Recent File ----
     bool askRecentFile();
@@ -44,7 +45,7 @@ public:
 
 private:
     CommandHost& m_host;
-    FileCommandHost& m_files;
+    Workspace& m_workspace;
     FileCommands& m_commands;
     QString m_fileToDuplicate;
     QString m_fileToRename;
