@@ -1,11 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "panels/PreferencesWindow.h"
-#include "panels/FindReplaceWidget.h"
-#include "panels/FindResultsWidget.h"
-#include "panels/CliCommandsWidget.h"
-#include "panels/FilePropertiesWidget.h"
-#include "panels/FilterManagerWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
 
 #include "core/ConfigPaths.h"
@@ -23,10 +18,14 @@
 #include "model/TableModel.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
+#include "widgets/TitleBarButton.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileSystemWatcher>
 #include <QLabel>
+#include <QPalette>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -69,7 +68,6 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
                                                     m_extensionOptions, m_analysisOptions);
     followWorkspace();
 
-    setupMenuBar();
     setupTitleBar();
     // The window sees every object's events: the status bar labels and the CLI shortcuts.
     QCoreApplication::instance()->installEventFilter(this);
@@ -118,12 +116,11 @@ MainWindow::~MainWindow()
     for (PaneView* pane : findChildren<PaneView*>())
         disconnect(pane, nullptr, this, nullptr);
     // Nor the panels' pages, which send their closing signals as they go.
-    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_utilitiesPanel, m_cliCommandsPage,
-                                                         m_filterManagerPage, m_filePropertiesPage, m_bottomPanel}) {
-        if (page)
-            disconnect(page, nullptr, this, nullptr);
+    for (QObject* page : m_pages->madePages()) {
+        disconnect(page, nullptr, this, nullptr);
+        disconnect(page, nullptr, m_pages, nullptr);
     }
-    clearCliCommandShortcuts();
+    m_pages->clearCliCommandShortcuts();
     m_commands.deleteActions();
     updateConfig();
 }
@@ -138,8 +135,8 @@ QSplitter* MainWindow::setupCentralWidget()
     horizontal_splitter->setHandleWidth(5);
     horizontal_splitter->setContentsMargins(0, 0, 0, 0);
 
-    m_topWidget = new QWidget;
-    auto* top_layout = new QVBoxLayout(m_topWidget);
+    auto* top_widget = new QWidget;
+    auto* top_layout = new QVBoxLayout(top_widget);
     top_layout->setSpacing(0);
     top_layout->setContentsMargins(0, 0, 0, 0);
     top_layout->addWidget(horizontal_splitter);
@@ -147,7 +144,7 @@ QSplitter* MainWindow::setupCentralWidget()
     m_verticalSplitter = new QSplitter(Qt::Vertical);
     m_verticalSplitter->setHandleWidth(5);
     m_verticalSplitter->setContentsMargins(0, 0, 0, 0);
-    m_verticalSplitter->addWidget(m_topWidget);
+    m_verticalSplitter->addWidget(top_widget);
     m_verticalSplitter->setStretchFactor(0, 1);
     central_layout->addWidget(m_verticalSplitter, 1);
     setCentralWidget(central_widget);
@@ -237,34 +234,26 @@ bool MainWindow::close()
     return QMainWindow::close();
 }
 
-void MainWindow::adjustFilePropertiesGeometry()
+void MainWindow::setupTitleBar()
 {
-    // The page's contents lie in a scroll area, whose layout requests stop at the page: the
-    // panel learns the page's size hints anew only from here.
-    if (m_filePropertiesPage)
-        m_filePropertiesPage->updateGeometry();
+    if (m_settings.getLanguage() != LANGUAGE_ENGLISH)
+        m_commands.retranslateActions();
+    m_titleBar = std::make_unique<TitleBar>(*this, m_commands, *recentFilesMenu());
+    connect(m_titleBar->button(0), &QPushButton::clicked, this, &MainWindow::minimizeButtonClickedSignal);
+    connect(m_titleBar->button(1), &QPushButton::clicked, this, &MainWindow::maximizeButtonClickedSignal);
+    connect(m_titleBar->button(2), &QPushButton::clicked, this, &MainWindow::closeButtonClickedSignal);
+    m_desktopWindowColor = QGuiApplication::palette().color(QPalette::Window);
+    updateMenuBarColors();
 }
 
 QWidget* MainWindow::titleBar() const
 {
-    return m_titleBar;
+    return m_titleBar->toolBar();
 }
 
 QWidget* MainWindow::titleBarIcon() const
 {
-    return m_titleIcon;
-}
-
-bool MainWindow::closeFindReplace()
-{
-    // Hiding the bar sends its closing signal (onFindReplaceClosed). The results list may stand
-    // without the bar (Find All Matches runs with the bar closed), so it is hidden here too.
-    if (m_findBar && !m_findBar->isHidden())
-        m_findBar->hide();
-    if (m_findResults)
-        m_findResults->hide();
-    removeContext(FindReplaceOpen, true);
-    return true;
+    return m_titleBar->icon();
 }
 
 bool MainWindow::deselectAllButTheMainCell()

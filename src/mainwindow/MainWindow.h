@@ -9,7 +9,9 @@
 #include "io/ImportSource.h"
 #include "mainwindow/MainWindowCommandSlots.h"
 #include "mainwindow/MainWindowForwardSlots.h"
+#include "mainwindow/PanelPages.h"
 #include "mainwindow/StatusBarLabels.h"
+#include "mainwindow/TitleBar.h"
 #include "mainwindow/WindowPanels.h"
 #include "mainwindow/workspace/OpeningQuestions.h"
 #include "mainwindow/workspace/Workspace.h"
@@ -54,11 +56,8 @@ class MergeFilesWindow;
 class OutsideChanges;
 class PaneView;
 class QFileSystemWatcher;
-class QLabel;
 class QMenu;
-class QShortcut;
 class QSplitter;
-class QToolBar;
 class SideBar;
 class SideButton;
 class TabBar;
@@ -67,12 +66,10 @@ class TableDocument;
 class TableModel;
 class TableView;
 class TerminalWidget;
-class TitleBarButton;
 class ToolCommands;
 class UtilitiesPanelWidget;
 class ViewCommands;
 class WindowCommands;
-struct CliExpansionValues;
 
 // The editor window: the title bar, the menus, the panels and the status bar around the open
 // tables, which its Workspace (workspace/Workspace.h) owns with the action-state word; the window
@@ -99,14 +96,15 @@ public:
 
     // ---- Lifetime (MainWindow.cpp) ----
     void updateConfig() override;
-    void adjustFilePropertiesGeometry();
+    void adjustFilePropertiesGeometry() { m_pages->adjustFilePropertiesGeometry(); }
     const Settings& windowSettings() const { return m_settings; }
     const Commands& windowCommands() const { return m_commands; }
     const ExtensionDataVec& fileExtensionOptions() const { return m_extensionOptions; }
+    // The title bar with the menus (TitleBar.h); the frame around the window takes its bar and icon.
+    TitleBar& titleBarPart() const { return *m_titleBar; }
     QWidget* titleBar() const;
     QWidget* titleBarIcon() const;
-    QLabel* titleLabel() const { return m_titleLabel; }
-    QString windowTitleText() const { return m_windowTitle; }
+    QString windowTitleText() const { return m_titleBar->title(); }
 
     // ---- The open tables: forwards to the workspace (workspace/Workspace.h; the longer ones in
     //      MainWindowWorkspace.cpp) for the handlers and the tests ----
@@ -146,11 +144,11 @@ public:
     void setThemeStyleSheet(Theme theme);
     void showEditorPane(bool show, bool animate) { m_panels->showEditorPane(show, animate); }
     void setMaximized(bool maximized);
-    void setNormalGeometry(QRect geometry);
+    void setNormalGeometry(QRect geometry) { m_normalGeometry = geometry; }
     void setIsActive(bool active);
-    void clearTitleBarButtonsHover();
-    int globalX() const;
-    int globalY() const;
+    void clearTitleBarButtonsHover() { m_titleBar->clearButtonsHover(); }
+    int globalX() const { return mapToGlobal(QPoint(0, 0)).x(); }
+    int globalY() const { return mapToGlobal(QPoint(0, 0)).y(); }
 
     // ---- Opening and file parameters: forwards to workspace/WorkspaceOpening.cpp ----
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
@@ -166,6 +164,7 @@ public:
     // ---- The window's side of opening (MainWindowOpening.cpp) ----
     // The "Open Recent File" submenu, rebuilt with every change of the list.
     QMenu* recentFilesMenu();
+    void moveRecentFilepathToFront(QString path);
     // The opening road's questions, as boxes over the window.
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;
     void showUnopenedFiles(const QString& text) override;
@@ -207,8 +206,8 @@ public:
         m_panels->showUtilitiesPanelPage(show, page, animate);
     }
     void showBottomPanel(bool show, bool animate) override { m_panels->showBottomPanel(show, animate); }
-    UtilitiesPanelWidget* utilitiesPanel() const { return m_utilitiesPanel; }
-    QWidget* bottomPanel() const { return m_bottomPanel; }
+    UtilitiesPanelWidget* utilitiesPanel() const { return m_pages->utilitiesPanel(); }
+    QWidget* bottomPanel() const;
     QSplitter* horizontalSplitter() const { return m_panels->horizontalSplitter(); }
     QSplitter* verticalSplitter() const { return m_verticalSplitter; }
     int sideBarShowWidth() const { return m_panels->sideBarShowWidth(); }
@@ -229,53 +228,36 @@ public:
     QFileSystemWatcher* themesWatcher() const { return m_themesWatcher; }
     void setLanguage(LanguageType language) override;
 
-    // ---- The panels' pages, the find bar and the terminal tab (MainWindowPanelPages.cpp) ----
-    // The find and replace bar, made if it was never opened.
-    FindReplaceWidget* findReplaceWidget() const;
-    FindResultsWidget* findResultsWidget() const { return m_findResults; }
-    BottomPanelWidget* bottomPanelWidget() const;
-    // Makes the page if it is not made yet.
-    CliCommandsWidget* cliCommandsWidget() const override;
-    // The page, made if the panel has not shown it yet.
-    FilterManagerWidget* filterManagerWidget() const;
-    FilePropertiesWidget* filePropertiesWidget() const;
-    // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
-    TerminalWidget* openTerminalTab() override;
-    QString tableFolderPath(TableView* table) const;
-    CliExpansionValues cliExpansionValues(TableView* table) const;
+    // ---- The panels' pages, the find bar and the terminal tab: forwards to PanelPages.h ----
+    PanelPages& panelPages() const { return *m_pages; }
+    FindReplaceWidget* findReplaceWidget() const { return m_pages->findBar(); }
+    FindResultsWidget* findResultsWidget() const { return m_pages->findResults(); }
+    BottomPanelWidget* bottomPanelWidget() const { return m_pages->bottomPanel(); }
+    CliCommandsWidget* cliCommandsWidget() const override { return m_pages->cliCommandsPage(); }
+    FilterManagerWidget* filterManagerWidget() const { return m_pages->filterManagerPage(); }
+    FilePropertiesWidget* filePropertiesWidget() const { return m_pages->filePropertiesPage(); }
+    TerminalWidget* openTerminalTab() override { return m_pages->openTerminalTab(); }
     bool showCliCommandChooser(const QString& prompt, const QString& empty_text,
-                               std::function<void(int)> on_answer) override;
-    void rebuildCliCommandShortcuts();
-    void clearCliCommandShortcuts();
+                               std::function<void(int)> on_answer) override
+    {
+        return m_pages->showCliCommandChooser(prompt, empty_text, std::move(on_answer));
+    }
 
-    // ---- Menus (MainWindowMenus.cpp) ----
-    void retranslateMenu(QMenu* menu);
-    void retranslateMenuAction(QAction* action);
-    void moveRecentFilepathToFront(QString path);
+    // ---- Menus and title bar: forwards to the title bar; its colours (MainWindowThemes.cpp) ----
+    void retranslateMenu(QMenu* menu) { TitleBar::retranslateMenu(menu); }
+    void retranslateMenuAction(QAction* action) { TitleBar::retranslateMenuAction(action); }
+    QMenuBar* windowMenuBar() const { return m_titleBar->menuBar(); }
     void updateMenuBarColors();
-    // The menu width of the title bar: the built menu bar's width plus 10.
-    void measureMenuBar();
-    QMenuBar* windowMenuBar() const { return m_menuBar; }
-    // The top menus and the submenus, in the order they were built.
-    const QList<QMenu*>& windowMenus() const { return m_menus; }
-
-    // ---- Title bar (MainWindowTitleBar.cpp) ----
     void fitTitleBar(int width);
-    bool isInMinimizeButton(int x, int y) const;
-    bool isInMaximizeButton(int x, int y) const;
-    bool isInCloseButton(int x, int y) const;
+    bool isInMinimizeButton(int x, int y) const { return m_titleBar->isInButton(0, x, y); }
+    bool isInMaximizeButton(int x, int y) const { return m_titleBar->isInButton(1, x, y); }
+    bool isInCloseButton(int x, int y) const { return m_titleBar->isInButton(2, x, y); }
     QColor activeTextColor() const { return m_activeTextColor; }
     QColor inactiveTextColor() const { return m_inactiveTextColor; }
     QColor titleBarColor() const { return m_titleBarColor; }
     void setActiveTextColor(QColor color);
     void setInactiveTextColor(QColor color);
     void setTitleBarColor(QColor color);
-    bool isActive() const { return m_isActive; }
-    // Type 0 minimise, 1 maximise, 2 close.
-    TitleBarButton* titleBarButton(int type) const;
-    QWidget* menuContainer() const { return m_menuContainer; }
-    int menuWidth() const { return m_menuWidth; }
-    int preferredTitleWidth() const { return m_preferredTitleWidth; }
 
     // ---- Tool windows and toasts (MainWindowToolWindows.cpp) ----
     void setToolWindowHooks(ToolWindowHooks hooks);
@@ -306,7 +288,7 @@ public:
 public slots:
     // ---- Lifetime (MainWindow.cpp) ----
     bool close() override;
-    bool closeFindReplace();
+    bool closeFindReplace() { return m_pages->closeFindReplace(); }
     bool deselectAllButTheMainCell();
     void onUseThousandsSeparatedToggled(bool use);
     void onHideColsWithNoDataToggled(bool hide);
@@ -375,16 +357,16 @@ public slots:
     void onThemesDirectoryChanged(QString folderpath);
     void onThemesFileChanged(QString filepath);
 
-    // ---- The panels' contents (MainWindowPanelPages.cpp) ----
-    void onFindReplaceEdited(FindReplaceQuery query);
-    void onFindReplaceClosed();
-    void onNoMatch(QString find_str);
-    void onFindAllResultSelected(Range cell);
-    void removeCliCommandAt(int command_index) override;
+    // ---- The panels' contents: forwards to PanelPages.h ----
+    void onFindReplaceEdited(FindReplaceQuery query) { m_pages->onFindReplaceEdited(query); }
+    void onFindReplaceClosed() { m_pages->onFindReplaceClosed(); }
+    void onNoMatch(QString find_str) { m_pages->onNoMatch(find_str); }
+    void onFindAllResultSelected(Range cell) { m_pages->onFindAllResultSelected(cell); }
+    void removeCliCommandAt(int command_index) override { m_pages->removeCliCommandAt(command_index); }
     // A table's view settings or filters changed: the pages read them again.
-    void onFilePropertiesChanged();
-    void onFiltersChanged();
-    void setFocusOnFindReplaceWidget();
+    void onFilePropertiesChanged() { m_pages->onFilePropertiesChanged(); }
+    void onFiltersChanged() { m_pages->onFiltersChanged(); }
+    void setFocusOnFindReplaceWidget() { m_pages->setFocusOnFindReplaceWidget(); }
 
     // ---- Tool windows (MainWindowToolWindows.cpp, MainWindowToolForwards.cpp) ----
     void setCurrentFileAnalysisWindow();
@@ -453,20 +435,17 @@ private:
     // Runs body on the command's target table; false without one.
     bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
 
-    // ---- Panels, themes and pages (MainWindowPanels.cpp, MainWindowThemes.cpp, MainWindowPanelPages.cpp) ----
+    // ---- Panels and themes (MainWindowPanels.cpp, MainWindowThemes.cpp) ----
     void setupPanels(QSplitter& horizontal_splitter);
+    // The pages' requests to the window's commands.
+    void connectUtilitiesPanel();
     void setupThemesWatcher();
     // Theme with the custom themes of the folder; what reloadThemes and a changed file share.
     void applyReloadedTheme(Theme theme, bool propagate);
-    void setupPanelPages();
-    void setupFindBar();
-    FindReplaceQuery findBarQuery(bool from_line_edits) const;
-    bool runCliCommandAt(int command_index) override;
-    void connectUtilitiesPanel();
-    void connectFileProperties();
+    FindReplaceQuery findBarQuery(bool from_line_edits) const { return m_pages->findBarQuery(from_line_edits); }
+    bool runCliCommandAt(int command_index) override { return m_pages->runCliCommandAt(command_index); }
 
-    // ---- Menus and events (MainWindowMenus.cpp, MainWindowEvents.cpp) ----
-    void setupMenuBar();
+    // ---- Events (MainWindowEvents.cpp) ----
     // The "System" theme rebuilt from the desktop's mode, applied and announced.
     void followSystemTheme();
     // The prompt slot that a press on a status bar label opens; null for other objects.
@@ -497,9 +476,7 @@ private:
     ExtensionDataVec m_extensionOptions;
     MainWindowConfig m_config;
 
-    // The vertical splitter that places the tables, the find results and the bottom panel; the
-    // top part, which the find bar joins.
-    QWidget* m_topWidget = nullptr;
+    // The vertical splitter that places the tables, the find results and the bottom panel.
     QSplitter* m_verticalSplitter = nullptr;
     // The open tables and the action-state word; a child of the window placed after its central
     // widget (setupCentralWidget), so that it goes after the views it holds the documents of.
@@ -509,13 +486,8 @@ private:
     Context m_appliedContext = Context(0);
     bool m_contextApplied = false;
 
-    // Title bar and title.
-    QToolBar* m_titleBar = nullptr;
-    QLabel* m_titleIcon = nullptr;
-    QLabel* m_titleLabel = nullptr;
-    QString m_windowTitleBase = QStringLiteral("Quillgrid");
-    QString m_windowTitle;
-    int m_preferredTitleWidth = 167;
+    // The title bar with the menus.
+    std::unique_ptr<TitleBar> m_titleBar;
 
     // Status bar.
     StatusLabels m_status;
@@ -528,7 +500,6 @@ private:
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);
     bool m_maximized = false;
-    bool m_isActive = true;
 
     // Outside changes (handlers/OutsideChanges.h) and the File commands (handlers/FileCommands.h).
     std::unique_ptr<OutsideChanges> m_outsideChanges;
@@ -540,32 +511,16 @@ private:
     std::unique_ptr<DataCommands> m_dataCommands;
     std::unique_ptr<ViewCommands> m_viewCommands;
 
-    // Panels and their pages.
-    UtilitiesPanelWidget* m_utilitiesPanel = nullptr;
-    QWidget* m_bottomPanel = nullptr;
-    FindReplaceWidget* m_findBar = nullptr;
-    FindResultsWidget* m_findResults = nullptr;
-    CliCommandsWidget* m_cliCommandsPage = nullptr;
-    FilterManagerWidget* m_filterManagerPage = nullptr;
-    FilePropertiesWidget* m_filePropertiesPage = nullptr;
-    QList<QShortcut*> m_cliShortcuts;
+    // The panels' pages and the find bar; a child of the window, made after its central widget.
+    PanelPages* m_pages = nullptr;
     // Showing and hiding the side bar, the tab bar and the panels, with the sizes they keep.
     std::unique_ptr<WindowPanels> m_panels;
     QFileSystemWatcher* m_themesWatcher = nullptr;
 
-    // Menus and title bar.
-    QMenuBar* m_menuBar = nullptr;
-    QList<QMenu*> m_menus;
-    QWidget* m_menuContainer = nullptr;
-    QWidget* m_titleSpacer = nullptr;
-    TitleBarButton* m_titleBarButtons[3] = {nullptr, nullptr, nullptr};
-    int m_menuWidth = 567;
+    // The title bar's colour properties; invalid until set.
     QColor m_activeTextColor;
     QColor m_inactiveTextColor;
-    // The text colour the title bar's own rules give its menu bar; invalid until set.
-    QColor m_titleRuleTextColor;
     QColor m_titleBarColor;
-    QHash<QString, int> m_cliShortcutIndexes;
 
     // The File/Reload and File/Save Options commands; Help, Preferences and the palette; the
     // prompt families that several handlers open.

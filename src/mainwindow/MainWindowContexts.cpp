@@ -1,8 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/CommandNames.h"
-#include "panels/FilePropertiesWidget.h"
-#include "panels/FilterManagerWidget.h"
 
 #include <QAction>
 
@@ -18,10 +16,8 @@ void MainWindow::removeContext(Context context)
 
 void MainWindow::applyContext(Context context)
 {
-    if (m_filterManagerPage)
-        m_filterManagerPage->setContext(context);
-    if (m_filePropertiesPage)
-        m_filePropertiesPage->setContext(context);
+    if (m_pages)
+        m_pages->setContext(context);
     // Every command is tested only when the word changed since the last walk.
     if (!m_contextApplied || context != m_appliedContext) {
         for (const Command& command : m_commands.commands) {

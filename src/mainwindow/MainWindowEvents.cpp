@@ -70,7 +70,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (shortcut && shortcut->parent() == this) {
             auto* shortcut_event = static_cast<QShortcutEvent*>(event);
             const QString text = shortcut_event->key().toString(QKeySequence::PortableText).toLower();
-            const int index = m_cliShortcutIndexes.value(text, -1);
+            const int index = m_pages ? m_pages->cliShortcutIndex(text) : -1;
             if (index >= 0) {
                 commandRunCliCommand(index);
                 event->accept();
@@ -106,6 +106,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         deselectAllButTheMainCell();
     }
     event->accept();
+}
+
+void MainWindow::setMaximized(bool maximized)
+{
+    m_maximized = maximized;
+    const Qt::WindowStates state = windowState();
+    setWindowState(maximized ? (state | Qt::WindowMaximized) : (state & ~Qt::WindowMaximized));
+    m_titleBar->setMaximized(maximized);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -149,7 +157,7 @@ void MainWindow::changeEvent(QEvent* event)
                 return;
             if (isActiveWindow()) {
                 // The terminal keeps its focus too: what the user types on return is meant for it.
-                if (!isInside(focusWidget(), m_bottomPanel)) {
+                if (!isInside(focusWidget(), bottomPanel())) {
                     table->setAllowOtherReasonFocus(true);
                     table->setFocus(Qt::OtherFocusReason);
                 }

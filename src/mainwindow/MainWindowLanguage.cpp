@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTranslator>
 
 #include <optional>
@@ -85,18 +83,12 @@ void MainWindow::setLanguage(LanguageType language)
     // The menus retranslate themselves with their submenus, once the menu bar is built (a window
     // that starts in English keeps the titles it was built with). The bar lives in the title
     // bar: QMainWindow::menuBar() would make an empty one of its own.
-    if (m_menuBar && !actions_current) {
-        for (QAction* action : m_menuBar->actions()) {
-            if (QMenu* menu = action->menu())
-                retranslateMenu(menu);
-        }
-        measureMenuBar();
-        fitTitleBar(-1);
-    }
+    if (m_titleBar && !actions_current)
+        m_titleBar->retranslateMenus();
     if (sideBar())
         sideBar()->retranslate();
-    if (m_utilitiesPanel)
-        m_utilitiesPanel->retranslate();
+    if (m_pages)
+        utilitiesPanel()->retranslate();
     if (m_sideBarButton)
         m_sideBarButton->setToolTip(tr("Open or Close the Sidebar (%1)")
                                         .arg(m_commands.at(QStringLiteral("Toggle Show Side Bar")).shortcut));

@@ -90,6 +90,28 @@ QMenu* MainWindow::recentFilesMenu()
     return m_recentFilesMenu;
 }
 
+void MainWindow::moveRecentFilepathToFront(QString path)
+{
+    if (!m_workspace->recentFiles().contains(path)) {
+        addRecentFilepath(path);
+        return;
+    }
+    m_workspace->moveRecentFilepathToFront(path);
+    QMenu* menu = recentFilesMenu();
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (RecentFiles::pathOfAction(action) != path)
+            continue;
+        if (action != actions.first()) {
+            menu->removeAction(action);
+            menu->insertAction(actions.first(), action);
+        }
+        return;
+    }
+    // Beyond the entries the submenu shows: show the list as it is now.
+    m_workspace->recentFiles().fillMenu(menu, this, &MainWindow::openRecentFile);
+}
+
 void MainWindow::openRecentFile()
 {
     // The path rides in the entry's data: its text doubles "&" and may be retranslated.

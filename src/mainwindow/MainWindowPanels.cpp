@@ -1,48 +1,62 @@
 #include "mainwindow/MainWindow.h"
 
-#include "core/ConfigPaths.h"
 #include "mainwindow/WindowPanels.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
 
-#include <QPushButton>
 #include <QSplitter>
 
-// The panels' widgets placed in the splitters; showing and hiding them, with the sizes they
-// keep, is WindowPanels' (WindowPanels.h); the panels' contents are set up in
-// MainWindowPanelPages.cpp.
+// The panels' widgets placed in the splitters, and the pages' requests turned into the window's
+// commands; showing and hiding the panels, with the sizes they keep, is WindowPanels'
+// (WindowPanels.h); the panels' contents are PanelPages' (PanelPages.h).
 
 void MainWindow::setupPanels(QSplitter& horizontal_splitter)
 {
-    // Three pages: file properties, CLI commands, filter manager.
-    m_utilitiesPanel = new UtilitiesPanelWidget(cliCommandsFilePath());
-    m_utilitiesPanel->setObjectName(QStringLiteral("utilities_panel"));
-    m_utilitiesPanel->setMaximumHeight(10000);
-    setupPanelPages();
-    horizontal_splitter.addWidget(m_utilitiesPanel);
-    horizontal_splitter.setCollapsible(horizontal_splitter.indexOf(m_utilitiesPanel), true);
+    // The top part of the vertical splitter, which the find bar joins, is its first widget.
+    m_pages = new PanelPages(*this, *m_verticalSplitter, *m_verticalSplitter->widget(0), *m_workspace, m_settings,
+                             *m_viewCommands, *this, this);
+    connect(m_pages, &PanelPages::runCliCommandSignal, this, qOverload<int>(&MainWindow::commandRunCliCommand));
+    connect(m_pages, &PanelPages::showToastSignal, this, &MainWindow::showToast);
+    connect(m_pages, &PanelPages::showBottomPanelSignal, this, [this] { showBottomPanel(true, false); });
+    connectUtilitiesPanel();
+    UtilitiesPanelWidget* utilities_panel = utilitiesPanel();
+    horizontal_splitter.addWidget(utilities_panel);
+    horizontal_splitter.setCollapsible(horizontal_splitter.indexOf(utilities_panel), true);
     horizontal_splitter.setSizes({250, 1000, 0});
 
-    auto* bottom_panel = new BottomPanelWidget;
-    bottom_panel->setObjectName(QStringLiteral("bottom_panel"));
-    bottom_panel->closeButton()->setObjectName(QStringLiteral("bottom_panel_close_button"));
-    m_bottomPanel = bottom_panel;
-    m_bottomPanel->hide();
-    m_verticalSplitter->addWidget(m_bottomPanel);
-    m_verticalSplitter->setStretchFactor(m_verticalSplitter->indexOf(m_bottomPanel), 0);
-
-    m_panels = std::make_unique<WindowPanels>(*this, horizontal_splitter, *m_verticalSplitter, *m_utilitiesPanel,
-                                              *bottom_panel, *m_workspace, m_settings);
+    m_panels = std::make_unique<WindowPanels>(*this, horizontal_splitter, *m_verticalSplitter, *utilities_panel,
+                                              *m_pages->bottomPanel(), *m_workspace, m_settings);
     connect(m_panels.get(), &WindowPanels::utilitiesPanelResizedSignal, this,
             &MainWindow::adjustFilePropertiesGeometry);
 }
 
-FilterManagerWidget* MainWindow::filterManagerWidget() const
+// The pages' requests become the window's commands on the active table.
+void MainWindow::connectUtilitiesPanel()
 {
-    return m_utilitiesPanel->filterManagerWidget();
+    using U = UtilitiesPanelWidget;
+    UtilitiesPanelWidget* panel = utilitiesPanel();
+    connect(panel, &U::refreshFiltersSignal, this, qOverload<>(&MainWindow::commandRefreshFilters));
+    connect(panel, &U::removeAllFiltersSignal, this, qOverload<>(&MainWindow::commandRemoveAllFilters));
+    connect(panel, &U::filterSelectedColumnsSignal, this,
+            qOverload<>(&MainWindow::commandFilterSelectedColumnsWithSelectedCellContents));
+    connect(panel, &U::addFilterSignal, this, qOverload<>(&MainWindow::commandAddFilter));
+    connect(panel, &U::changeFilterLocationSignal, this, &MainWindow::onChangeFilterLocation);
+    connect(panel, &U::editFilterPatternSignal, this, &MainWindow::onEditFilterPattern);
+    connect(panel, &U::duplicateFilterSignal, this, &MainWindow::duplicateFilter);
+    connect(panel, &U::showAllHiddenSignal, this, qOverload<>(&MainWindow::commandShowAllHidden));
+    connect(panel, &U::hideSelectedRowsSignal, this, qOverload<>(&MainWindow::commandHideSelectedRows));
+    connect(panel, &U::hideSelectedColsSignal, this, qOverload<>(&MainWindow::commandHideSelectedColumns));
+    connect(panel, &U::addHiddenRangeSignal, this, [this] { onAddHiddenRangePrompt(); });
+    connect(panel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
+    connect(panel, &U::addCliCommandSignal, this, qOverload<>(&MainWindow::commandAddCliCommand));
+    connect(panel, &U::runCliCommandSignal, this, qOverload<int>(&MainWindow::commandRunCliCommand));
+    connect(panel, &U::editCliCommandSignal, this, [this](int row) { editCliCommandAt(row, -1); });
+    connect(panel, &U::duplicateCliCommandSignal, this, &MainWindow::duplicateCliCommandAt);
+    connect(panel, &U::removeCliCommandSignal, this, &MainWindow::removeCliCommandAt);
+    connect(panel, &U::cliCommandDoubleClickedSignal, this, &MainWindow::editCliCommandAt);
 }
 
-FilePropertiesWidget* MainWindow::filePropertiesWidget() const
+QWidget* MainWindow::bottomPanel() const
 {
-    return m_utilitiesPanel->filePropertiesWidget();
+    return m_pages->bottomPanel();
 }

@@ -1,8 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/workspace/SideBar.h"
-#include "panels/FilePropertiesWidget.h"
-#include "panels/FindResultsWidget.h"
 #include "panels/PreferencesWindow.h"
 #include "view/PaneView.h"
 
@@ -52,12 +50,10 @@ void MainWindow::propagateSettings(bool theme_changed)
         check.action->setVisible(check_enabled);
 
     setLanguage(m_settings.getLanguage());
-    if (m_findResults)
-        m_findResults->applySettings(m_settings);
+    if (m_pages)
+        m_pages->applySettings();
     if (PreferencesWindow* preferences = preferencesWindow())
         preferences->applySettings(m_settings);
-    if (m_filePropertiesPage)
-        m_filePropertiesPage->applySettings(m_settings);
     if (currentPane())
         currentPane()->setSettings(m_settings);
     if (theme_changed)

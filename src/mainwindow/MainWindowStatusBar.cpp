@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
-#include <QToolBar>
 
 #include <algorithm>
 
@@ -286,15 +285,9 @@ void MainWindow::onSelectionExpanding(AbstractTableView*) {}
 
 void MainWindow::updateWindowTitle()
 {
-    const QString title = activeModel() ? QStringLiteral("%1 - %2").arg(activeModel()->getFileName(), m_windowTitleBase)
+    const QString title = activeModel() ? QStringLiteral("%1 - Quillgrid").arg(activeModel()->getFileName())
                                         : QStringLiteral("Quillgrid");
-    m_windowTitle = title;
-    QLabel measure(title);
-    measure.adjustSize();
-    m_preferredTitleWidth = measure.width() + 5;
-    if (m_titleLabel)
-        m_titleLabel->setText(title);
-    fitTitleBar(-1);
+    m_titleBar->setTitle(title);
     setWindowTitle(title);
     emit setWindowTitleSignal(title);
 }

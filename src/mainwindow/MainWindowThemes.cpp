@@ -3,64 +3,24 @@
 #include "core/ConfigPaths.h"
 #include "model/TableModel.h"
 #include "widgets/ColorUtils.h"
+#include "widgets/WindowCaption.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QMenuBar>
 #include <QSignalBlocker>
-#include <QStyle>
 
 #include <climits>
 
-// The title bar's style sheet (its background, menu bar, title and buttons), the system theme,
-// and the user theme files of the "Themes" folder, which the window watches when the folder
+// The title bar's theme and colours (the bar itself is TitleBar.h), the system theme, and the
+// user theme files of the "Themes" folder, which the window watches when the folder
 // existed at construction. A theme file's rows name a colour role and give its two values; the
 // custom theme takes the file's name up to the first dot.
 
 namespace {
 
 const QString kSystemThemeName = QStringLiteral("System");
-
-// Set on the title bar, whose widgets are all it names: on the window it would put every widget
-// of the window, the grid too, behind the slower style-sheet style, and polish them all anew.
-QString titleBarStyleSheet(const QString& text, const QString& background, const QString& hover)
-{
-    return QStringLiteral("QToolBar {"
-                          "border: none;"
-                          "background-color: %1;"
-                          "}"
-                          "QMenuBar {"
-                          "color: %2;"
-                          "margin: 0px 3px 0px 3px;"
-                          "}"
-                          "QMenuBar::item {"
-                          "color: %2;"
-                          "}"
-                          "TitleLabel {"
-                          "color: %2;"
-                          "margin-bottom: 4px;"
-                          "}"
-                          "TitleBarButton {"
-                          "background: transparent;"
-                          "border: none;"
-                          "qproperty-lineColor: %2;"
-                          "qproperty-hoverLineColor: %2;"
-                          "qproperty-hoverBackgroundColor: %3;"
-                          "border-radius: 0px;"
-                          "}"
-                          "TitleBarButton:checked {"
-                          "background: transparent;"
-                          "border: none;"
-                          "}"
-                          "SpacerWidget {"
-                          "background-color: none;"
-                          "border: none;"
-                          "}")
-        .arg(background, text, hover);
-}
 
 } // namespace
 
@@ -89,11 +49,8 @@ void MainWindow::setThemeStyleSheet(Theme theme)
 {
     const QColor text = theme.StaticTextColor;
     const QColor inactive_text = adjustColorLightness(text, 180, 150);
-    const QColor title_text = m_isActive ? text : inactive_text;
-    // The colour text drops any transparency of the background.
-    const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
     // Before the colour properties below, whose setters restyle the menu bar.
-    m_titleRuleTextColor = title_text;
+    m_titleBar->setRuleTextColor(m_titleBar->isActive() ? text : inactive_text);
 
     // The title bar's colour properties are stored without their notify signals.
     if (metaObject()->indexOfProperty("activeTextColor") >= 0) {
@@ -101,27 +58,58 @@ void MainWindow::setThemeStyleSheet(Theme theme)
         setProperty("activeTextColor", text);
         setProperty("inactiveTextColor", inactive_text);
     }
-
-    // Set again, even unchanged, a style sheet polishes every widget of the title bar anew.
-    const QString sheet = titleBarStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name());
-    if (m_titleBar && sheet != m_titleBar->styleSheet()) {
-        m_titleBar->setStyleSheet(sheet);
-        // Under the application's sheet the bar keeps the item margins it measured before its
-        // own rules: polish it anew and let it measure them again.
-        m_titleBar->style()->unpolish(m_titleBar);
-        m_titleBar->style()->polish(m_titleBar);
-        QEvent restyled(QEvent::StyleChange);
-        QCoreApplication::sendEvent(m_titleBar, &restyled);
-    }
+    m_titleBar->applyStyleSheet(theme);
     updateMenuBarColors();
-    if (m_menuBar) {
-        // The style sheet changes the items' padding: measure the menu bar again.
-        m_menuBar->style()->unpolish(m_menuBar);
-        m_menuBar->style()->polish(m_menuBar);
-        measureMenuBar();
-    }
-    fitTitleBar(-1);
+    m_titleBar->remeasure();
     // The tool windows' captions and the tutorial page follow once those windows exist.
+}
+
+void MainWindow::setIsActive(bool active)
+{
+    if (!m_titleBar->setActive(active))
+        return;
+    setThemeStyleSheet(m_settings.getTheme());
+    updateMenuBarColors();
+}
+
+void MainWindow::updateMenuBarColors()
+{
+    // The colour properties may be set by the application's style sheet before the bar is built.
+    if (!m_titleBar)
+        return;
+    m_titleBar->updateColors(m_activeTextColor, m_inactiveTextColor, m_settings.getTheme().StaticTextColor);
+    update();
+}
+
+void MainWindow::fitTitleBar(int width)
+{
+    if (m_titleBar)
+        m_titleBar->fit(width);
+}
+
+void MainWindow::setActiveTextColor(QColor color)
+{
+    m_activeTextColor = color;
+    emit activeTextColorChanged();
+    updateMenuBarColors();
+}
+
+void MainWindow::setInactiveTextColor(QColor color)
+{
+    m_inactiveTextColor = color;
+    emit inactiveTextColorChanged();
+    updateMenuBarColors();
+}
+
+void MainWindow::setTitleBarColor(QColor color)
+{
+    m_titleBarColor = color;
+    emit titleBarColorChanged();
+    // The tool windows of this window take it as their caption colour.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            setWindowCaptionColor(child, color);
+    }
 }
 
 void MainWindow::onSystemThemeChanged()

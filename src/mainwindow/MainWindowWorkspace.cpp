@@ -119,7 +119,7 @@ void MainWindow::onActiveTableLeaving(TableView* shown)
 
 void MainWindow::onActiveTableChanged(TableView* view)
 {
-    m_utilitiesPanel->setTableView(view);
+    utilitiesPanel()->setTableView(view);
     view->setFocus(Qt::OtherFocusReason);
     closeFindReplace();
     updateWindowTitle();

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(window->getAllTableViews().size(), std::size_t(1));
         QCOMPARE(tabTexts(*window), QStringList{QStringLiteral("untitled")});
         QCOMPARE(window->windowTitleText(), QStringLiteral("untitled - Quillgrid"));
-        QCOMPARE(window->titleLabel()->text(), QStringLiteral("untitled - Quillgrid"));
+        QCOMPARE(window->titleBarPart().titleLabel()->text(), QStringLiteral("untitled - Quillgrid"));
         QVERIFY(window->activeTable());
         QCOMPARE(window->activeTable(), window->getAllTableViews().front());
         QCOMPARE(window->currentPane()->currentTableView(), window->activeTable());

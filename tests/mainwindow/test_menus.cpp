@@ -286,8 +286,8 @@ private slots:
                  QStringList({"&File", "&Edit", "&Data", "&Selection", "Fi&nd", "&View", "&Tools", "&Go To",
                               "&Preferences", "Contact &Us", "&Help"}));
         // 11 top menus and 20 submenus, the recent files among them.
-        QCOMPARE(f.window->windowMenus().size(), 31);
-        QVERIFY(f.window->windowMenus().contains(f.window->recentFilesMenu()));
+        QCOMPARE(f.window->titleBarPart().menus().size(), 31);
+        QVERIFY(f.window->titleBarPart().menus().contains(f.window->recentFilesMenu()));
         QCOMPARE(f.window->windowMenuBar()->font().family(), QStringLiteral("Lucida Sans Unicode"));
         QCOMPARE(f.window->windowMenuBar()->font().pointSize(), 9);
     }
@@ -549,11 +549,11 @@ private slots:
         QCOMPARE(widgets[0]->maximumWidth(), 10);
         QCOMPARE(widgets[1], f.window->titleBarIcon());
         QCOMPARE(widgets[2]->maximumWidth(), 15);
-        QCOMPARE(widgets[3], f.window->menuContainer());
-        QCOMPARE(f.window->windowMenuBar()->parentWidget(), f.window->menuContainer());
-        QCOMPARE(f.window->menuContainer()->height(), 32);
+        QCOMPARE(widgets[3], f.window->titleBarPart().menuContainer());
+        QCOMPARE(f.window->windowMenuBar()->parentWidget(), f.window->titleBarPart().menuContainer());
+        QCOMPARE(f.window->titleBarPart().menuContainer()->height(), 32);
         QCOMPARE(widgets[4]->maximumWidth(), 20);
-        QCOMPARE(widgets[5], static_cast<QWidget*>(f.window->titleLabel()));
+        QCOMPARE(widgets[5], static_cast<QWidget*>(f.window->titleBarPart().titleLabel()));
         QCOMPARE(widgets[6]->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         for (int i : {0, 2, 4, 5, 6})
             QVERIFY2(transparent(widgets[i]), qPrintable(QString::number(i)));
@@ -562,11 +562,11 @@ private slots:
             auto* button = qobject_cast<TitleBarButton*>(widgets[7 + type]);
             QVERIFY(button);
             QCOMPARE(int(button->buttonType()), type);
-            QCOMPARE(button, f.window->titleBarButton(type));
+            QCOMPARE(button, f.window->titleBarPart().button(type));
         }
-        QVERIFY(f.window->titleBarButton(1)->isCheckable());
+        QVERIFY(f.window->titleBarPart().button(1)->isCheckable());
         // The menu width is the built menu bar's plus 10.
-        QCOMPARE(f.window->menuWidth(), f.window->windowMenuBar()->sizeHint().width() + 10);
+        QCOMPARE(f.window->titleBarPart().menuWidth(), f.window->windowMenuBar()->sizeHint().width() + 10);
     }
 
     void captionButtonsReemitTheirClicks()
@@ -575,8 +575,8 @@ private slots:
         QSignalSpy minimize(f.window, &MainWindow::minimizeButtonClickedSignal);
         QSignalSpy maximize(f.window, &MainWindow::maximizeButtonClickedSignal);
         QSignalSpy close(f.window, &MainWindow::closeButtonClickedSignal);
-        f.window->titleBarButton(0)->click();
-        f.window->titleBarButton(2)->click();
+        f.window->titleBarPart().button(0)->click();
+        f.window->titleBarPart().button(2)->click();
         QCOMPARE(minimize.count(), 1);
         QCOMPARE(maximize.count(), 0);
         QCOMPARE(close.count(), 1);
@@ -602,16 +602,16 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window));
         MainWindow* w = f.window;
-        QVERIFY(w->preferredTitleWidth() > 60);
-        const int reserved = 20 + w->menuContainer()->x() + 139;
-        const int menu = w->menuWidth();
+        QVERIFY(w->titleBarPart().preferredTitleWidth() > 60);
+        const int reserved = 20 + w->titleBarPart().menuContainer()->x() + 139;
+        const int menu = w->titleBarPart().menuWidth();
         w->fitTitleBar(std::max(0, reserved + menu + extra));
-        QCOMPARE(w->titleLabel()->width(), title < 0 ? w->preferredTitleWidth() : title);
-        QCOMPARE(w->menuContainer()->width(), menuCut < 0 ? 20 : menu - menuCut);
+        QCOMPARE(w->titleBarPart().titleLabel()->width(), title < 0 ? w->titleBarPart().preferredTitleWidth() : title);
+        QCOMPARE(w->titleBarPart().menuContainer()->width(), menuCut < 0 ? 20 : menu - menuCut);
         // Widening gives the menu its full width back.
-        w->fitTitleBar(reserved + menu + w->preferredTitleWidth());
-        QCOMPARE(w->menuContainer()->width(), menu);
-        QCOMPARE(w->titleLabel()->width(), w->preferredTitleWidth());
+        w->fitTitleBar(reserved + menu + w->titleBarPart().preferredTitleWidth());
+        QCOMPARE(w->titleBarPart().menuContainer()->width(), menu);
+        QCOMPARE(w->titleBarPart().titleLabel()->width(), w->titleBarPart().preferredTitleWidth());
     }
 
     void hitTestsOfTheCaptionButtons_data()
@@ -639,7 +639,7 @@ private slots:
         WindowFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window));
-        TitleBarButton* button = f.window->titleBarButton(type);
+        TitleBarButton* button = f.window->titleBarPart().button(type);
         const QRect r(button->mapTo(f.window.data(), QPoint(0, 0)), button->size());
         // -1: last pixel, -2: one past it, -3: one before the first.
         const auto offset = [](int d, int start, int size) {
@@ -656,15 +656,15 @@ private slots:
     void maximisingFollowsTheFrame()
     {
         WindowFixture f;
-        TitleBarButton* maximize = f.window->titleBarButton(1);
+        TitleBarButton* maximize = f.window->titleBarPart().button(1);
         for (bool maximized : {true, false, true}) {
             for (int type = 0; type < 3; ++type)
-                f.window->titleBarButton(type)->hovered = true;
+                f.window->titleBarPart().button(type)->hovered = true;
             f.window->setMaximized(maximized);
             QCOMPARE(bool(f.window->windowState() & Qt::WindowMaximized), maximized);
             QCOMPARE(maximize->isChecked(), maximized);
             for (int type = 0; type < 3; ++type)
-                QVERIFY(!f.window->titleBarButton(type)->hovered);
+                QVERIFY(!f.window->titleBarPart().button(type)->hovered);
         }
     }
 
@@ -689,8 +689,8 @@ private slots:
         const QColor inactive = menuBarTextColor(f.window);
         QCOMPARE(inactive.name(), adjustColorLightness(active, 180, 150).name());
         QCOMPARE(inactive.lightness() > active.lightness(), lighterWhenInactive);
-        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(inactive.name()));
-        QCOMPARE(f.window->titleBarButton(2)->lineColor().name(), inactive.name());
+        QCOMPARE(f.window->titleBarPart().titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(inactive.name()));
+        QCOMPARE(f.window->titleBarPart().button(2)->lineColor().name(), inactive.name());
         f.window->setIsActive(true);
         QCOMPARE(menuBarTextColor(f.window), active);
     }
@@ -705,7 +705,7 @@ private slots:
         const QString text = f.settings.getTheme().StaticTextColor.name();
         QVERIFY(f.window->titleBar()->styleSheet().startsWith(QStringLiteral("QToolBar {")));
         QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
-        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
+        QCOMPARE(f.window->titleBarPart().titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
         f.window->setIsActive(false);
         QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
         f.window->setActiveTextColor(QColor(Qt::red));
@@ -713,10 +713,10 @@ private slots:
         QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
         f.window->setActiveTextColor(QColor(Qt::red));
         QCOMPARE(f.window->windowMenuBar()->styleSheet(), QStringLiteral("QMenuBar::item {color: #ff0000;}\n"));
-        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: #ff0000;"));
+        QCOMPARE(f.window->titleBarPart().titleLabel()->styleSheet(), QStringLiteral("color: #ff0000;"));
         f.window->setThemeStyleSheet(f.settings.getTheme());
         QCOMPARE(f.window->windowMenuBar()->styleSheet(), QString());
-        QCOMPARE(f.window->titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
+        QCOMPARE(f.window->titleBarPart().titleLabel()->styleSheet(), QStringLiteral("color: %1;").arg(text));
         QCOMPARE(menuBarTextColor(f.window), f.settings.getTheme().StaticTextColor);
     }
 
@@ -728,7 +728,7 @@ private slots:
         QVERIFY(f.window->setProperty("activeTextColor", QColor(Qt::red)));
         QCOMPARE(active_changed.count(), 1);
         QCOMPARE(menuBarTextColor(f.window), QColor(Qt::red));
-        QCOMPARE(f.window->titleBarButton(0)->hoverLineColor(), QColor(Qt::red));
+        QCOMPARE(f.window->titleBarPart().button(0)->hoverLineColor(), QColor(Qt::red));
         // Activation applies the theme again; a colour set afterwards overrides it.
         f.window->setIsActive(false);
         f.window->setInactiveTextColor(QColor(Qt::blue));

@@ -210,17 +210,17 @@ void TestThemes::onlyTheTitleBarIsStyled()
         QVERIFY2(!drawnThroughStyleSheet(widget), widget->metaObject()->className());
     QVERIFY(drawnThroughStyleSheet(window->titleBar()));
     QVERIFY(drawnThroughStyleSheet(window->windowMenuBar()));
-    QVERIFY(drawnThroughStyleSheet(window->titleBarButton(2)));
+    QVERIFY(drawnThroughStyleSheet(window->titleBarPart().button(2)));
 
     // What the rules set: the bar's background, the menu texts' and the buttons' colours.
     const Theme theme = settings.getTheme();
     QCOMPARE(window->titleBar()->palette().color(QPalette::Window), QColor(theme.Background1Color.name()));
     QCOMPARE(window->windowMenuBar()->palette().color(QPalette::WindowText), theme.StaticTextColor);
-    QCOMPARE(window->titleLabel()->palette().color(QPalette::WindowText), theme.StaticTextColor);
+    QCOMPARE(window->titleBarPart().titleLabel()->palette().color(QPalette::WindowText), theme.StaticTextColor);
     const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
     for (int type = 0; type < 3; ++type) {
-        QCOMPARE(window->titleBarButton(type)->lineColor(), theme.StaticTextColor);
-        QCOMPARE(window->titleBarButton(type)->hoverBackgroundColor().name(), hover.name());
+        QCOMPARE(window->titleBarPart().button(type)->lineColor(), theme.StaticTextColor);
+        QCOMPARE(window->titleBarPart().button(type)->hoverBackgroundColor().name(), hover.name());
     }
 }
 

@@ -32,7 +32,7 @@ struct WindowMeasures
 WindowMeasures measure(MainWindow* window)
 {
     WindowMeasures measures;
-    measures.menuWidth = window->menuWidth();
+    measures.menuWidth = window->titleBarPart().menuWidth();
     for (QAction* action : window->windowMenuBar()->actions())
         measures.titles << action->text();
     const QFontInfo menu(window->windowMenuBar()->font());

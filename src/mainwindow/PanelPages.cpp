@@ -1,9 +1,11 @@
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/handlers/ViewCommands.h"
+#include "mainwindow/PanelPages.h"
 
+#include "commands/Commands.h"
 #include "core/ConfigPaths.h"
-#include "model/TableModel.h"
+#include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/workspace/Workspace.h"
+#include "model/TableModel.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/CliExpansion.h"
@@ -13,23 +15,19 @@
 #include "panels/FindResultsWidget.h"
 #include "panels/TerminalWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
+#include "settings/Settings.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-
-// The contents of the panels: the find and replace bar under the tables, the find results
-// list above the bottom panel, the terminal tab of the bottom panel, and the file properties,
-// CLI commands and filter manager pages of the utilities panel. The pages know no window: they
-// take a table view and emit signals that the window turns into its own commands.
 
 namespace {
 
@@ -38,77 +36,135 @@ constexpr int kFirstColumnNumberSetting = 13;
 
 } // namespace
 
-void MainWindow::setupPanelPages()
+PanelPages::PanelPages(QWidget& window, QSplitter& vertical_splitter, QWidget& top_widget, Workspace& workspace,
+                       Settings& settings, ViewCommands& view_commands, PromptHost& prompt_host, QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_verticalSplitter(vertical_splitter)
+    , m_topWidget(top_widget)
+    , m_workspace(workspace)
+    , m_settings(settings)
+    , m_viewCommands(view_commands)
+    , m_promptHost(prompt_host)
 {
+    // Three pages: file properties, CLI commands, filter manager.
+    m_utilitiesPanel = new UtilitiesPanelWidget(cliCommandsFilePath());
+    m_utilitiesPanel->setObjectName(QStringLiteral("utilities_panel"));
+    m_utilitiesPanel->setMaximumHeight(10000);
+
     m_findResults = new FindResultsWidget;
     m_findResults->setObjectName(QStringLiteral("find_results"));
     m_findResults->hide();
-    m_verticalSplitter->insertWidget(1, m_findResults);
-    m_verticalSplitter->setStretchFactor(1, 0);
+    m_verticalSplitter.insertWidget(1, m_findResults);
+    m_verticalSplitter.setStretchFactor(1, 0);
 
     // The pages are made when the panel first shows them or a command asks for them; each takes
     // the window's settings and context as it is made.
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::filePropertiesPageMadeSignal, this,
             [this](FilePropertiesWidget* page) {
                 m_filePropertiesPage = page;
-                connectFileProperties();
+                connectFileProperties(*page);
                 page->applySettings(m_settings);
-                page->setContext(context());
+                page->setContext(m_workspace.context());
             });
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::filterManagerPageMadeSignal, this,
             [this](FilterManagerWidget* page) {
                 m_filterManagerPage = page;
-                page->setContext(context());
+                page->setContext(m_workspace.context());
             });
     // The page starts from the list the shortcuts were made from; its changes make them anew.
     connect(m_utilitiesPanel, &UtilitiesPanelWidget::cliCommandsPageMadeSignal, this,
             [this](CliCommandsWidget* page) {
                 m_cliCommandsPage = page;
-                connect(page, &CliCommandsWidget::cliCommandsChanged, this, &MainWindow::rebuildCliCommandShortcuts);
+                connect(page, &CliCommandsWidget::cliCommandsChanged, this, &PanelPages::rebuildCliCommandShortcuts);
             });
     // The pages' lists scroll: they set no floor to the height of the window's top part.
     m_utilitiesPanel->setMinimumHeight(1);
 
-    connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &MainWindow::onFindAllResultSelected);
-
+    connect(m_findResults, &FindResultsWidget::findAllResultSelected, this, &PanelPages::onFindAllResultSelected);
     rebuildCliCommandShortcuts();
-    connectUtilitiesPanel();
+
+    m_bottomPanel = new BottomPanelWidget;
+    m_bottomPanel->setObjectName(QStringLiteral("bottom_panel"));
+    m_bottomPanel->closeButton()->setObjectName(QStringLiteral("bottom_panel_close_button"));
+    m_bottomPanel->hide();
+    m_verticalSplitter.addWidget(m_bottomPanel);
+    m_verticalSplitter.setStretchFactor(m_verticalSplitter.indexOf(m_bottomPanel), 0);
 }
 
-// The pages' requests become the window's commands on the active table.
-void MainWindow::connectUtilitiesPanel()
+PanelPages::~PanelPages()
 {
-    using U = UtilitiesPanelWidget;
-    UtilitiesPanelWidget* panel = m_utilitiesPanel;
-    connect(panel, &U::refreshFiltersSignal, this, qOverload<>(&MainWindow::commandRefreshFilters));
-    connect(panel, &U::removeAllFiltersSignal, this, qOverload<>(&MainWindow::commandRemoveAllFilters));
-    connect(panel, &U::filterSelectedColumnsSignal, this,
-            qOverload<>(&MainWindow::commandFilterSelectedColumnsWithSelectedCellContents));
-    connect(panel, &U::addFilterSignal, this, qOverload<>(&MainWindow::commandAddFilter));
-    connect(panel, &U::changeFilterLocationSignal, this, &MainWindow::onChangeFilterLocation);
-    connect(panel, &U::editFilterPatternSignal, this, &MainWindow::onEditFilterPattern);
-    connect(panel, &U::duplicateFilterSignal, this, &MainWindow::duplicateFilter);
-    connect(panel, &U::showAllHiddenSignal, this, qOverload<>(&MainWindow::commandShowAllHidden));
-    connect(panel, &U::hideSelectedRowsSignal, this, qOverload<>(&MainWindow::commandHideSelectedRows));
-    connect(panel, &U::hideSelectedColsSignal, this, qOverload<>(&MainWindow::commandHideSelectedColumns));
-    connect(panel, &U::addHiddenRangeSignal, this, [this] { onAddHiddenRangePrompt(); });
-    connect(panel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
-    connect(panel, &U::addCliCommandSignal, this, qOverload<>(&MainWindow::commandAddCliCommand));
-    connect(panel, &U::runCliCommandSignal, this, qOverload<int>(&MainWindow::commandRunCliCommand));
-    connect(panel, &U::editCliCommandSignal, this, [this](int row) { editCliCommandAt(row, -1); });
-    connect(panel, &U::duplicateCliCommandSignal, this, &MainWindow::duplicateCliCommandAt);
-    connect(panel, &U::removeCliCommandSignal, this, &MainWindow::removeCliCommandAt);
-    connect(panel, &U::cliCommandDoubleClickedSignal, this, &MainWindow::editCliCommandAt);
+    clearCliCommandShortcuts();
+}
+
+CliCommandsWidget* PanelPages::cliCommandsPage() const
+{
+    return m_utilitiesPanel->cliCommandsWidget();
+}
+
+FilterManagerWidget* PanelPages::filterManagerPage() const
+{
+    return m_utilitiesPanel->filterManagerWidget();
+}
+
+FilePropertiesWidget* PanelPages::filePropertiesPage() const
+{
+    return m_utilitiesPanel->filePropertiesWidget();
+}
+
+QList<QObject*> PanelPages::madePages() const
+{
+    QList<QObject*> pages;
+    for (QObject* page : std::initializer_list<QObject*>{m_findBar, m_findResults, m_utilitiesPanel, m_cliCommandsPage,
+                                                         m_filterManagerPage, m_filePropertiesPage, m_bottomPanel}) {
+        if (page)
+            pages << page;
+    }
+    return pages;
+}
+
+void PanelPages::applySettings()
+{
+    m_findResults->applySettings(m_settings);
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->applySettings(m_settings);
+}
+
+void PanelPages::setContext(Context context)
+{
+    if (m_filterManagerPage)
+        m_filterManagerPage->setContext(context);
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->setContext(context);
+}
+
+void PanelPages::onFilePropertiesChanged()
+{
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->updateFromModel();
+}
+
+void PanelPages::onFiltersChanged()
+{
+    if (m_filterManagerPage)
+        m_filterManagerPage->onFiltersChanged();
+}
+
+void PanelPages::adjustFilePropertiesGeometry()
+{
+    // The page's contents lie in a scroll area, whose layout requests stop at the page: the
+    // panel learns the page's size hints anew only from here.
+    if (m_filePropertiesPage)
+        m_filePropertiesPage->updateGeometry();
 }
 
 // Each change on the file properties page goes to the pane's current table.
-void MainWindow::connectFileProperties()
+void PanelPages::connectFileProperties(FilePropertiesWidget& page)
 {
     using F = FilePropertiesWidget;
-    F* page = m_filePropertiesPage;
-    const auto forward = [this, page](auto signal, auto operation) {
-        connect(page, signal, this, [this, operation](auto... values) {
-            if (TableView* table = currentPane()->currentTableView())
+    const auto forward = [this, &page](auto signal, auto operation) {
+        connect(&page, signal, this, [this, operation](auto... values) {
+            if (TableView* table = m_workspace.pane()->currentTableView())
                 (table->*operation)(values...);
         });
     };
@@ -128,9 +184,9 @@ void MainWindow::connectFileProperties()
     forward(&F::reloadFileSignal, &TableView::reloadFile);
     forward(&F::saveFileSignal, &TableView::saveFile);
     // The sizing operations take a second flag: the page needs no signal back.
-    const auto sized = [this, page](auto signal, auto operation) {
-        connect(page, signal, this, [this, operation](auto value) {
-            if (TableView* table = currentPane()->currentTableView())
+    const auto sized = [this, &page](auto signal, auto operation) {
+        connect(&page, signal, this, [this, operation](auto value) {
+            if (TableView* table = m_workspace.pane()->currentTableView())
                 (table->*operation)(value, false);
         });
     };
@@ -142,48 +198,31 @@ void MainWindow::connectFileProperties()
     sized(&F::firstColIndexSignal, &TableView::setFirstColIndex);
 }
 
-void MainWindow::onFilePropertiesChanged()
-{
-    if (m_filePropertiesPage)
-        m_filePropertiesPage->updateFromModel();
-}
-
-void MainWindow::onFiltersChanged()
-{
-    if (m_filterManagerPage)
-        m_filterManagerPage->onFiltersChanged();
-}
-
-BottomPanelWidget* MainWindow::bottomPanelWidget() const
-{
-    return static_cast<BottomPanelWidget*>(m_bottomPanel);
-}
-
 // ---- find bar ----
 
-FindReplaceWidget* MainWindow::findReplaceWidget() const
+FindReplaceWidget* PanelPages::findBar()
 {
     // The bar is made when it is first opened or asked for: a window starts without it.
     if (!m_findBar)
-        const_cast<MainWindow*>(this)->setupFindBar();
+        makeFindBar();
     return m_findBar;
 }
 
-void MainWindow::setupFindBar()
+void PanelPages::makeFindBar()
 {
     m_findBar = new FindReplaceWidget;
     m_findBar->setObjectName(QStringLiteral("find_replace_widget"));
     m_findBar->hide();
-    static_cast<QVBoxLayout*>(m_topWidget->layout())->addWidget(m_findBar);
+    static_cast<QVBoxLayout*>(m_topWidget.layout())->addWidget(m_findBar);
 
     // The bar's buttons send their query (taken from the histories they just filled).
-    connect(m_findBar, &FindReplaceWidget::closedSignal, this, &MainWindow::onFindReplaceClosed);
-    connect(m_findBar, &FindReplaceWidget::closeButtonClickedSignal, this, &MainWindow::closeFindReplace);
-    connect(m_findBar, &FindReplaceWidget::findReplaceQuerySignal, this, &MainWindow::onFindReplaceEdited);
+    connect(m_findBar, &FindReplaceWidget::closedSignal, this, &PanelPages::onFindReplaceClosed);
+    connect(m_findBar, &FindReplaceWidget::closeButtonClickedSignal, this, &PanelPages::closeFindReplace);
+    connect(m_findBar, &FindReplaceWidget::findReplaceQuerySignal, this, &PanelPages::onFindReplaceEdited);
     const auto runWithQuery = [this](auto step) {
         return [this, step](FindReplaceQuery query) {
-            if (TableView* table = commandTarget(QString()))
-                (m_viewCommands.get()->*step)(*table, query);
+            if (TableView* table = m_workspace.commandTarget(QString()))
+                (m_viewCommands.*step)(*table, query);
         };
     };
     connect(m_findBar, &FindReplaceWidget::findNextMatchButtonClickedSignal, this,
@@ -198,43 +237,43 @@ void MainWindow::setupFindBar()
             runWithQuery(&ViewCommands::replaceAllWith));
 }
 
-FindReplaceQuery MainWindow::findBarQuery(bool from_line_edits) const
+FindReplaceQuery PanelPages::findBarQuery(bool from_line_edits)
 {
-    return findReplaceWidget()->getFindReplaceQuery(from_line_edits);
+    return findBar()->getFindReplaceQuery(from_line_edits);
 }
 
-void MainWindow::onFindReplaceEdited(FindReplaceQuery query)
+void PanelPages::onFindReplaceEdited(FindReplaceQuery query)
 {
-    m_viewCommands->setFindQuery(query);
-    if (TableView* table = currentPane()->currentTableView())
+    m_viewCommands.setFindQuery(query);
+    if (TableView* table = m_workspace.pane()->currentTableView())
         table->onFindReplaceQueryChanged(query);
 }
 
-void MainWindow::onFindReplaceClosed()
+void PanelPages::onFindReplaceClosed()
 {
     m_findBar->hide();
     // The results list belongs to the bar's search: it goes with the bar.
     m_findResults->hide();
-    currentPane()->setFocus(Qt::OtherFocusReason);
-    if (TableView* table = currentPane()->currentTableView()) {
+    m_workspace.pane()->setFocus(Qt::OtherFocusReason);
+    if (TableView* table = m_workspace.pane()->currentTableView()) {
         if (TableModel* model = table->tableModel())
             model->resetFindReplaceQuery();
     }
 }
 
-void MainWindow::onNoMatch(QString find_str)
+void PanelPages::onNoMatch(const QString& find_str)
 {
-    findReplaceWidget()->showNoMatch(find_str);
+    findBar()->showNoMatch(find_str);
 }
 
-void MainWindow::onFindAllResultSelected(Range cell)
+void PanelPages::onFindAllResultSelected(Range cell)
 {
     // A result names a cell of the table it was found in, never of the one shown now.
     TableView* table = m_findResults->searchedTable();
     if (!table || !table->tableModel())
         return;
-    if (table != activeTable())
-        setActiveTable(table);
+    if (table != m_workspace.activeTable())
+        m_workspace.setActiveTable(table);
     const FindReplaceQuery query = findBarQuery(false);
     const Range model_cell = table->tableModel()->rangeToModel(cell);
     if (query.inSelection)
@@ -244,9 +283,27 @@ void MainWindow::onFindAllResultSelected(Range cell)
     table->scrollToMainCell(true, false);
 }
 
+bool PanelPages::closeFindReplace()
+{
+    // Hiding the bar sends its closing signal (onFindReplaceClosed). The results list may stand
+    // without the bar (Find All Matches runs with the bar closed), so it is hidden here too.
+    if (m_findBar && !m_findBar->isHidden())
+        m_findBar->hide();
+    m_findResults->hide();
+    m_workspace.removeContext(FindReplaceOpen, true);
+    return true;
+}
+
+void PanelPages::setFocusOnFindReplaceWidget()
+{
+    // The find and replace bar is found by its object name, so that it may be built elsewhere.
+    if (auto* bar = m_window.findChild<QWidget*>(QStringLiteral("find_replace_widget")))
+        bar->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- CLI commands and the terminal ----
 
-QString MainWindow::tableFolderPath(TableView* table) const
+QString PanelPages::tableFolderPath(TableView* table)
 {
     if (!table || !table->tableModel())
         return QString();
@@ -254,7 +311,7 @@ QString MainWindow::tableFolderPath(TableView* table) const
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
-CliExpansionValues MainWindow::cliExpansionValues(TableView* table) const
+CliExpansionValues PanelPages::cliExpansionValues(TableView* table)
 {
     CliExpansionValues values;
     const TableModel* model = table ? table->tableModel() : nullptr;
@@ -292,17 +349,18 @@ CliExpansionValues MainWindow::cliExpansionValues(TableView* table) const
     return values;
 }
 
-TerminalWidget* MainWindow::openTerminalTab()
+TerminalWidget* PanelPages::openTerminalTab()
 {
-    BottomPanelWidget* panel = bottomPanelWidget();
-    const QString folder = tableFolderPath(currentPane()->currentTableView());
+    BottomPanelWidget* panel = m_bottomPanel;
+    PaneView* pane = m_workspace.pane();
+    const QString folder = tableFolderPath(pane->currentTableView());
     int index = panel->indexOfTab(QStringLiteral("Terminal"));
     TerminalWidget* terminal = nullptr;
     if (index < 0) {
         terminal = new TerminalWidget;
-        QPointer<MainWindow> window = this;
-        terminal->setCurrentFileDirectoryProvider([window]() -> QString {
-            TableView* table = window ? window->currentPane()->currentTableView() : nullptr;
+        QPointer<PaneView> shown = pane;
+        terminal->setCurrentFileDirectoryProvider([shown]() -> QString {
+            TableView* table = shown ? shown->currentTableView() : nullptr;
             return table && table->tableModel() ? table->tableModel()->getFilePath() : QString();
         });
         if (!folder.isEmpty())
@@ -317,71 +375,68 @@ TerminalWidget* MainWindow::openTerminalTab()
             terminal->setWorkingDirectory(folder);
     }
     panel->setCurrentIndex(index);
-    showBottomPanel(true, false);
+    emit showBottomPanelSignal();
     terminal->setFocus(Qt::OtherFocusReason);
     // A prompt that ran this (the palette, the run chooser) hands the focus on when it goes.
-    if (currentPane()->launcher())
-        currentPane()->setFocusAfterLauncher(terminal);
+    if (pane->launcher())
+        pane->setFocusAfterLauncher(terminal);
     return terminal;
 }
 
-CliCommandsWidget* MainWindow::cliCommandsWidget() const
+bool PanelPages::runCliCommandAt(int command_index)
 {
-    return m_utilitiesPanel ? m_utilitiesPanel->cliCommandsWidget() : nullptr;
-}
-
-bool MainWindow::runCliCommandAt(int command_index)
-{
-    CliCommandsWidget* page = cliCommandsWidget();
+    CliCommandsWidget* page = cliCommandsPage();
     if (!page)
         return false;
     const CliCommandVector commands = page->getCliCommands();
     if (command_index < 0 || command_index >= int(commands.size()))
         return false;
-    TableView* table = currentPane()->currentTableView();
+    TableView* table = m_workspace.pane()->currentTableView();
     if (!table || !table->tableModel())
         return false;
     const CliCommand& command = commands[size_t(command_index)];
     const CliExpansionValues values = cliExpansionValues(table);
     if (expandCliCommandSyntax(command.syntax, values).trimmed().isEmpty()) {
-        showToast(tr("The selected CLI command has no syntax."));
+        emit showToastSignal(QCoreApplication::translate("MainWindow", "The selected CLI command has no syntax."));
         return false;
     }
     // The values travel as environment variables: the shell never parses them.
     const CliScript script = buildCliScript(command.syntax, values);
     if (!script.refusal.isEmpty()) {
-        showToast(tr("The CLI command was not run: %1").arg(script.refusal.message()));
+        emit showToastSignal(
+            QCoreApplication::translate("MainWindow", "The CLI command was not run: %1").arg(script.refusal.message()));
         return false;
     }
     TerminalWidget* terminal = openTerminalTab();
     if (!terminal)
         return false;
     if (!terminal->runCommand(script.script, script.variables)) {
-        showToast(tr("The terminal is busy running another command."));
+        emit showToastSignal(
+            QCoreApplication::translate("MainWindow", "The terminal is busy running another command."));
         return false;
     }
     return true;
 }
 
-void MainWindow::removeCliCommandAt(int command_index)
+void PanelPages::removeCliCommandAt(int command_index)
 {
-    CliCommandsWidget* page = cliCommandsWidget();
+    CliCommandsWidget* page = cliCommandsPage();
     if (!page || command_index < 0 || command_index >= int(page->getCliCommands().size()))
         return;
-    currentPane()->closeLauncher();
-    currentPane()->clearPrevOptionList();
+    m_workspace.pane()->closeLauncher();
+    m_workspace.pane()->clearPrevOptionList();
     page->removeCliCommand(command_index);
 }
 
-bool MainWindow::showCliCommandChooser(const QString& prompt, const QString& empty_text,
+bool PanelPages::showCliCommandChooser(const QString& prompt, const QString& empty_text,
                                        std::function<void(int)> on_answer)
 {
-    CliCommandsWidget* page = cliCommandsWidget();
+    CliCommandsWidget* page = cliCommandsPage();
     if (!page)
         return false;
     const CliCommandVector commands = page->getCliCommands();
     if (commands.empty()) {
-        showToast(empty_text);
+        emit showToastSignal(empty_text);
         return false;
     }
     PromptChain::Step step;
@@ -394,26 +449,25 @@ bool MainWindow::showCliCommandChooser(const QString& prompt, const QString& emp
         step.options.push_back(std::move(option));
     }
     // The list is the window's: the chooser needs no table.
-    return PromptChain::askWindow(*this, std::move(step), [on_answer = std::move(on_answer)](const QString& answer) {
+    auto answer_index = [on_answer = std::move(on_answer)](const QString& answer) {
         bool number = false;
         const int index = answer.toInt(&number);
         if (number)
             on_answer(index);
-    });
+    };
+    return PromptChain::askWindow(m_promptHost, std::move(step), std::move(answer_index));
 }
 
-void MainWindow::clearCliCommandShortcuts()
+void PanelPages::clearCliCommandShortcuts()
 {
     qDeleteAll(m_cliShortcuts);
     m_cliShortcuts.clear();
     m_cliShortcutIndexes.clear();
 }
 
-void MainWindow::rebuildCliCommandShortcuts()
+void PanelPages::rebuildCliCommandShortcuts()
 {
     clearCliCommandShortcuts();
-    if (!m_utilitiesPanel)
-        return;
     const CliCommandVector commands = m_utilitiesPanel->cliCommands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const QString text = commands[i].shortcut.trimmed();
@@ -424,18 +478,12 @@ void MainWindow::rebuildCliCommandShortcuts()
             if (key.isEmpty() || m_cliShortcutIndexes.contains(key))
                 continue;
             m_cliShortcutIndexes.insert(key, int(i));
-            auto* shortcut = new QShortcut(sequence, this);
+            // The window's: its event filter runs the command of a shortcut of its own.
+            auto* shortcut = new QShortcut(sequence, &m_window);
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
             const int index = int(i);
-            connect(shortcut, &QShortcut::activated, this, [this, index] { commandRunCliCommand(index); });
+            connect(shortcut, &QShortcut::activated, this, [this, index] { emit runCliCommandSignal(index); });
             m_cliShortcuts.push_back(shortcut);
         }
     }
-}
-
-void MainWindow::setFocusOnFindReplaceWidget()
-{
-    // The find and replace bar is found by its object name, so that it may be built elsewhere.
-    if (auto* bar = findChild<QWidget*>(QStringLiteral("find_replace_widget")))
-        bar->setFocus(Qt::OtherFocusReason);
 }

@@ -1,15 +1,26 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/TitleBar.h"
 
+#include "commands/Commands.h"
+#include "mainwindow/TitleBarWidgets.h"
 #include "mainwindow/workspace/RecentFiles.h"
+#include "settings/Theme.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/TitleBarButton.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -268,50 +279,96 @@ QString originalTextOf(QAction* action, const QString& fallback)
     return original.toString();
 }
 
+// Width kept free at the right of the title bar for the caption buttons and their spacers.
+constexpr int kCaptionReserve = 139;
+
+bool pointInButton(const TitleBarButton* button, const QWidget* window, int x, int y)
+{
+    if (!button)
+        return false;
+    // No upper bound on y: the buttons touch the top edge of the window.
+    const QPoint top_left = button->mapTo(window, QPoint(0, 0));
+    return x >= top_left.x() && x < top_left.x() + button->width() && y < top_left.y() + button->height();
+}
+
+// Set on the title bar, whose widgets are all it names: on the window it would put every widget
+// of the window, the grid too, behind the slower style-sheet style, and polish them all anew.
+QString titleBarStyleSheet(const QString& text, const QString& background, const QString& hover)
+{
+    return QStringLiteral("QToolBar {"
+                          "border: none;"
+                          "background-color: %1;"
+                          "}"
+                          "QMenuBar {"
+                          "color: %2;"
+                          "margin: 0px 3px 0px 3px;"
+                          "}"
+                          "QMenuBar::item {"
+                          "color: %2;"
+                          "}"
+                          "TitleLabel {"
+                          "color: %2;"
+                          "margin-bottom: 4px;"
+                          "}"
+                          "TitleBarButton {"
+                          "background: transparent;"
+                          "border: none;"
+                          "qproperty-lineColor: %2;"
+                          "qproperty-hoverLineColor: %2;"
+                          "qproperty-hoverBackgroundColor: %3;"
+                          "border-radius: 0px;"
+                          "}"
+                          "TitleBarButton:checked {"
+                          "background: transparent;"
+                          "border: none;"
+                          "}"
+                          "SpacerWidget {"
+                          "background-color: none;"
+                          "border: none;"
+                          "}")
+        .arg(background, text, hover);
+}
+
 } // namespace
 
-void MainWindow::setupMenuBar()
+TitleBar::TitleBar(QMainWindow& window, Commands& commands, QMenu& recent_files)
+    : m_window(window)
 {
-    if (!m_menuBar) {
-        m_menuBar = menuBar();
-        // The bar lives in the title bar, never in a desktop-wide menu.
-        m_menuBar->setNativeMenuBar(false);
-    }
-    m_menuBar->clear();
-    for (QMenu* built : std::as_const(m_menus)) {
-        if (built != m_recentFilesMenu)
-            built->deleteLater();
-    }
-    m_menus.clear();
+    buildMenus(commands, recent_files);
+    buildBar();
+}
+
+void TitleBar::buildMenus(Commands& commands, QMenu& recent_files)
+{
+    m_menuBar = m_window.menuBar();
+    // The bar lives in the title bar, never in a desktop-wide menu.
+    m_menuBar->setNativeMenuBar(false);
     const QFont font = menuFont();
     m_menuBar->setFont(font);
-    if (m_settings.getLanguage() != LANGUAGE_ENGLISH)
-        m_commands.retranslateActions();
 
     QMenu* top = nullptr;
     QMenu* current = nullptr;
     for (const MenuLine& line : kMenuTree) {
+        const auto title = [&line] { return QCoreApplication::translate("MainWindow", line.text); };
         switch (line.row) {
         case MenuRow::Menu:
-            top = m_menuBar->addMenu(tr(line.text));
+            top = m_menuBar->addMenu(title());
             top->setFont(font);
             top->menuAction()->setProperty(kOriginalText, QString::fromLatin1(line.text));
             m_menus.append(top);
             current = top;
             break;
         case MenuRow::Submenu:
-            current = top->addMenu(tr(line.text));
+            current = top->addMenu(title());
             current->menuAction()->setProperty(kOriginalText, QString::fromLatin1(line.text));
             m_menus.append(current);
             break;
-        case MenuRow::RecentFiles: {
-            QMenu* recent = recentFilesMenu();
-            recent->setTitle(tr(line.text));
-            recent->menuAction()->setProperty(kOriginalText, QString::fromLatin1(line.text));
-            top->addMenu(recent);
-            m_menus.append(recent);
+        case MenuRow::RecentFiles:
+            recent_files.setTitle(title());
+            recent_files.menuAction()->setProperty(kOriginalText, QString::fromLatin1(line.text));
+            top->addMenu(&recent_files);
+            m_menus.append(&recent_files);
             break;
-        }
         case MenuRow::EndSubmenu:
             current = top;
             break;
@@ -319,23 +376,147 @@ void MainWindow::setupMenuBar()
             current->addSeparator();
             break;
         case MenuRow::Command:
-            current->addAction(m_commands.at(QString::fromLatin1(line.text)).action);
+            current->addAction(commands.at(QString::fromLatin1(line.text)).action);
             break;
         }
     }
     for (const char* name : kWindowOnlyCommands)
-        addAction(m_commands.at(QString::fromLatin1(name)).action);
+        m_window.addAction(commands.at(QString::fromLatin1(name)).action);
 
     measureMenuBar();
 }
 
-void MainWindow::measureMenuBar()
+void TitleBar::buildBar()
+{
+    m_bar = new QToolBar(&m_window);
+    m_bar->setObjectName(QStringLiteral("title_bar"));
+    m_bar->setFixedHeight(33);
+    m_bar->setMovable(false);
+    m_bar->setFloatable(false);
+    m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_bar->layout()->setContentsMargins(0, 0, 0, 0);
+    m_bar->layout()->setSpacing(0);
+
+    auto add_spacer = [this](int width) {
+        auto* spacer = new SpacerWidget(m_bar);
+        if (width > 0)
+            spacer->setFixedWidth(width);
+        else
+            spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_bar->addWidget(spacer);
+        return spacer;
+    };
+
+    add_spacer(10);
+    m_icon = new QLabel(m_bar);
+    m_icon->setObjectName(QStringLiteral("title_icon"));
+    // The program's icon, when the program's resources are linked in.
+    const QPixmap icon(QStringLiteral(":/icon/Icon.png"));
+    if (!icon.isNull())
+        m_icon->setPixmap(icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_bar->addWidget(m_icon);
+    add_spacer(15);
+
+    m_menuContainer = new QWidget(m_bar);
+    m_menuContainer->setObjectName(QStringLiteral("menu_container"));
+    auto* menu_layout = new QHBoxLayout(m_menuContainer);
+    menu_layout->setContentsMargins(0, 0, 0, 0);
+    menu_layout->setSpacing(0);
+    menu_layout->addWidget(m_menuBar);
+    m_menuContainer->setFixedSize(m_menuWidth, 32);
+    m_bar->addWidget(m_menuContainer);
+    m_titleSpacer = add_spacer(20);
+
+    m_titleLabel = new TitleLabel(QStringLiteral("Quillgrid"), m_bar);
+    m_titleLabel->setObjectName(QStringLiteral("title_label"));
+    m_titleLabel->adjustSize();
+    m_bar->addWidget(m_titleLabel);
+    add_spacer(0);
+
+    const bool maximized = m_window.windowState() & Qt::WindowMaximized;
+    for (int type = 0; type < 3; ++type) {
+        auto* button = new TitleBarButton(TitleBarButtonType(type), m_bar);
+        m_buttons[type] = button;
+        m_bar->addWidget(button);
+        m_bar->layout()->setAlignment(button, Qt::AlignTop);
+    }
+    m_buttons[1]->setCheckable(true);
+    m_buttons[1]->setChecked(maximized);
+
+    m_window.addToolBar(Qt::TopToolBarArea, m_bar);
+}
+
+void TitleBar::fit(int width)
+{
+    // The title gives way first (down to 50 px), then the menu bar (down to 20 px, where it
+    // shows its overflow button).
+    const int w = width < 0 ? m_window.width() : width;
+    const int reserved = m_titleSpacer->width() + m_menuContainer->x() + kCaptionReserve;
+    const int title_width = std::max(50, std::min(m_preferredTitleWidth, w - m_menuWidth - reserved));
+    m_titleLabel->setFixedWidth(title_width);
+    const int menu_width = std::max(20, std::min(m_menuWidth, w - title_width - reserved));
+    m_menuContainer->setFixedWidth(menu_width);
+}
+
+TitleBarButton* TitleBar::button(int type) const
+{
+    return type >= 0 && type < 3 ? m_buttons[type] : nullptr;
+}
+
+bool TitleBar::isInButton(int type, int x, int y) const
+{
+    return pointInButton(button(type), &m_window, x, y);
+}
+
+void TitleBar::clearButtonsHover()
+{
+    for (TitleBarButton* button : m_buttons) {
+        button->hovered = false;
+        button->update();
+    }
+}
+
+void TitleBar::setMaximized(bool maximized)
+{
+    m_buttons[1]->setChecked(maximized);
+    clearButtonsHover();
+}
+
+bool TitleBar::setActive(bool active)
+{
+    if (active == m_isActive)
+        return false;
+    m_isActive = active;
+    return true;
+}
+
+void TitleBar::setTitle(const QString& title)
+{
+    m_title = title;
+    QLabel measure(title);
+    measure.adjustSize();
+    m_preferredTitleWidth = measure.width() + 5;
+    m_titleLabel->setText(title);
+    fit(-1);
+}
+
+void TitleBar::measureMenuBar()
 {
     m_menuBar->adjustSize();
     m_menuWidth = m_menuBar->width() + 10;
 }
 
-void MainWindow::retranslateMenuAction(QAction* action)
+void TitleBar::retranslateMenus()
+{
+    for (QAction* action : m_menuBar->actions()) {
+        if (QMenu* menu = action->menu())
+            retranslateMenu(menu);
+    }
+    measureMenuBar();
+    fit(-1);
+}
+
+void TitleBar::retranslateMenuAction(QAction* action)
 {
     if (!action || action->isSeparator() || action->property(kOriginalName).isValid()
         || RecentFiles::isRecentFileAction(action))
@@ -345,7 +526,7 @@ void MainWindow::retranslateMenuAction(QAction* action)
         action->setText(translatedMenuText(original));
 }
 
-void MainWindow::retranslateMenu(QMenu* menu)
+void TitleBar::retranslateMenu(QMenu* menu)
 {
     if (!menu)
         return;
@@ -364,54 +545,57 @@ void MainWindow::retranslateMenu(QMenu* menu)
     }
 }
 
-void MainWindow::moveRecentFilepathToFront(QString path)
+void TitleBar::updateColors(const QColor& active_text, const QColor& inactive_text, const QColor& theme_text)
 {
-    if (!m_workspace->recentFiles().contains(path)) {
-        addRecentFilepath(path);
-        return;
-    }
-    m_workspace->moveRecentFilepathToFront(path);
-    QMenu* menu = recentFilesMenu();
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* action : actions) {
-        if (RecentFiles::pathOfAction(action) != path)
-            continue;
-        if (action != actions.first()) {
-            menu->removeAction(action);
-            menu->insertAction(actions.first(), action);
-        }
-        return;
-    }
-    // Beyond the entries the submenu shows: show the list as it is now.
-    m_workspace->recentFiles().fillMenu(menu, this, &MainWindow::openRecentFile);
-}
-
-void MainWindow::updateMenuBarColors()
-{
-    QColor color = m_isActive ? m_activeTextColor : m_inactiveTextColor;
+    QColor color = m_isActive ? active_text : inactive_text;
     if (!color.isValid()) {
-        color = m_settings.getTheme().StaticTextColor;
+        color = theme_text;
         if (!m_isActive)
             color = adjustColorLightness(color, 180, 150);
     }
     const QString name = color.name();
     // An unchanged style sheet is not set again: that would polish the widget and its children anew.
     const auto restyle = [](QWidget* widget, const QString& sheet) {
-        if (widget && widget->styleSheet() != sheet)
+        if (widget->styleSheet() != sheet)
             widget->setStyleSheet(sheet);
     };
-    // The title bar's rules colour the menu bar's items; it takes a sheet of its own only for
-    // another colour (one set from outside). Before the bar has its rules (while the window is
-    // built) nothing is shown yet. The title always has its own: the bar's rule for it names a
-    // class that Qt's style sheets do not know.
-    const bool own = m_titleRuleTextColor.isValid() && name != m_titleRuleTextColor.name();
+    // The bar's rules colour the menu bar's items; it takes a sheet of its own only for another
+    // colour (one set from outside). Before the bar has its rules (while the window is built)
+    // nothing is shown yet. The title always has its own: the bar's rule for it names a class
+    // that Qt's style sheets do not know.
+    const bool own = m_ruleTextColor.isValid() && name != m_ruleTextColor.name();
     restyle(m_menuBar, own ? QStringLiteral("QMenuBar::item {color: %1;}\n").arg(name) : QString());
     restyle(m_titleLabel, QStringLiteral("color: %1;").arg(name));
-    for (TitleBarButton* button : m_titleBarButtons) {
-        if (!button)
-            continue;
+    for (TitleBarButton* button : m_buttons) {
         button->setLineColor(color);
         button->setHoverLineColor(color);
     }
-    update();
+}
+
+void TitleBar::applyStyleSheet(const Theme& theme)
+{
+    const QColor text = theme.StaticTextColor;
+    const QColor title_text = m_isActive ? text : adjustColorLightness(text, 180, 150);
+    // The colour text drops any transparency of the background.
+    const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
+    // Set again, even unchanged, a style sheet polishes every widget of the title bar anew.
+    const QString sheet = titleBarStyleSheet(title_text.name(), theme.Background1Color.name(), hover.name());
+    if (sheet == m_bar->styleSheet())
+        return;
+    m_bar->setStyleSheet(sheet);
+    // Under the application's sheet the bar keeps the item margins it measured before its own
+    // rules: polish it anew and let it measure them again.
+    m_bar->style()->unpolish(m_bar);
+    m_bar->style()->polish(m_bar);
+    QEvent restyled(QEvent::StyleChange);
+    QCoreApplication::sendEvent(m_bar, &restyled);
+}
+
+void TitleBar::remeasure()
+{
+    // The style sheet changes the items' padding: measure the menu bar again.
+    m_menuBar->style()->unpolish(m_menuBar);
+    m_menuBar->style()->polish(m_menuBar);
+    measureMenuBar();
+    fit(-1);
 }
