@@ -39,36 +39,17 @@
 #include <vector>
 
 class AbstractTableView;
-class BottomPanelWidget;
-class CliCommandsWidget;
 class CompareColumnsGlue;
 class DataCommands;
 class EarlyLoads;
 class FileCommands;
 class FileParameterCommands;
-class FilePropertiesWidget;
 class FileWatcher;
-class FilterManagerWidget;
-class FindReplaceWidget;
-class FindResultsWidget;
 class ImportWindow;
 class MergeFilesWindow;
 class OutsideChanges;
-class PaneView;
-class QFileSystemWatcher;
-class QMenu;
-class QSplitter;
-class SideBar;
 class SideButton;
-class TabBar;
-class TableDelegate;
-class TableDocument;
-class TableModel;
-class TableView;
-class TerminalWidget;
 class ToolCommands;
-class UtilitiesPanelWidget;
-class ViewCommands;
 class WindowCommands;
 
 // The editor window: the title bar, the menus, the panels and the status bar around the open
@@ -106,8 +87,7 @@ public:
     QWidget* titleBarIcon() const;
     QString windowTitleText() const { return m_titleBar->title(); }
 
-    // ---- The open tables: forwards to the workspace (workspace/Workspace.h; the longer ones in
-    //      MainWindowWorkspace.cpp) for the handlers and the tests ----
+    // ---- The open tables: forwards to the workspace (the longer ones in MainWindowWorkspace.cpp) ----
     Workspace& workspace() const { return *m_workspace; }
     void addContext(Context context, bool set_context) { m_workspace->addContext(context, set_context); }
     void removeContext(Context context, bool set_context) { m_workspace->removeContext(context, set_context); }
@@ -169,19 +149,12 @@ public:
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;
     void showUnopenedFiles(const QString& text) override;
 
-    // ---- Prompt building and ending (MainWindowPrompts.cpp) ----
-    // Steps every prompt shares: ends in-cell editing when asked, clears the active table's
-    // highlights, makes a launcher with the window's settings and sets its prompt line.
+    // ---- What the prompt chains ask of the window (prompts/PromptChain.h; MainWindowPrompts.cpp) ----
     Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
-    // Hands the launcher to the pane, which closes the prompt shown before, and keeps it as
-    // the window's current prompt.
+    // The launcher shown is kept as the window's current prompt.
     void showPrompt(Launcher* launcher) override;
     Launcher* launcher() const override;
-    // The breadcrumb of an answered step: the prompt line of the launcher that sent the answer
-    // and the answer as the user recognises it. Clicking it, or Ctrl+Left in the next step,
-    // reopens the step through reopen.
     void addBreadcrumb(QObject* answering_launcher, const QString& shown_answer, std::function<void()> reopen) override;
-    // The rest of what the prompt chains ask of the window.
     void clearBreadcrumbs() override;
     TableView* currentPromptTable() const override;
     void showPromptMessage(const QString& text) override;
@@ -194,8 +167,7 @@ public:
     // The rows of the one-step number prompts (prompts/NumberPrompts.h), one of the shared families.
     using NumberPromptId = NumberPrompts::Id;
 
-    // ---- The parts shown and hidden: forwards to the window's panels (WindowPanels.h; the
-    //      widgets placed in MainWindowPanels.cpp) ----
+    // ---- The parts shown and hidden: forwards to WindowPanels.h (placed in MainWindowPanels.cpp) ----
     // Each records its setting, remembers the size the part had and sets or animates the new one.
     void showSideBar(bool show, bool animate) { m_panels->showSideBar(show, animate); }
     void showTabBar(bool show, bool animate) { m_panels->showTabBar(show, animate); }
