@@ -16,10 +16,11 @@ class Theme;
 class TitleBarButton;
 
 // The window's title bar: a tool bar at the top of the window holding the program's icon, the
-// menu bar, the window title and the three caption buttons (TitleBarWidgets.h), which the frame
-// around the window moves it by. It builds the menus from the command registry, shares the width
-// between the menus and the title, and colours its text for the active or inactive window. The
-// colours set from outside (the window's colour properties) reach it as arguments.
+// menu bar, the window title and the three caption buttons, between spacers that, like the title
+// (TitleBarWidgets.h), leave the pointer to the frame around the window, which moves it by them.
+// It builds the menus from the command registry, shares the width between the menus and the
+// title, and colours its text for the active or inactive window. The colours set from outside
+// (the window's colour properties) reach it as arguments.
 class TitleBar
 {
 public:
