@@ -19,8 +19,7 @@ endforeach()
 
 set(_differ "")
 foreach(_header settings/SettingIds.h settings/SettingTexts.cpp commands/CommandTable.h commands/CommandSlots.h
-                commands/CommandConnections.h commands/CommandTexts.cpp
-                mainwindow/MainWindowCommandSlots.h mainwindow/MainWindowCommandForwards.cpp
+                commands/CommandTexts.cpp mainwindow/MainWindowCommandForwards.cpp
                 mainwindow/MainWindowForwardSlots.h mainwindow/MainWindowSlotForwards.cpp)
   get_filename_component(_name ${_header} NAME)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${_name} ${ROOT}/src/${_header}

@@ -19,11 +19,11 @@ only; with a handler, the body calls its method without a target, generated) or 
 named after the command, and the values cell lists the enumerators the generated body passes after
 the target, so that commands that differ by one value share one method.
 
-Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot names in
-the same order), CommandConnections.h (the connection of each command's action to its slot
-by member pointer) and CommandTexts.cpp (the names and categories, marked for Qt's extraction
-in the context the program translates them with) into OUTPUT_DIR, src/commands by default;
-MainWindowCommandSlots.h (the declarations of the window's command slots) and
+Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot of each
+command in the same order, and whether it has the form with a path; CommandConnections.h and
+src/mainwindow/MainWindowCommandSlots.h connect and declare the slots from it) and
+CommandTexts.cpp (the names and categories, marked for Qt's extraction in the context the
+program translates them with) into OUTPUT_DIR, src/commands by default; and
 MainWindowCommandForwards.cpp (the generated forwards) into OUTPUT_DIR, src/mainwindow by
 default.
 
@@ -304,40 +304,23 @@ def write_table(rows, hidden_from_palette, path):
     write_if_changed(path, "\n".join(lines))
 
 
+def slot_form(row):
+    # "path" where the window's slot has a form taking a path as well, else "bare".
+    return "path" if row["form"].startswith("path") else "bare"
+
+
 def write_slots(rows, path):
     lines = [HEADER,
              "#pragma once",
              "",
-             "// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE.",
-             "// Each is a public slot without arguments that returns bool.",
+             "// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE:",
+             "// X(slot, form). Each slot is public and returns bool. Every one has a form without",
+             "// arguments, which the command's action calls; form `path` says the slot has as well a form",
+             "// taking a file's path, `bare` that it has not.",
              "#define QUILLGRID_COMMAND_SLOTS(X) \\"]
-    lines += ["    X(%s) \\" % slot_of(r["name"]) for r in rows]
+    lines += ["    X(%s, %s) \\" % (slot_of(r["name"]), slot_form(r)) for r in rows]
     lines[-1] = lines[-1][:-2]
     lines.append("")
-    write_if_changed(path, "\n".join(lines))
-
-
-def write_connections(rows, path):
-    lines = [HEADER,
-             "#pragma once",
-             "",
-             "#include <QAction>",
-             "#include <QObject>",
-             "",
-             "class Commands;",
-             "",
-             "// Connects the action of every command to the window's slot of that command (the slot",
-             "// without arguments, in the order of QUILLGRID_COMMAND_TABLE) by member pointer: a window",
-             "// that lacks one of the slots does not compile. Commands::createActions calls it.",
-             "template <typename Window>",
-             "void connectCommandActions(const Commands& commands, Window* window)",
-             "{",
-             "    using Slot = bool (Window::*)();",
-             "    const auto connectSlot = [&](int position, Slot slot) {",
-             "        QObject::connect(commands.memberAt(position).action, &QAction::triggered, window, slot);",
-             "    };"]
-    lines += ["    connectSlot(%d, &Window::%s);" % (r["position"], slot_of(r["name"])) for r in rows]
-    lines += ["}", ""]
     write_if_changed(path, "\n".join(lines))
 
 
@@ -360,26 +343,6 @@ def write_texts(rows, path):
              "[[maybe_unused]] constexpr const char* kCommandTranslationSources[] = {"]
     lines += ['    QT_TRANSLATE_NOOP("Commands", %s),' % c_string(t) for t in texts]
     lines += ["};", "", "} // namespace", ""]
-    write_if_changed(path, "\n".join(lines))
-
-
-def write_slot_declarations(rows, path):
-    lines = [HEADER,
-             "#pragma once",
-             "",
-             "// The window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE, for the",
-             "// body of MainWindow (moc reads the expansion). A slot with a path acts on the table of",
-             "// that file, and without one on the pane's current table. The macro ends in the public",
-             "// slots section.",
-             "#define QUILLGRID_COMMAND_SLOT_DECLARATIONS \\",
-             "public Q_SLOTS: \\"]
-    for r in rows:
-        slot = slot_of(r["name"])
-        if r["form"].startswith("path"):
-            lines.append("    bool %s(QString filepath); \\" % slot)
-        lines.append("    bool %s(); \\" % slot)
-    lines[-1] = lines[-1][:-2]
-    lines.append("")
     write_if_changed(path, "\n".join(lines))
 
 
@@ -771,9 +734,7 @@ def main():
     check(rows, hidden_from_palette)
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_slots(rows, out / "CommandSlots.h")
-    write_connections(rows, out / "CommandConnections.h")
     write_texts(rows, out / "CommandTexts.cpp")
-    write_slot_declarations(rows, window_out / "MainWindowCommandSlots.h")
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
     slots = write_forward_slots(source.parent / "slots.md", src, window_out)
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (

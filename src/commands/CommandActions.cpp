@@ -11,7 +11,7 @@
 
 namespace {
 
-#define QUILLGRID_SLOT_SIGNATURE(slot) #slot "()",
+#define QUILLGRID_SLOT_SIGNATURE(slot, form) #slot "()",
 constexpr const char* kSlotSignatures[] = {QUILLGRID_COMMAND_SLOTS(QUILLGRID_SLOT_SIGNATURE)};
 #undef QUILLGRID_SLOT_SIGNATURE
 

@@ -2,341 +2,343 @@
 
 #pragma once
 
-// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE.
-// Each is a public slot without arguments that returns bool.
+// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE:
+// X(slot, form). Each slot is public and returns bool. Every one has a form without
+// arguments, which the command's action calls; form `path` says the slot has as well a form
+// taking a file's path, `bare` that it has not.
 #define QUILLGRID_COMMAND_SLOTS(X) \
-    X(commandNewFile) \
-    X(commandNewWindow) \
-    X(commandOpenFile) \
-    X(commandOpenFolder) \
-    X(commandOpenRecentFile) \
-    X(commandSaveFile) \
-    X(commandSaveFileAs) \
-    X(commandSaveVisibleDataAs) \
-    X(commandSaveAllFiles) \
-    X(commandCloseFile) \
-    X(commandCloseAllFiles) \
-    X(commandCloseFolder) \
-    X(commandPrint) \
-    X(commandImport) \
-    X(commandExport) \
-    X(commandExportToPdf) \
-    X(commandReloadFile) \
-    X(commandReloadFileWithDifferentParameters) \
-    X(commandSetParametersForFileSave) \
-    X(commandCopyFilePathToClipboard) \
-    X(commandCopyFolderPathToClipboard) \
-    X(commandCopyFileNameToClipboard) \
-    X(commandMergeFiles) \
-    X(commandSplitFile) \
-    X(commandDuplicateFile) \
-    X(commandMoveFile) \
-    X(commandRenameFile) \
-    X(commandDeleteFile) \
-    X(commandShowFileInFileSystem) \
-    X(commandOpenExternalTerminalToFilesDirectory) \
-    X(commandOpenFileInTextEditor) \
-    X(commandExit) \
-    X(commandUndo) \
-    X(commandRedo) \
-    X(commandCutCells) \
-    X(commandCopyCells) \
-    X(commandCopyCellsWithHeader) \
-    X(commandPasteCells) \
-    X(commandEditSelectedCell) \
-    X(commandStopEditing) \
-    X(commandMoveCellContentsUp) \
-    X(commandMoveCellContentsDown) \
-    X(commandMoveCellContentsLeft) \
-    X(commandMoveCellContentsRight) \
-    X(commandMoveRowsUp) \
-    X(commandMoveRowsDown) \
-    X(commandMoveColumnsLeft) \
-    X(commandMoveColumnsRight) \
-    X(commandMoveCellContentsTo) \
-    X(commandMoveRowsJustAboveRow) \
-    X(commandMoveColumnsToTheLeftOfColumn) \
-    X(commandInsertRowsBefore) \
-    X(commandInsertColumnsBefore) \
-    X(commandInsertRowsAfter) \
-    X(commandInsertColumnsAfter) \
-    X(commandInsertRowsBeforeMultipleTimes) \
-    X(commandInsertColumnsBeforeMultipleTimes) \
-    X(commandInsertCellsMoveRestOfRowRight) \
-    X(commandInsertCellsMoveRestOfColumnDown) \
-    X(commandTransposeTable) \
-    X(commandTransposeSelectedCells) \
-    X(commandUpperCase) \
-    X(commandLowerCase) \
-    X(commandTitleCase) \
-    X(commandUpperCamelCase) \
-    X(commandLowerCamelCase) \
-    X(commandUpperSnakeCase) \
-    X(commandLowerSnakeCase) \
-    X(commandConvertToAcronym) \
-    X(commandZeroFillWholeNumbers) \
-    X(commandConvertNumberFormat) \
-    X(commandRemoveLeadingZeros) \
-    X(commandRandomIntegersInSelectedCells) \
-    X(commandRandomDecimalsFloatsInSelectedCells) \
-    X(commandSetNumberOfDecimals) \
-    X(commandConvertDateTimeFormat) \
-    X(commandPlaceCurrentDateTimeStampNowInSelectedCells) \
-    X(commandClearCellContentsNavigate) \
-    X(commandRemoveRows) \
-    X(commandRemoveColumns) \
-    X(commandRemoveDuplicateRows) \
-    X(commandRemoveDuplicateColumns) \
-    X(commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly) \
-    X(commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly) \
-    X(commandRemoveEmptyRows) \
-    X(commandRemoveEmptyColumns) \
-    X(commandRemoveEmptyRowsBasedOnSelectedColumnsOnly) \
-    X(commandRemoveEmptyColumnsBasedOnSelectedRowsOnly) \
-    X(commandRemoveSelectedCellsMoveRestOfRowLeft) \
-    X(commandRemoveSelectedCellsMoveRestOfColumnUp) \
-    X(commandRemoveSelectedCellsAndTheRestOfTheirRows) \
-    X(commandRemoveSelectedCellsAndTheRestOfTheirColumns) \
-    X(commandRemoveAllFilteredOutAndHiddenData) \
-    X(commandSortSelectedColumnAscending) \
-    X(commandSortSelectedColumnDescending) \
-    X(commandSortSelectedRowAscending) \
-    X(commandSortSelectedRowDescending) \
-    X(commandSortSelectedCellsHorizontallyAscending) \
-    X(commandSortSelectedCellsHorizontallyDescending) \
-    X(commandSortSelectedCellsVerticallyAscending) \
-    X(commandSortSelectedCellsVerticallyDescending) \
-    X(commandDuplicateCellContentsTo) \
-    X(commandDuplicateSelectedCellContentsUp) \
-    X(commandDuplicateSelectedCellContentsDown) \
-    X(commandDuplicateSelectedCellContentsLeft) \
-    X(commandDuplicateSelectedCellContentsRight) \
-    X(commandDuplicateRows) \
-    X(commandDuplicateColumns) \
-    X(commandDuplicateRowsMultipleTimes) \
-    X(commandDuplicateColumnsMultipleTimes) \
-    X(commandCopyMainCellContentsToAllSelectedCells) \
-    X(commandFillSelectedCellsWithSeries) \
-    X(commandReshapeSelectedCellsRowWise) \
-    X(commandReshapeSelectedCellsColumnWise) \
-    X(commandJoinSelectedCellsHorizontally) \
-    X(commandJoinSelectedCellsVertically) \
-    X(commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft) \
-    X(commandSplitSelectedCellsHorizontally) \
-    X(commandSplitSelectedCellsVertically) \
-    X(commandSplitSelectedCellsHorizontallyMoveRestOfRowRight) \
-    X(commandKeepOnlyLeftPartOfSelectedCells) \
-    X(commandKeepOnlyMiddlePartOfSelectedCells) \
-    X(commandKeepOnlyRightPartOfSelectedCells) \
-    X(commandAddFilter) \
-    X(commandAddFilterWithRegularExpressions) \
-    X(commandViewEditFilters) \
-    X(commandFilterSelectedRow) \
-    X(commandFilterSelectedColumn) \
-    X(commandFilterSelectedRowWithRegularExpressions) \
-    X(commandFilterSelectedColumnWithRegularExpressions) \
-    X(commandFilterSelectedRowsWithSelectedCellContents) \
-    X(commandFilterSelectedColumnsWithSelectedCellContents) \
-    X(commandSelectValuesInSelectedColumnToFilter) \
-    X(commandRemoveIndividualFilters) \
-    X(commandRemoveAllFilters) \
-    X(commandRefreshFilters) \
-    X(commandHideSelectedRows) \
-    X(commandHideSelectedColumns) \
-    X(commandHideAllButSelectedRows) \
-    X(commandHideAllButSelectedColumns) \
-    X(commandHideEmptyRows) \
-    X(commandHideEmptyColumns) \
-    X(commandShowAllHiddenRows) \
-    X(commandShowAllHiddenColumns) \
-    X(commandShowHiddenRowsInSelection) \
-    X(commandShowHiddenColumnsInSelection) \
-    X(commandShowEmptyRows) \
-    X(commandShowEmptyColumns) \
-    X(commandPrependCellContents) \
-    X(commandAppendCellContents) \
-    X(commandTrimSelectedCells) \
-    X(commandRemoveExtraneousRowsAndColumns) \
-    X(commandAddOrUpdateIdColumn) \
-    X(commandSelectUp) \
-    X(commandSelectDown) \
-    X(commandSelectLeft) \
-    X(commandSelectRight) \
-    X(commandSelectUpByABlock) \
-    X(commandSelectDownByABlock) \
-    X(commandSelectLeftByABlock) \
-    X(commandSelectRightByABlock) \
-    X(commandSelectUpToTopOfColumnHeaderExcluded) \
-    X(commandSelectDownToBottomOfColumn) \
-    X(commandSelectLeftToStartOfRowHeaderExcluded) \
-    X(commandSelectRightToEndOfRow) \
-    X(commandSelectEntireColumns) \
-    X(commandSelectEntireColumnsHeaderExcluded) \
-    X(commandSelectEntireRows) \
-    X(commandSelectEntireRowsHeaderExcluded) \
-    X(commandSelectEntireTable) \
-    X(commandMoveSelectionUp) \
-    X(commandMoveSelectionDown) \
-    X(commandMoveSelectionLeft) \
-    X(commandMoveSelectionRight) \
-    X(commandMoveSelectionUpByABlock) \
-    X(commandMoveSelectionDownByABlock) \
-    X(commandMoveSelectionLeftByABlock) \
-    X(commandMoveSelectionRightByABlock) \
-    X(commandInvertSelectionByRowsHeaderExcluded) \
-    X(commandInvertSelectionByColumnsHeaderExcluded) \
-    X(commandSelectDuplicateRows) \
-    X(commandSelectDuplicateColumns) \
-    X(commandSelectFromMainCellTo) \
-    X(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly) \
-    X(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly) \
-    X(commandAddNextMatchToSelection) \
-    X(commandSelectAllMatches) \
-    X(commandFindPrompt) \
-    X(commandFindNextMatch) \
-    X(commandFindPrevMatch) \
-    X(commandFindAllMatches) \
-    X(commandReplacePrompt) \
-    X(commandReplaceNextMatch) \
-    X(commandReplacePreviousMatch) \
-    X(commandReplaceAllMatches) \
-    X(commandSetSelectedRowHeights) \
-    X(commandSetSelectedColumnWidths) \
-    X(commandSetHeaderRowsToSelectedRow) \
-    X(commandSetHeaderColumnsToSelectedColumn) \
-    X(commandSetHeadersToSelectedCell) \
-    X(commandRemoveHeaderRows) \
-    X(commandRemoveHeaderColumns) \
-    X(commandRemoveAllHeaders) \
-    X(commandToggleFreezeHeaderRowsAndColumns) \
-    X(commandCommandLauncher) \
-    X(commandOpenFileAnalysisWindow) \
-    X(commandStatisticsSelectedColumns) \
-    X(commandStatisticsAllColumns) \
-    X(commandStatisticsSelectedCells) \
-    X(commandStatisticsSelectedCellsByColumns) \
-    X(commandColumnAnalysisSelectedColumns) \
-    X(commandColumnAnalysisAllColumns) \
-    X(commandUniqueValuesSelectedColumn) \
-    X(commandPivotTableSelectedColumns) \
-    X(commandChartSelectedColumns) \
-    X(commandTerminal) \
-    X(commandColumnLookup) \
-    X(commandCompareAndReconcileColumns) \
-    X(commandAddCliCommand) \
-    X(commandEditCliCommand) \
-    X(commandRunCliCommand) \
-    X(commandRemoveCliCommand) \
-    X(commandDuplicateCliCommand) \
-    X(commandGoToFile) \
-    X(commandGoToCell) \
-    X(commandGoToColumnByName) \
-    X(commandSwitchToTabOnTheRight) \
-    X(commandSwitchToTabOnTheLeft) \
-    X(commandScrollUpOneScreen) \
-    X(commandScrollDownOneScreen) \
-    X(commandScrollLeftOneScreen) \
-    X(commandScrollRightOneScreen) \
-    X(commandScrollToTop) \
-    X(commandScrollToBottom) \
-    X(commandScrollToFarLeft) \
-    X(commandScrollToFarRight) \
-    X(commandGoUpOneScreen) \
-    X(commandGoDownOneScreen) \
-    X(commandGoLeftOneScreen) \
-    X(commandGoRightOneScreen) \
-    X(commandGoToTop) \
-    X(commandGoToBottom) \
-    X(commandGoToFarLeft) \
-    X(commandGoToFarRight) \
-    X(commandFollowSelectedHyperlinks) \
-    X(commandEmailSelectedEmailAddresses) \
-    X(commandWebSearchForSelectedTerms) \
-    X(commandWebSearchForSelectedPlacesInMap) \
-    X(commandPreferences) \
-    X(commandEditSettings) \
-    X(commandEditKeyboardShortcuts) \
-    X(commandEditFileExtensionOptions) \
-    X(commandOpenPreferenceFileFolder) \
-    X(commandReportABug) \
-    X(commandRequestAFeature) \
-    X(commandTakeASurvey) \
-    X(commandGeneralFeedbackQuestions) \
-    X(commandDocumentation) \
-    X(commandOpenTutorial) \
-    X(commandRestoreTutorialToDefault) \
-    X(commandAbout) \
-    X(commandCheckForUpdates) \
-    X(commandViewChangelog) \
-    X(commandCloseAllFilesExceptCurrent) \
-    X(commandSwitchToTab1) \
-    X(commandSwitchToTab2) \
-    X(commandSwitchToTab3) \
-    X(commandSwitchToTab4) \
-    X(commandSwitchToTab5) \
-    X(commandSwitchToTab6) \
-    X(commandSwitchToTab7) \
-    X(commandSwitchToTab8) \
-    X(commandSwitchToTab9) \
-    X(commandSwitchToTab10) \
-    X(commandReloadFileWithDelimiter) \
-    X(commandReloadFileWithEncoding) \
-    X(commandReloadFileWithParsingStandard) \
-    X(commandSetDelimiterForFileSave) \
-    X(commandSetLineEndingForFileSave) \
-    X(commandSetEncodingForFileSave) \
-    X(commandSetParsingStandardForFileSave) \
-    X(commandToggleSaveWithTrailingDelimiters) \
-    X(commandSetBehaviorWhenFileIsChangedExternally) \
-    X(commandSetTextEditor) \
-    X(commandToggleSaveAfterEachEdit) \
-    X(commandToggleRemoveExtraneousRowsColumnsOnFileSave) \
-    X(commandToggleReadOnly) \
-    X(commandSetMinFileSizeReadOnlyModeQueryMb) \
-    X(commandToggleRetainSortAndFiltersUponFileRefresh) \
-    X(commandToggleLetEditorPaneConsumeNavigationKeystrokes) \
-    X(commandSetNumberFormat) \
-    X(commandSetDateOrdering) \
-    X(commandToggleCaseSensitiveSorting) \
-    X(commandToggleShowTabBar) \
-    X(commandToggleShowSideBar) \
-    X(commandToggleShowUtilitiesPanel) \
-    X(commandToggleShowSideBarOpenFiles) \
-    X(commandToggleShowSideBarFolders) \
-    X(commandToggleShowRowLabels) \
-    X(commandToggleShowColumnLabels) \
-    X(commandToggleShowEditorPane) \
-    X(commandSetFirstRowIndex) \
-    X(commandSetFirstColumnIndex) \
-    X(commandToggleRepresentColumnsAsLetters) \
-    X(commandSetFont) \
-    X(commandSetTextSize) \
-    X(commandSetTheme) \
-    X(commandToggleShadeEveryOtherRow) \
-    X(commandToggleShadeEveryOtherColumn) \
-    X(commandToggleHighlightMainSelectedCellsRow) \
-    X(commandToggleHighlightMainSelectedCellsColumn) \
-    X(commandToggleSnapToRowAfterScrolling) \
-    X(commandToggleSnapToColumnAfterScrolling) \
-    X(commandSetLanguage) \
-    X(commandSetMinimumNumberOfTableRows) \
-    X(commandSetMinimumNumberOfTableColumns) \
-    X(commandSetNumberOfBufferRows) \
-    X(commandSetNumberOfBufferColumns) \
-    X(commandSetDefaultRowHeight) \
-    X(commandSetDefaultColumnWidth) \
-    X(commandSetMaximumRowHeightForAutoFit) \
-    X(commandSetMaximumColumnWidthForAutoFit) \
-    X(commandToggleAutoFitRowHeight) \
-    X(commandToggleAutoFitColumnWidth) \
-    X(commandSetNumberOfHeaderRows) \
-    X(commandSetNumberOfHeaderColumns) \
-    X(commandToggleHighlightHeaderRows) \
-    X(commandToggleHighlightHeaderColumns) \
-    X(commandToggleFreezeHeaderRows) \
-    X(commandToggleFreezeHeaderColumns) \
-    X(commandToggleShowBottomPanel) \
-    X(commandSetSearchEngine) \
-    X(commandSetOnlineMap) \
-    X(commandToggleEnableCheckForUpdates) \
-    X(commandToggleDetectImportedFileTypeUponOpeningFile)
+    X(commandNewFile, bare) \
+    X(commandNewWindow, bare) \
+    X(commandOpenFile, path) \
+    X(commandOpenFolder, bare) \
+    X(commandOpenRecentFile, bare) \
+    X(commandSaveFile, path) \
+    X(commandSaveFileAs, path) \
+    X(commandSaveVisibleDataAs, path) \
+    X(commandSaveAllFiles, bare) \
+    X(commandCloseFile, path) \
+    X(commandCloseAllFiles, bare) \
+    X(commandCloseFolder, bare) \
+    X(commandPrint, path) \
+    X(commandImport, bare) \
+    X(commandExport, bare) \
+    X(commandExportToPdf, path) \
+    X(commandReloadFile, path) \
+    X(commandReloadFileWithDifferentParameters, path) \
+    X(commandSetParametersForFileSave, path) \
+    X(commandCopyFilePathToClipboard, path) \
+    X(commandCopyFolderPathToClipboard, path) \
+    X(commandCopyFileNameToClipboard, path) \
+    X(commandMergeFiles, bare) \
+    X(commandSplitFile, path) \
+    X(commandDuplicateFile, path) \
+    X(commandMoveFile, path) \
+    X(commandRenameFile, path) \
+    X(commandDeleteFile, path) \
+    X(commandShowFileInFileSystem, path) \
+    X(commandOpenExternalTerminalToFilesDirectory, path) \
+    X(commandOpenFileInTextEditor, path) \
+    X(commandExit, bare) \
+    X(commandUndo, path) \
+    X(commandRedo, path) \
+    X(commandCutCells, path) \
+    X(commandCopyCells, path) \
+    X(commandCopyCellsWithHeader, path) \
+    X(commandPasteCells, path) \
+    X(commandEditSelectedCell, path) \
+    X(commandStopEditing, path) \
+    X(commandMoveCellContentsUp, path) \
+    X(commandMoveCellContentsDown, path) \
+    X(commandMoveCellContentsLeft, path) \
+    X(commandMoveCellContentsRight, path) \
+    X(commandMoveRowsUp, path) \
+    X(commandMoveRowsDown, path) \
+    X(commandMoveColumnsLeft, path) \
+    X(commandMoveColumnsRight, path) \
+    X(commandMoveCellContentsTo, path) \
+    X(commandMoveRowsJustAboveRow, path) \
+    X(commandMoveColumnsToTheLeftOfColumn, path) \
+    X(commandInsertRowsBefore, path) \
+    X(commandInsertColumnsBefore, path) \
+    X(commandInsertRowsAfter, path) \
+    X(commandInsertColumnsAfter, path) \
+    X(commandInsertRowsBeforeMultipleTimes, path) \
+    X(commandInsertColumnsBeforeMultipleTimes, path) \
+    X(commandInsertCellsMoveRestOfRowRight, path) \
+    X(commandInsertCellsMoveRestOfColumnDown, path) \
+    X(commandTransposeTable, path) \
+    X(commandTransposeSelectedCells, path) \
+    X(commandUpperCase, path) \
+    X(commandLowerCase, path) \
+    X(commandTitleCase, path) \
+    X(commandUpperCamelCase, path) \
+    X(commandLowerCamelCase, path) \
+    X(commandUpperSnakeCase, path) \
+    X(commandLowerSnakeCase, path) \
+    X(commandConvertToAcronym, path) \
+    X(commandZeroFillWholeNumbers, path) \
+    X(commandConvertNumberFormat, path) \
+    X(commandRemoveLeadingZeros, path) \
+    X(commandRandomIntegersInSelectedCells, path) \
+    X(commandRandomDecimalsFloatsInSelectedCells, path) \
+    X(commandSetNumberOfDecimals, path) \
+    X(commandConvertDateTimeFormat, path) \
+    X(commandPlaceCurrentDateTimeStampNowInSelectedCells, path) \
+    X(commandClearCellContentsNavigate, path) \
+    X(commandRemoveRows, path) \
+    X(commandRemoveColumns, path) \
+    X(commandRemoveDuplicateRows, path) \
+    X(commandRemoveDuplicateColumns, path) \
+    X(commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly, path) \
+    X(commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly, path) \
+    X(commandRemoveEmptyRows, path) \
+    X(commandRemoveEmptyColumns, path) \
+    X(commandRemoveEmptyRowsBasedOnSelectedColumnsOnly, path) \
+    X(commandRemoveEmptyColumnsBasedOnSelectedRowsOnly, path) \
+    X(commandRemoveSelectedCellsMoveRestOfRowLeft, path) \
+    X(commandRemoveSelectedCellsMoveRestOfColumnUp, path) \
+    X(commandRemoveSelectedCellsAndTheRestOfTheirRows, path) \
+    X(commandRemoveSelectedCellsAndTheRestOfTheirColumns, path) \
+    X(commandRemoveAllFilteredOutAndHiddenData, path) \
+    X(commandSortSelectedColumnAscending, path) \
+    X(commandSortSelectedColumnDescending, path) \
+    X(commandSortSelectedRowAscending, path) \
+    X(commandSortSelectedRowDescending, path) \
+    X(commandSortSelectedCellsHorizontallyAscending, path) \
+    X(commandSortSelectedCellsHorizontallyDescending, path) \
+    X(commandSortSelectedCellsVerticallyAscending, path) \
+    X(commandSortSelectedCellsVerticallyDescending, path) \
+    X(commandDuplicateCellContentsTo, path) \
+    X(commandDuplicateSelectedCellContentsUp, path) \
+    X(commandDuplicateSelectedCellContentsDown, path) \
+    X(commandDuplicateSelectedCellContentsLeft, path) \
+    X(commandDuplicateSelectedCellContentsRight, path) \
+    X(commandDuplicateRows, path) \
+    X(commandDuplicateColumns, path) \
+    X(commandDuplicateRowsMultipleTimes, path) \
+    X(commandDuplicateColumnsMultipleTimes, path) \
+    X(commandCopyMainCellContentsToAllSelectedCells, path) \
+    X(commandFillSelectedCellsWithSeries, path) \
+    X(commandReshapeSelectedCellsRowWise, path) \
+    X(commandReshapeSelectedCellsColumnWise, path) \
+    X(commandJoinSelectedCellsHorizontally, path) \
+    X(commandJoinSelectedCellsVertically, path) \
+    X(commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft, path) \
+    X(commandSplitSelectedCellsHorizontally, path) \
+    X(commandSplitSelectedCellsVertically, path) \
+    X(commandSplitSelectedCellsHorizontallyMoveRestOfRowRight, path) \
+    X(commandKeepOnlyLeftPartOfSelectedCells, path) \
+    X(commandKeepOnlyMiddlePartOfSelectedCells, path) \
+    X(commandKeepOnlyRightPartOfSelectedCells, path) \
+    X(commandAddFilter, path) \
+    X(commandAddFilterWithRegularExpressions, path) \
+    X(commandViewEditFilters, path) \
+    X(commandFilterSelectedRow, path) \
+    X(commandFilterSelectedColumn, path) \
+    X(commandFilterSelectedRowWithRegularExpressions, path) \
+    X(commandFilterSelectedColumnWithRegularExpressions, path) \
+    X(commandFilterSelectedRowsWithSelectedCellContents, path) \
+    X(commandFilterSelectedColumnsWithSelectedCellContents, path) \
+    X(commandSelectValuesInSelectedColumnToFilter, path) \
+    X(commandRemoveIndividualFilters, path) \
+    X(commandRemoveAllFilters, path) \
+    X(commandRefreshFilters, path) \
+    X(commandHideSelectedRows, path) \
+    X(commandHideSelectedColumns, path) \
+    X(commandHideAllButSelectedRows, path) \
+    X(commandHideAllButSelectedColumns, path) \
+    X(commandHideEmptyRows, path) \
+    X(commandHideEmptyColumns, path) \
+    X(commandShowAllHiddenRows, path) \
+    X(commandShowAllHiddenColumns, path) \
+    X(commandShowHiddenRowsInSelection, path) \
+    X(commandShowHiddenColumnsInSelection, path) \
+    X(commandShowEmptyRows, path) \
+    X(commandShowEmptyColumns, path) \
+    X(commandPrependCellContents, path) \
+    X(commandAppendCellContents, path) \
+    X(commandTrimSelectedCells, path) \
+    X(commandRemoveExtraneousRowsAndColumns, path) \
+    X(commandAddOrUpdateIdColumn, path) \
+    X(commandSelectUp, path) \
+    X(commandSelectDown, path) \
+    X(commandSelectLeft, path) \
+    X(commandSelectRight, path) \
+    X(commandSelectUpByABlock, path) \
+    X(commandSelectDownByABlock, path) \
+    X(commandSelectLeftByABlock, path) \
+    X(commandSelectRightByABlock, path) \
+    X(commandSelectUpToTopOfColumnHeaderExcluded, path) \
+    X(commandSelectDownToBottomOfColumn, path) \
+    X(commandSelectLeftToStartOfRowHeaderExcluded, path) \
+    X(commandSelectRightToEndOfRow, path) \
+    X(commandSelectEntireColumns, path) \
+    X(commandSelectEntireColumnsHeaderExcluded, path) \
+    X(commandSelectEntireRows, path) \
+    X(commandSelectEntireRowsHeaderExcluded, path) \
+    X(commandSelectEntireTable, path) \
+    X(commandMoveSelectionUp, path) \
+    X(commandMoveSelectionDown, path) \
+    X(commandMoveSelectionLeft, path) \
+    X(commandMoveSelectionRight, path) \
+    X(commandMoveSelectionUpByABlock, path) \
+    X(commandMoveSelectionDownByABlock, path) \
+    X(commandMoveSelectionLeftByABlock, path) \
+    X(commandMoveSelectionRightByABlock, path) \
+    X(commandInvertSelectionByRowsHeaderExcluded, path) \
+    X(commandInvertSelectionByColumnsHeaderExcluded, path) \
+    X(commandSelectDuplicateRows, path) \
+    X(commandSelectDuplicateColumns, path) \
+    X(commandSelectFromMainCellTo, path) \
+    X(commandSelectDuplicateRowsBasedOnSelectedColumnsOnly, path) \
+    X(commandSelectDuplicateColumnsBasedOnSelectedRowsOnly, path) \
+    X(commandAddNextMatchToSelection, path) \
+    X(commandSelectAllMatches, path) \
+    X(commandFindPrompt, path) \
+    X(commandFindNextMatch, path) \
+    X(commandFindPrevMatch, path) \
+    X(commandFindAllMatches, path) \
+    X(commandReplacePrompt, path) \
+    X(commandReplaceNextMatch, path) \
+    X(commandReplacePreviousMatch, path) \
+    X(commandReplaceAllMatches, path) \
+    X(commandSetSelectedRowHeights, path) \
+    X(commandSetSelectedColumnWidths, path) \
+    X(commandSetHeaderRowsToSelectedRow, path) \
+    X(commandSetHeaderColumnsToSelectedColumn, path) \
+    X(commandSetHeadersToSelectedCell, path) \
+    X(commandRemoveHeaderRows, path) \
+    X(commandRemoveHeaderColumns, path) \
+    X(commandRemoveAllHeaders, path) \
+    X(commandToggleFreezeHeaderRowsAndColumns, path) \
+    X(commandCommandLauncher, bare) \
+    X(commandOpenFileAnalysisWindow, path) \
+    X(commandStatisticsSelectedColumns, path) \
+    X(commandStatisticsAllColumns, path) \
+    X(commandStatisticsSelectedCells, path) \
+    X(commandStatisticsSelectedCellsByColumns, path) \
+    X(commandColumnAnalysisSelectedColumns, path) \
+    X(commandColumnAnalysisAllColumns, path) \
+    X(commandUniqueValuesSelectedColumn, path) \
+    X(commandPivotTableSelectedColumns, path) \
+    X(commandChartSelectedColumns, path) \
+    X(commandTerminal, path) \
+    X(commandColumnLookup, path) \
+    X(commandCompareAndReconcileColumns, bare) \
+    X(commandAddCliCommand, path) \
+    X(commandEditCliCommand, path) \
+    X(commandRunCliCommand, path) \
+    X(commandRemoveCliCommand, path) \
+    X(commandDuplicateCliCommand, path) \
+    X(commandGoToFile, bare) \
+    X(commandGoToCell, path) \
+    X(commandGoToColumnByName, path) \
+    X(commandSwitchToTabOnTheRight, bare) \
+    X(commandSwitchToTabOnTheLeft, bare) \
+    X(commandScrollUpOneScreen, path) \
+    X(commandScrollDownOneScreen, path) \
+    X(commandScrollLeftOneScreen, path) \
+    X(commandScrollRightOneScreen, path) \
+    X(commandScrollToTop, path) \
+    X(commandScrollToBottom, path) \
+    X(commandScrollToFarLeft, path) \
+    X(commandScrollToFarRight, path) \
+    X(commandGoUpOneScreen, path) \
+    X(commandGoDownOneScreen, path) \
+    X(commandGoLeftOneScreen, path) \
+    X(commandGoRightOneScreen, path) \
+    X(commandGoToTop, path) \
+    X(commandGoToBottom, path) \
+    X(commandGoToFarLeft, path) \
+    X(commandGoToFarRight, path) \
+    X(commandFollowSelectedHyperlinks, path) \
+    X(commandEmailSelectedEmailAddresses, path) \
+    X(commandWebSearchForSelectedTerms, path) \
+    X(commandWebSearchForSelectedPlacesInMap, path) \
+    X(commandPreferences, bare) \
+    X(commandEditSettings, bare) \
+    X(commandEditKeyboardShortcuts, bare) \
+    X(commandEditFileExtensionOptions, bare) \
+    X(commandOpenPreferenceFileFolder, bare) \
+    X(commandReportABug, bare) \
+    X(commandRequestAFeature, bare) \
+    X(commandTakeASurvey, bare) \
+    X(commandGeneralFeedbackQuestions, bare) \
+    X(commandDocumentation, bare) \
+    X(commandOpenTutorial, bare) \
+    X(commandRestoreTutorialToDefault, bare) \
+    X(commandAbout, bare) \
+    X(commandCheckForUpdates, bare) \
+    X(commandViewChangelog, bare) \
+    X(commandCloseAllFilesExceptCurrent, path) \
+    X(commandSwitchToTab1, bare) \
+    X(commandSwitchToTab2, bare) \
+    X(commandSwitchToTab3, bare) \
+    X(commandSwitchToTab4, bare) \
+    X(commandSwitchToTab5, bare) \
+    X(commandSwitchToTab6, bare) \
+    X(commandSwitchToTab7, bare) \
+    X(commandSwitchToTab8, bare) \
+    X(commandSwitchToTab9, bare) \
+    X(commandSwitchToTab10, bare) \
+    X(commandReloadFileWithDelimiter, path) \
+    X(commandReloadFileWithEncoding, path) \
+    X(commandReloadFileWithParsingStandard, path) \
+    X(commandSetDelimiterForFileSave, path) \
+    X(commandSetLineEndingForFileSave, path) \
+    X(commandSetEncodingForFileSave, path) \
+    X(commandSetParsingStandardForFileSave, path) \
+    X(commandToggleSaveWithTrailingDelimiters, bare) \
+    X(commandSetBehaviorWhenFileIsChangedExternally, bare) \
+    X(commandSetTextEditor, bare) \
+    X(commandToggleSaveAfterEachEdit, bare) \
+    X(commandToggleRemoveExtraneousRowsColumnsOnFileSave, bare) \
+    X(commandToggleReadOnly, path) \
+    X(commandSetMinFileSizeReadOnlyModeQueryMb, bare) \
+    X(commandToggleRetainSortAndFiltersUponFileRefresh, bare) \
+    X(commandToggleLetEditorPaneConsumeNavigationKeystrokes, bare) \
+    X(commandSetNumberFormat, path) \
+    X(commandSetDateOrdering, path) \
+    X(commandToggleCaseSensitiveSorting, bare) \
+    X(commandToggleShowTabBar, bare) \
+    X(commandToggleShowSideBar, bare) \
+    X(commandToggleShowUtilitiesPanel, path) \
+    X(commandToggleShowSideBarOpenFiles, bare) \
+    X(commandToggleShowSideBarFolders, bare) \
+    X(commandToggleShowRowLabels, bare) \
+    X(commandToggleShowColumnLabels, bare) \
+    X(commandToggleShowEditorPane, bare) \
+    X(commandSetFirstRowIndex, path) \
+    X(commandSetFirstColumnIndex, path) \
+    X(commandToggleRepresentColumnsAsLetters, bare) \
+    X(commandSetFont, bare) \
+    X(commandSetTextSize, bare) \
+    X(commandSetTheme, bare) \
+    X(commandToggleShadeEveryOtherRow, bare) \
+    X(commandToggleShadeEveryOtherColumn, bare) \
+    X(commandToggleHighlightMainSelectedCellsRow, bare) \
+    X(commandToggleHighlightMainSelectedCellsColumn, bare) \
+    X(commandToggleSnapToRowAfterScrolling, bare) \
+    X(commandToggleSnapToColumnAfterScrolling, bare) \
+    X(commandSetLanguage, bare) \
+    X(commandSetMinimumNumberOfTableRows, bare) \
+    X(commandSetMinimumNumberOfTableColumns, bare) \
+    X(commandSetNumberOfBufferRows, bare) \
+    X(commandSetNumberOfBufferColumns, bare) \
+    X(commandSetDefaultRowHeight, bare) \
+    X(commandSetDefaultColumnWidth, bare) \
+    X(commandSetMaximumRowHeightForAutoFit, path) \
+    X(commandSetMaximumColumnWidthForAutoFit, path) \
+    X(commandToggleAutoFitRowHeight, path) \
+    X(commandToggleAutoFitColumnWidth, path) \
+    X(commandSetNumberOfHeaderRows, path) \
+    X(commandSetNumberOfHeaderColumns, path) \
+    X(commandToggleHighlightHeaderRows, path) \
+    X(commandToggleHighlightHeaderColumns, path) \
+    X(commandToggleFreezeHeaderRows, path) \
+    X(commandToggleFreezeHeaderColumns, path) \
+    X(commandToggleShowBottomPanel, bare) \
+    X(commandSetSearchEngine, bare) \
+    X(commandSetOnlineMap, bare) \
+    X(commandToggleEnableCheckForUpdates, bare) \
+    X(commandToggleDetectImportedFileTypeUponOpeningFile, bare)

@@ -21,7 +21,7 @@ public:
     QStringList called;
 
 public slots:
-#define QUILLGRID_STUB_SLOT(slot)                                                                            \
+#define QUILLGRID_STUB_SLOT(slot, form)                                                                      \
     bool slot()                                                                                             \
     {                                                                                                       \
         called.append(QStringLiteral(#slot));                                                                \

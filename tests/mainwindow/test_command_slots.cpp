@@ -2,6 +2,7 @@
 
 #include "window_helpers.h"
 
+#include "commands/CommandSlots.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"
@@ -12,12 +13,16 @@
 #include <QLabel>
 #include <QMetaMethod>
 
+#include <algorithm>
+#include <iterator>
+
 class TestCommandSlots : public QObject
 {
     Q_OBJECT
 
 private slots:
     void everyCommandHasItsSlotAndAction();
+    void slotFormsFollowTheSlotList();
     void behaviorOnOutsideChangesIsAsked();
     void commandsThatActAreEnabledAndListed();
     void closeFolderClosesOneOfSeveral();
@@ -46,6 +51,43 @@ void TestCommandSlots::everyCommandHasItsSlotAndAction()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no slot: ") + missing.join(' ')));
     QVERIFY2(unconnected.isEmpty(), qPrintable(QStringLiteral("not connected: ") + unconnected.join(' ')));
+}
+
+// The window declares its command slots from the list of CommandSlots.h through a macro that moc
+// expands: each form the list names is a public slot returning bool.
+void TestCommandSlots::slotFormsFollowTheSlotList()
+{
+    struct Form
+    {
+        const char* slot;
+        bool withPath;
+    };
+#define QUILLGRID_LISTED_WITH_PATH_path true
+#define QUILLGRID_LISTED_WITH_PATH_bare false
+#define QUILLGRID_LISTED_FORM(slot, form) Form{#slot, QUILLGRID_LISTED_WITH_PATH_##form},
+    const Form forms[] = {QUILLGRID_COMMAND_SLOTS(QUILLGRID_LISTED_FORM)};
+#undef QUILLGRID_LISTED_FORM
+#undef QUILLGRID_LISTED_WITH_PATH_bare
+#undef QUILLGRID_LISTED_WITH_PATH_path
+    QCOMPARE(int(std::size(forms)), int(Commands::Count));
+    QVERIFY(std::any_of(std::begin(forms), std::end(forms), [](const Form& f) { return f.withPath; }));
+    QVERIFY(std::any_of(std::begin(forms), std::end(forms), [](const Form& f) { return !f.withPath; }));
+
+    const QMetaObject* meta = &MainWindow::staticMetaObject;
+    QStringList wrong;
+    for (const Form& form : forms) {
+        const QByteArray name(form.slot);
+        QList<QByteArray> signatures{name + "()"};
+        if (form.withPath)
+            signatures << name + "(QString)";
+        for (const QByteArray& signature : signatures) {
+            const int index = meta->indexOfSlot(signature);
+            if (index < 0 || meta->method(index).access() != QMetaMethod::Public
+                || meta->method(index).returnMetaType() != QMetaType::fromType<bool>())
+                wrong << QString::fromLatin1(signature + " is not a public slot returning bool");
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestCommandSlots::behaviorOnOutsideChangesIsAsked()
