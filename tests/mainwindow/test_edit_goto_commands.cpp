@@ -174,6 +174,15 @@ private slots:
         selectCell(f.view, 1, 1);
         QVERIFY(f.run("Copy Cell(s)"));
         QCOMPARE(clipboard->text().trimmed(), QString("e"));
+        // Under a header row the header's cell comes first.
+        selectCell(f.view, 0, 1);
+        QVERIFY(f.run("Set Header Rows to Selected Row"));
+        selectCell(f.view, 1, 1);
+        QVERIFY(f.run("Copy Cell(s) with Header"));
+        QCOMPARE(clipboard->text().trimmed(), QString("b\r\ne"));
+        QVERIFY(f.run("Copy Cell(s)"));
+        QCOMPARE(clipboard->text().trimmed(), QString("e"));
+        QVERIFY(f.run("Remove Header Rows"));
         selectCell(f.view, 2, 2);
         QVERIFY(f.run("Paste Cell(s)"));
         QCOMPARE(grid(f.view), QString("a,b,c|d,e,f|g,h,e"));

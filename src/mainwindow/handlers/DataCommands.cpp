@@ -162,8 +162,13 @@ void DataCommands::reshapeSelectedCells(TableDocument&, Axis axis)
 
 // ---- Data/Transpose ----
 
-void DataCommands::transposeTable(TableDocument& document) { document.transposeTable(); }
-void DataCommands::transposeSelectedCells(TableDocument& document) { document.transposeSelectedCells(); }
+void DataCommands::transpose(TableDocument& document, TransposeScope scope)
+{
+    if (scope == TransposeScope::Table)
+        document.transposeTable();
+    else
+        document.transposeSelectedCells();
+}
 
 // ---- Data/Hide/Show ----
 

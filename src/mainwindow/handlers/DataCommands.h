@@ -32,6 +32,10 @@ enum class CellPart { Left, Middle, Right };
 enum class FilterPattern { Text, RegularExpression };
 // Who reads a toggled setting again: the pane's tables, or every part of the window.
 enum class SettingReach { Pane, Window };
+// What a transpose command turns: the whole table, or the selected cells in place.
+enum class TransposeScope { Table, SelectedCells };
+// What a copy command puts on the clipboard: the selected cells, or them under their header.
+enum class CellCopy { CellsOnly, WithHeader };
 
 class CommandHost;
 class Settings;
@@ -91,8 +95,7 @@ public:
     void fillSelectedCellsWithSeries(TableDocument& document);
     // Row-wise (Axis::Row) or column-wise; the prompt opens on the pane's current table.
     void reshapeSelectedCells(TableDocument& document, Axis axis);
-    void transposeTable(TableDocument& document);
-    void transposeSelectedCells(TableDocument& document);
+    void transpose(TableDocument& document, TransposeScope scope);
 
     // ---- Data/Hide/Show: the "in Selection" forms show every hidden line, as the "Show All"
     //      forms do ----
@@ -150,8 +153,7 @@ public:
     void undo(TableDocument& document);
     void redo(TableDocument& document);
     void cutCells(TableView& table);
-    void copyCells(TableView& table);
-    void copyCellsWithHeader(TableView& table);
+    void copyCells(TableView& table, CellCopy copy);
     void pasteCells(TableView& table);
     void editSelectedCell(TableView& table);
     void stopEditing(TableView& table);

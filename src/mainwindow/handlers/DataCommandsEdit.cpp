@@ -21,8 +21,7 @@ bool selectionIsMoreThanOneCell(const TableDocument& document)
 void DataCommands::undo(TableDocument& document) { document.undo(false); }
 void DataCommands::redo(TableDocument& document) { document.redo(false); }
 void DataCommands::cutCells(TableView& table) { table.cutCells(); }
-void DataCommands::copyCells(TableView& table) { table.copyCells(false); }
-void DataCommands::copyCellsWithHeader(TableView& table) { table.copyCells(true); }
+void DataCommands::copyCells(TableView& table, CellCopy copy) { table.copyCells(copy == CellCopy::WithHeader); }
 void DataCommands::pasteCells(TableView& table) { table.pasteCells(); }
 
 void DataCommands::editSelectedCell(TableView& table)
