@@ -1,9 +1,11 @@
 #pragma once
 
 #include "commands/Commands.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/workspace/OpeningQuestions.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
+#include "settings/Theme.h"
 
 #include <QWidget>
 
@@ -31,4 +33,20 @@ struct BareWorkspace
     NoQuestions questions;
     QWidget parent;
     Workspace* workspace = nullptr;
+};
+
+// A shell that shows nothing, for the handlers' tests: each test overrides what it observes.
+class QuietViewShell : public ViewShell
+{
+public:
+    void applySettings() override {}
+    Launcher* launcher() const override { return nullptr; }
+    FindReplaceQuery findBarQuery() const override { return {}; }
+    void openFindBar(bool) override {}
+    void listAllMatches(TableView&, const FindReplaceQuery&) override {}
+    void showPart(Part, bool) override {}
+    void setTheme(Theme, bool) override {}
+    void setLanguage(LanguageType) override {}
+    void openFile(QString) override {}
+    void showUniqueValuesOfSelectedColumn() override {}
 };

@@ -25,7 +25,7 @@
 
 namespace {
 
-class FakeHost : public CommandHost, public PromptHost, public ViewShell
+class FakeHost : public CommandHost, public PromptHost, public QuietViewShell
 {
 public:
     // CommandHost
@@ -49,16 +49,7 @@ public:
     bool columnsAsLetters() const override { return false; }
 
     // ViewShell
-    void applySettings() override {}
     Launcher* launcher() const override { return shown.get(); }
-    FindReplaceQuery findBarQuery() const override { return {}; }
-    void openFindBar(bool) override {}
-    void listAllMatches(TableView&, const FindReplaceQuery&) override {}
-    void showPart(Part, bool) override {}
-    void setTheme(Theme, bool) override {}
-    void setLanguage(LanguageType) override {}
-    void openFile(QString) override {}
-    void showUniqueValuesOfSelectedColumn() override {}
 
     Settings settings;
     TableView* current = nullptr;

@@ -17,7 +17,7 @@ namespace {
 
 using viewtest::ViewFixture;
 
-struct Hosts : CommandHost, PromptHost, ViewShell
+struct Hosts : CommandHost, PromptHost, QuietViewShell
 {
     explicit Hosts(TableView* table)
         : table(table)
@@ -41,16 +41,7 @@ struct Hosts : CommandHost, PromptHost, ViewShell
     bool columnsAsLetters() const override { return false; }
 
     // ViewShell
-    void applySettings() override {}
-    Launcher* launcher() const override { return nullptr; }
     FindReplaceQuery findBarQuery() const override { return barQuery; }
-    void openFindBar(bool) override {}
-    void listAllMatches(TableView&, const FindReplaceQuery&) override {}
-    void showPart(Part, bool) override {}
-    void setTheme(Theme, bool) override {}
-    void setLanguage(LanguageType) override {}
-    void openFile(QString) override {}
-    void showUniqueValuesOfSelectedColumn() override {}
 
     TableView* table;
     Settings settings;
