@@ -16,7 +16,7 @@
 #include "mainwindow/workspace/OpeningQuestions.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/ToolWindowHooks.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/hosts/ViewShell.h"

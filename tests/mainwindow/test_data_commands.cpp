@@ -1,6 +1,6 @@
 #include "bare_workspace.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/DataCommands.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"

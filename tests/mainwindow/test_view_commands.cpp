@@ -1,7 +1,7 @@
 #include "view/view_helpers.h"
 
 #include "bare_workspace.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/ViewCommands.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/prompts/PromptChain.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/handlers/DataCommands.h"
 
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "mainwindow/prompts/CellContentPrompts.h"
 #include "mainwindow/prompts/DateNumberPrompts.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/handlers/DataCommands.h"
 
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "core/ExternalPrograms.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/prompts/FilePrompts.h"
 #include "mainwindow/workspace/Workspace.h"

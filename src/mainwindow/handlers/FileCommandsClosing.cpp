@@ -4,7 +4,7 @@
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/hosts/FileShell.h"
 #include "mainwindow/prompts/FilePrompts.h"

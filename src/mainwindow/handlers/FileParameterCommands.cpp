@@ -1,6 +1,6 @@
 #include "mainwindow/handlers/FileParameterCommands.h"
 
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/FileShell.h"
 
 FileParameterCommands::FileParameterCommands(CommandHost& host, Workspace& workspace, FileShell& shell)

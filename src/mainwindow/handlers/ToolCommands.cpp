@@ -2,7 +2,7 @@
 
 #include "analysis/FileAnalysisWindow.h"
 #include "document/TableDocument.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/prompts/CliCommandPrompts.h"
 #include "mainwindow/prompts/ColumnLookupPrompts.h"

@@ -4,7 +4,7 @@
 #include "document/TableDocument.h"
 #include "io/ExportRun.h"
 #include "io/ImportWindow.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ToolShell.h"
 #include "mainwindow/prompts/ExportPrompts.h"
 #include "mainwindow/prompts/PromptChain.h"

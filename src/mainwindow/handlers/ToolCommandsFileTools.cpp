@@ -7,7 +7,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "print/PrintDialog.h"

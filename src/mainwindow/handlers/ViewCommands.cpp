@@ -1,6 +1,6 @@
 #include "mainwindow/handlers/ViewCommands.h"
 
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/prompts/SharedPrompts.h"
 #include "settings/Settings.h"
 

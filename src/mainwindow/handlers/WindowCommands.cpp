@@ -2,7 +2,7 @@
 
 #include "core/ConfigPaths.h"
 #include "mainwindow/ToolWindowHooks.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/hosts/WindowShell.h"
 #include "panels/PreferencesWindow.h"

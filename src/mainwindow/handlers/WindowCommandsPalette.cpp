@@ -1,7 +1,7 @@
 #include "mainwindow/handlers/WindowCommands.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/prompts/PromptHighlights.h"
 #include "mainwindow/workspace/Workspace.h"

@@ -2,7 +2,7 @@
 
 #include "core/FilePaths.h"
 #include "mainwindow/FileTransfer.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/workspace/Workspace.h"

@@ -6,7 +6,7 @@
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
 #include "mainwindow/CommandNames.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"

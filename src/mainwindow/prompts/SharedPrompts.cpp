@@ -1,6 +1,6 @@
 #include "mainwindow/prompts/SharedPrompts.h"
 
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 
 SharedPrompts::SharedPrompts(CommandHost& host, const Workspace& workspace, Settings& settings, ViewShell& shell,
                              std::function<bool()> add_filter)

@@ -1,2 +1,2 @@
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/MainWindow.h"

@@ -1,3 +1,3 @@
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "view/TableView.h"

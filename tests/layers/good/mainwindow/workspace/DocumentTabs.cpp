@@ -1,4 +1,4 @@
 #include "mainwindow/workspace/DocumentTabs.h"
 #include "mainwindow/hosts/PaneHost.h"
-#include "mainwindow/handlers/CommandHost.h"
+#include "mainwindow/hosts/CommandHost.h"
 #include "document/Doc.h"

@@ -8,8 +8,8 @@ class Settings;
 class TableView;
 
 // What a command handler needs of the window that holds it. The window implements it; a test
-// may implement it over a bare table. A handler that needs more of the window declares a small
-// host of its own beside it instead of widening this one.
+// may implement it over a bare table. What a handler needs more of the window's shell is in one
+// of the small interfaces beside this one (FileShell.h, ViewShell.h, WindowShell.h, ToolShell.h).
 class CommandHost
 {
 public:
