@@ -22,7 +22,7 @@
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/hosts/WindowShell.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "mainwindow/prompts/SharedPrompts.h"
+#include "mainwindow/prompts/NumberPrompts.h"
 #include "model/SortState.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
@@ -48,6 +48,7 @@ class FileWatcher;
 class ImportWindow;
 class MergeFilesWindow;
 class OutsideChanges;
+class SharedPrompts;
 class SideButton;
 class ToolCommands;
 class WindowCommands;
