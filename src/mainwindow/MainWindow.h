@@ -288,7 +288,7 @@ public slots:
     void onStatsLabelUpdated(QString label_str);
     void onSelectionChanged(TableView* abs_table_view);
     void onSelectionExpanding(AbstractTableView* abs_table_view);
-    void updateWindowTitle();
+    void updateWindowTitle() override;
 
     // ---- Opening (MainWindowOpening.cpp) ----
     bool openFiles(const QStringList& filepath_list) override;
@@ -337,7 +337,7 @@ public slots:
     void onFindAllResultSelected(Range cell) { m_pages->onFindAllResultSelected(cell); }
     void removeCliCommandAt(int command_index) override { m_pages->removeCliCommandAt(command_index); }
     // A table's view settings or filters changed: the pages read them again.
-    void onFilePropertiesChanged() { m_pages->onFilePropertiesChanged(); }
+    void onFilePropertiesChanged() override { m_pages->onFilePropertiesChanged(); }
     void onFiltersChanged() { m_pages->onFiltersChanged(); }
     void setFocusOnFindReplaceWidget() { m_pages->setFocusOnFindReplaceWidget(); }
 
@@ -427,9 +427,7 @@ private:
 
     // ---- What the File commands ask of the shell (hosts/FileShell.h; MainWindowFileShell.cpp) ----
     void openNewWindow(const QStringList& filepaths) override;
-    void updateTitle() override;
     void showFilePropertiesPage() override;
-    void filePropertiesChanged() override;
     bool askFolderToClose() override;
     bool askChangedExternallyBehavior() override;
     void showInFileSystem(const QString& filepath) override;

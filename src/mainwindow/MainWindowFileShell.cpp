@@ -12,19 +12,9 @@ void MainWindow::openNewWindow(const QStringList& filepaths)
     emit addMainWindowSignal(filepaths);
 }
 
-void MainWindow::updateTitle()
-{
-    updateWindowTitle();
-}
-
 void MainWindow::showFilePropertiesPage()
 {
     showUtilitiesPanelPage(true, 0, true);
-}
-
-void MainWindow::filePropertiesChanged()
-{
-    onFilePropertiesChanged();
 }
 
 bool MainWindow::askFolderToClose()

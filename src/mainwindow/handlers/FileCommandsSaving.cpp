@@ -152,7 +152,7 @@ bool FileCommands::openVisibleCopy(const QString& new_path)
         case OpeningQuestions::LargeFileAnswer::Edit:
             break;
         case OpeningQuestions::LargeFileAnswer::Skip:
-            m_shell.updateTitle();
+            m_shell.updateWindowTitle();
             return true;
         }
     }
@@ -160,7 +160,7 @@ bool FileCommands::openVisibleCopy(const QString& new_path)
     m_workspace.addRecentFilepath(new_path);
     m_workspace.setActiveTable(copy);
     copy->document()->setUndoStackClean();
-    m_shell.updateTitle();
+    m_shell.updateWindowTitle();
     copy->updateFileAnalysisWindow();
     return true;
 }

@@ -82,7 +82,7 @@ void OutsideChanges::onSaveStarted(const QString& filepath)
 
 void OutsideChanges::onSaveFinished(const QString&)
 {
-    m_shell.filePropertiesChanged();
+    m_shell.onFilePropertiesChanged();
     QTimer::singleShot(1000, this, &OutsideChanges::resetOwnWrites);
 }
 

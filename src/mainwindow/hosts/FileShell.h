@@ -22,11 +22,11 @@ public:
     virtual bool close() = 0;
 
     // ---- The title and the File Properties page of the utilities panel ----
-    virtual void updateTitle() = 0;
+    virtual void updateWindowTitle() = 0;
     // Opens the utilities panel, animated, on its File Properties page.
     virtual void showFilePropertiesPage() = 0;
     // The active table's file changed on disk or in name: the page reads it again.
-    virtual void filePropertiesChanged() = 0;
+    virtual void onFilePropertiesChanged() = 0;
 
     // ---- Prompts of other families ----
     // Chooses one of the side bar's folders to close.
