@@ -143,8 +143,9 @@ public:
     QString defaultFolder() const { return m_workspace->defaultFolder(); }
 
     // ---- The window's side of opening (MainWindowOpening.cpp) ----
-    // The "Open Recent File" submenu, rebuilt with every change of the list.
-    QMenu* recentFilesMenu();
+    // The "Open Recent File" submenu, rebuilt with every change of the list (fillRecentFilesMenu).
+    QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
+    void fillRecentFilesMenu();
     void moveRecentFilepathToFront(QString path);
     // The opening road's questions, as boxes over the window.
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;

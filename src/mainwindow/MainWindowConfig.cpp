@@ -59,7 +59,7 @@ void MainWindow::setConfig(MainWindowConfig config)
         sideBar()->openFolder(folder, -1, QString());
     if (config.hasRecentFilepathList) {
         m_workspace->setRecentFilepaths(config.recentFilepathList);
-        m_workspace->recentFiles().fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+        fillRecentFilesMenu();
     }
 
     if (config.editorPaneShowHeight > 0)

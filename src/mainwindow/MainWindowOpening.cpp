@@ -81,13 +81,9 @@ void MainWindow::openFile(QString filepath)
         openFiles(QStringList{filepath});
 }
 
-QMenu* MainWindow::recentFilesMenu()
+void MainWindow::fillRecentFilesMenu()
 {
-    if (!m_recentFilesMenu) {
-        m_recentFilesMenu = new QMenu(tr("Open &Recent File"), this);
-        workspace().recentFiles().fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
-    }
-    return m_recentFilesMenu;
+    m_workspace->recentFiles().fillMenu(m_recentFilesMenu, this, &MainWindow::openRecentFile);
 }
 
 void MainWindow::moveRecentFilepathToFront(QString path)
@@ -97,7 +93,7 @@ void MainWindow::moveRecentFilepathToFront(QString path)
         return;
     }
     m_workspace->moveRecentFilepathToFront(path);
-    QMenu* menu = recentFilesMenu();
+    QMenu* menu = m_recentFilesMenu;
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
         if (RecentFiles::pathOfAction(action) != path)

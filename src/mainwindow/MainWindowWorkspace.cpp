@@ -134,6 +134,6 @@ void MainWindow::onActiveTableChanged(TableView* view)
 void MainWindow::onRecentFilesChanged()
 {
     // The list is kept clean as it changes; the submenu shows it as it is now.
-    workspace().recentFiles().fillMenu(recentFilesMenu(), this, &MainWindow::openRecentFile);
+    fillRecentFilesMenu();
     updateConfig();
 }

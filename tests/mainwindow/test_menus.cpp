@@ -32,7 +32,7 @@ QString outline(QMenu* menu, const MainWindow* window)
             items << QStringLiteral("-");
         } else if (QMenu* sub = action->menu()) {
             const QString title = action->property("originalText").toString();
-            if (sub == const_cast<MainWindow*>(window)->recentFilesMenu())
+            if (sub == window->recentFilesMenu())
                 items << QStringLiteral("[%1]").arg(title);
             else
                 items << QStringLiteral("[%1: %2]").arg(title, outline(sub, window));
