@@ -18,7 +18,7 @@ foreach(_run "generate_settings.py;settings.md" "generate_commands.py;commands.m
 endforeach()
 
 set(_differ "")
-foreach(_header settings/SettingIds.h settings/SettingTexts.cpp commands/CommandTable.h commands/CommandSlots.h
+foreach(_header settings/SettingIds.h settings/SettingTexts.cpp commands/CommandTable.h
                 commands/CommandTexts.cpp mainwindow/MainWindowCommandForwards.cpp
                 mainwindow/MainWindowForwardSlots.h mainwindow/MainWindowSlotForwards.cpp)
   get_filename_component(_name ${_header} NAME)

@@ -19,9 +19,9 @@ only; with a handler, the body calls its method without a target, generated) or 
 named after the command, and the values cell lists the enumerators the generated body passes after
 the target, so that commands that differ by one value share one method.
 
-Writes CommandTable.h (one row per command), CommandSlots.h (the main window's slot of each
-command in the same order, and whether it has the form with a path; CommandConnections.h and
-src/mainwindow/MainWindowCommandSlots.h connect and declare the slots from it) and
+Writes CommandTable.h (one row per command, with the main window's slot of the command and whether
+it has the form with a path; CommandConnections.h and src/mainwindow/MainWindowCommandSlots.h
+connect and declare the slots from it) and
 CommandTexts.cpp (the names and categories, marked for Qt's extraction in the context the
 program translates them with) into OUTPUT_DIR, src/commands by default; and
 MainWindowCommandForwards.cpp (the generated forwards) into OUTPUT_DIR, src/mainwindow by
@@ -287,12 +287,16 @@ def write_table(rows, hidden_from_palette, path):
              '#include "settings/SettingIds.h"',
              "",
              "// Every command in its fixed order, one row each:",
-             "// X(position, member, name, category, scope, showInCommandLauncher, requiredContext,",
-             "//   excludedContext, defaultShortcut, menuText, settingId)",
+             "// X(position, member, slot, form, name, category, scope, showInCommandLauncher,",
+             "//   requiredContext, excludedContext, defaultShortcut, menuText, settingId)",
+             "// slot is the main window's slot of the command, public and returning bool. Every one has a",
+             "// form without arguments, which the command's action calls; form `path` says the slot has as",
+             "// well a form taking a file's path, `bare` that it has not.",
              "// SettingId::None is no setting; Context(-1) requires nothing.",
              "#define QUILLGRID_COMMAND_TABLE(X) \\"]
     for r in rows:
-        fields = [str(r["position"]), member_of(r["name"]), c_string(r["name"]), c_string(r["category"]),
+        fields = [str(r["position"]), member_of(r["name"]), slot_of(r["name"]), slot_form(r),
+                  c_string(r["name"]), c_string(r["category"]),
                   str(r["scope"]), "false" if r["name"] in hidden else "true",
                   mask_expression(r["required"]), mask_expression(r["excluded"]),
                   c_string(r["shortcut"]), c_string(r["menu"]), setting_expression(r)]
@@ -307,21 +311,6 @@ def write_table(rows, hidden_from_palette, path):
 def slot_form(row):
     # "path" where the window's slot has a form taking a path as well, else "bare".
     return "path" if row["form"].startswith("path") else "bare"
-
-
-def write_slots(rows, path):
-    lines = [HEADER,
-             "#pragma once",
-             "",
-             "// The main window's slot of every command, in the order of QUILLGRID_COMMAND_TABLE:",
-             "// X(slot, form). Each slot is public and returns bool. Every one has a form without",
-             "// arguments, which the command's action calls; form `path` says the slot has as well a form",
-             "// taking a file's path, `bare` that it has not.",
-             "#define QUILLGRID_COMMAND_SLOTS(X) \\"]
-    lines += ["    X(%s, %s) \\" % (slot_of(r["name"]), slot_form(r)) for r in rows]
-    lines[-1] = lines[-1][:-2]
-    lines.append("")
-    write_if_changed(path, "\n".join(lines))
 
 
 def write_texts(rows, path):
@@ -733,7 +722,6 @@ def main():
     rows, hidden_from_palette = parse(source.read_text(encoding="utf-8"))
     check(rows, hidden_from_palette)
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
-    write_slots(rows, out / "CommandSlots.h")
     write_texts(rows, out / "CommandTexts.cpp")
     write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
     slots = write_forward_slots(source.parent / "slots.md", src, window_out)

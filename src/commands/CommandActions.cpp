@@ -1,5 +1,5 @@
 #include "commands/CommandAction.h"
-#include "commands/CommandSlots.h"
+#include "commands/CommandTable.h"
 #include "commands/Commands.h"
 
 #include <QAction>
@@ -11,8 +11,8 @@
 
 namespace {
 
-#define QUILLGRID_SLOT_SIGNATURE(slot, form) #slot "()",
-constexpr const char* kSlotSignatures[] = {QUILLGRID_COMMAND_SLOTS(QUILLGRID_SLOT_SIGNATURE)};
+#define QUILLGRID_SLOT_SIGNATURE(position, member, slot, ...) #slot "()",
+constexpr const char* kSlotSignatures[] = {QUILLGRID_COMMAND_TABLE(QUILLGRID_SLOT_SIGNATURE)};
 #undef QUILLGRID_SLOT_SIGNATURE
 
 static_assert(std::size(kSlotSignatures) == std::size_t(Commands::Count));

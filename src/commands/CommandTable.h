@@ -6,344 +6,347 @@
 #include "settings/SettingIds.h"
 
 // Every command in its fixed order, one row each:
-// X(position, member, name, category, scope, showInCommandLauncher, requiredContext,
-//   excludedContext, defaultShortcut, menuText, settingId)
+// X(position, member, slot, form, name, category, scope, showInCommandLauncher,
+//   requiredContext, excludedContext, defaultShortcut, menuText, settingId)
+// slot is the main window's slot of the command, public and returning bool. Every one has a
+// form without arguments, which the command's action calls; form `path` says the slot has as
+// well a form taking a file's path, `bare` that it has not.
 // SettingId::None is no setting; Context(-1) requires nothing.
 #define QUILLGRID_COMMAND_TABLE(X) \
-    X(0, newFile, "New File", "File", 0, true, Context(-1), Context(0), "ctrl+n", "&New File", SettingId::None) \
-    X(1, newWindow, "New Window", "File", 0, true, Context(-1), Context(0), "ctrl+shift+n", "New &Window", SettingId::None) \
-    X(2, openFile, "Open File", "File", 0, true, Context(-1), Context(0), "ctrl+o", "&Open File", SettingId::None) \
-    X(3, openFolder, "Open Folder", "File", 0, true, Context(-1), Context(0), "ctrl+alt+o", "Open &Folder", SettingId::None) \
-    X(4, openRecentFile, "Open Recent File", "File", 0, true, Context(-1), Context(0), "", "Open &Recent File", SettingId::None) \
-    X(5, saveFile, "Save File", "File", 0, true, FileOpen, ReadOnly, "ctrl+s", "&Save File", SettingId::None) \
-    X(6, saveFileAs, "Save File As", "File", 0, true, FileOpen, Context(0), "ctrl+alt+s", "Save File &As", SettingId::None) \
-    X(7, saveVisibleDataAs, "Save Visible Data As", "File", 0, true, FilterImplied, Context(0), "", "Save &Visible Data As", SettingId::None) \
-    X(8, saveAllFiles, "Save All Files", "File", 0, true, FileOpen, Context(0), "ctrl+shift+s", "Save All Files", SettingId::None) \
-    X(9, closeFile, "Close File", "File", 0, true, FileOpen, Context(0), "ctrl+w", "&Close File", SettingId::None) \
-    X(10, closeAllFiles, "Close All Files", "File", 0, true, Navigating, Context(0), "", "Close All Files", SettingId::None) \
-    X(11, closeFolder, "Close Folder", "File", 0, true, FoldersOpen, Context(0), "ctrl+alt+w", "Close Folder", SettingId::None) \
-    X(12, print, "Print", "File", 0, true, FileOpen, Context(0), "ctrl+alt+p", "&Print", SettingId::None) \
-    X(13, importFromJsonOrXml, "Import from JSON or XML", "File", 0, true, Context(-1), Context(0), "", "&Import from JSON or XML", SettingId::None) \
-    X(14, exportToJsonOrXml, "Export to JSON or XML", "File", 0, true, FileOpen, Context(0), "", "E&xport to JSON or XML", SettingId::None) \
-    X(15, exportToPdf, "Export to PDF", "File", 0, true, FileOpen, Context(0), "", "Export to PDF", SettingId::None) \
-    X(16, reloadFile, "Reload File", "File/Reload", 0, true, FileOnDisk, ReadOnly, "", "Reload File", SettingId::None) \
-    X(17, reloadFileWithDifferentParameters, "Reload File with Different Parameters", "File/Reload", 0, true, FileOnDisk, ReadOnly, "", "Reload File with Different Parameters", SettingId::None) \
-    X(18, setParametersForFileSave, "Set Parameters for File Save", "File/Save Options", 0, true, FileOnDisk, ReadOnly, "", "Set Parameters for File Save", SettingId::None) \
-    X(19, copyFilePathToClipboard, "Copy File Path to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy File Path to Clipboard", SettingId::None) \
-    X(20, copyFolderPathToClipboard, "Copy Folder Path to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy Folder Path to Clipboard", SettingId::None) \
-    X(21, copyFileNameToClipboard, "Copy File Name to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy File Name to Clipboard", SettingId::None) \
-    X(22, mergeFiles, "Merge Files", "File", 0, true, Context(-1), Context(0), "", "Merge Files", SettingId::None) \
-    X(23, splitFile, "Split File", "File", 0, true, FileOpen, Context(0), "", "Split File", SettingId::None) \
-    X(24, duplicateFile, "Duplicate File", "File", 0, true, FileOnDisk, Context(0), "", "Dup&licate File", SettingId::None) \
-    X(25, moveFile, "Move File", "File", 0, true, FileOnDisk, Context(0), "", "Move File", SettingId::None) \
-    X(26, renameFile, "Rename File", "File", 0, true, FileOnDisk, Context(0), "", "Rename File", SettingId::None) \
-    X(27, deleteFile, "Delete File", "File", 0, true, FileOnDisk, Context(0), "", "&Delete File", SettingId::None) \
-    X(28, showFileInFileSystem, "Show File in File System", "File", 0, true, FileOnDisk, Context(0), "", "Sho&w File in File System", SettingId::None) \
-    X(29, openExternalTerminalToFilesDirectory, "Open External Terminal to File's Directory", "File", 0, true, FileOnDisk, Context(0), "", "Open External &Terminal to File's Directory", SettingId::None) \
-    X(30, openFileInTextEditor, "Open File in Text Editor", "File", 0, true, Context(-1), Context(0), "", "Open File in Text Editor", SettingId::None) \
-    X(31, exit, "Exit", "File", 0, true, Context(-1), Context(0), "", "&Exit", SettingId::None) \
-    X(32, undo, "Undo", "Edit", 0, true, FileOpen, Context(0), "ctrl+z", "&Undo", SettingId::None) \
-    X(33, redo, "Redo", "Edit", 0, true, FileOpen, Context(0), "ctrl+y", "&Redo", SettingId::None) \
-    X(34, cutCells, "Cut Cell(s)", "Edit", 0, true, Navigating, ReadOnly, "ctrl+x", "Cu&t Cell(s)", SettingId::None) \
-    X(35, copyCells, "Copy Cell(s)", "Edit", 0, true, Navigating, Context(0), "ctrl+c", "&Copy Cell(s)", SettingId::None) \
-    X(36, copyCellsWithHeader, "Copy Cell(s) with Header", "Edit", 0, true, Navigating, Context(0), "", "Copy Cell(s) with Header", SettingId::None) \
-    X(37, pasteCells, "Paste Cell(s)", "Edit", 0, true, Navigating, ReadOnly, "ctrl+v", "&Paste Cell(s)", SettingId::None) \
-    X(38, editSelectedCell, "Edit Selected Cell", "Edit", 0, true, Navigating, EntireLinesSelected | ReadOnly, "ctrl+e|f2", "&Edit Selected Cell", SettingId::None) \
-    X(39, stopEditing, "Stop Editing", "Edit", 0, true, Editing, ReadOnly, "ctrl+e", "&Stop Editing", SettingId::None) \
-    X(40, moveCellContentsUp, "Move Cell Contents Up", "Data/Move", 0, true, Navigating, ReadOnly, "alt+up", "Move Cell Contents Up", SettingId::None) \
-    X(41, moveCellContentsDown, "Move Cell Contents Down", "Data/Move", 0, true, Navigating, ReadOnly, "alt+down", "Move Cell Contents Down", SettingId::None) \
-    X(42, moveCellContentsLeft, "Move Cell Contents Left", "Data/Move", 0, true, Navigating, ReadOnly, "alt+left", "Move Cell Contents Left", SettingId::None) \
-    X(43, moveCellContentsRight, "Move Cell Contents Right", "Data/Move", 0, true, Navigating, ReadOnly, "alt+right", "Move Cell Contents Right", SettingId::None) \
-    X(44, moveRowsUp, "Move Row(s) Up", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+up", "Move Row(s) Up", SettingId::None) \
-    X(45, moveRowsDown, "Move Row(s) Down", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+down", "Move Row(s) Down", SettingId::None) \
-    X(46, moveColumnsLeft, "Move Column(s) Left", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+left", "Move Column(s) Left", SettingId::None) \
-    X(47, moveColumnsRight, "Move Column(s) Right", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+right", "Move Column(s) Right", SettingId::None) \
-    X(48, moveCellContentsTo, "Move Cell Contents To ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Cell Contents To ...", SettingId::None) \
-    X(49, moveRowsJustAboveRow, "Move Row(s) Just Above Row ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Row(s) Just Above Row ...", SettingId::None) \
-    X(50, moveColumnsToTheLeftOfColumn, "Move Column(s) to the Left of Column ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Column(s) to the Left of Column ...", SettingId::None) \
-    X(51, insertRowsBefore, "Insert Row(s) Before", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+r", "Insert Row(s) Before", SettingId::None) \
-    X(52, insertColumnsBefore, "Insert Column(s) Before", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+c", "Insert Column(s) Before", SettingId::None) \
-    X(53, insertRowsAfter, "Insert Row(s) After", "Data/Insert", 0, true, Navigating, ReadOnly, "ctrl+enter", "Insert Row(s) After", SettingId::None) \
-    X(54, insertColumnsAfter, "Insert Column(s) After", "Data/Insert", 0, true, Navigating, ReadOnly, "ctrl+shift+enter", "Insert Column(s) After", SettingId::None) \
-    X(55, insertRowsBeforeMultipleTimes, "Insert Row(s) Before Multiple Times", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Row(s) Before Multiple Times", SettingId::None) \
-    X(56, insertColumnsBeforeMultipleTimes, "Insert Column(s) Before Multiple Times", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Column(s) Before Multiple Times", SettingId::None) \
-    X(57, insertCellsMoveRestOfRowRight, "Insert Cells, Move Rest of Row Right", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+enter", "Insert Cells, Move Rest of Row Right", SettingId::None) \
-    X(58, insertCellsMoveRestOfColumnDown, "Insert Cells, Move Rest of Column Down", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Cells, Move Rest of Column Down", SettingId::None) \
-    X(59, transposeTable, "Transpose Table", "Data/Transpose", 0, true, Navigating, Context(0), "ctrl+alt+t", "Transpose Table", SettingId::None) \
-    X(60, transposeSelectedCells, "Transpose Selected Cells", "Data/Transpose", 0, true, EntireLinesSelected, ReadOnly, "", "Transpose Selected Cells", SettingId::None) \
-    X(61, upperCase, "Upper Case", "Data/Case", 0, true, FileOpen, ReadOnly, "ctrl+k,ctrl+u", "Upper Case", SettingId::None) \
-    X(62, lowerCase, "Lower Case", "Data/Case", 0, true, FileOpen, ReadOnly, "ctrl+k,ctrl+l", "Lower Case", SettingId::None) \
-    X(63, titleCase, "Title Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Title Case", SettingId::None) \
-    X(64, upperCamelCase, "Upper Camel Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Upper Camel Case", SettingId::None) \
-    X(65, lowerCamelCase, "Lower Camel Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Lower Camel Case", SettingId::None) \
-    X(66, upperSnakeCase, "Upper Snake Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Upper Snake Case", SettingId::None) \
-    X(67, lowerSnakeCase, "Lower Snake Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Lower Snake Case", SettingId::None) \
-    X(68, convertToAcronym, "Convert to Acronym", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Convert to Acronym", SettingId::None) \
-    X(69, zeroFillWholeNumbers, "Zero-Fill Whole Numbers", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Zero-Fill Whole Numbers", SettingId::None) \
-    X(70, convertNumberFormat, "Convert Number Format", "Data/Numbers", 0, true, FileOpen, ReadOnly, "", "Convert Number Format", SettingId::None) \
-    X(71, removeLeadingZeros, "Remove Leading Zeros", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Remove Leading Zeros", SettingId::None) \
-    X(72, randomIntegersInSelectedCells, "Random Integers in Selected Cells", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Random Integers in Selected Cells", SettingId::None) \
-    X(73, randomDecimalsFloatsInSelectedCells, "Random Decimals (Floats) in Selected Cells", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Random Decimals (Floats) in Selected Cells", SettingId::None) \
-    X(74, setNumberOfDecimals, "Set Number of Decimals", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Set Number of Decimals", SettingId::None) \
-    X(75, convertDateTimeFormat, "Convert Date/Time Format", "Data/Date and Time", 0, true, FileOpen, ReadOnly, "", "Convert Date/Time Format", SettingId::None) \
-    X(76, placeCurrentDateTimeStampNowInSelectedCells, "Place Current Date/Time Stamp (Now) in Selected Cells", "Data/Date and Time", 0, true, FileOpen, ReadOnly, "", "Place Current Date/Time Stamp (Now) in Selected Cells", SettingId::None) \
-    X(77, clearCellContents, "Clear Cell Contents", "Data/Delete", 0, true, Navigating, ReadOnly, "del|backspace", "Clear Cell Contents", SettingId::None) \
-    X(78, removeRows, "Remove Row(s)", "Data/Delete", 0, true, FileOpen, ReadOnly, "ctrl+shift+k", "Remove Row(s)", SettingId::None) \
-    X(79, removeColumns, "Remove Column(s)", "Data/Delete", 0, true, FileOpen, ReadOnly, "ctrl+shift+l", "Remove Column(s)", SettingId::None) \
-    X(80, removeDuplicateRows, "Remove Duplicate Row(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Row(s)", SettingId::None) \
-    X(81, removeDuplicateColumns, "Remove Duplicate Column(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Column(s)", SettingId::None) \
-    X(82, removeDuplicateRowsBasedOnSelectedColumnsOnly, "Remove Duplicate Rows (Based on Selected Columns Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Rows (Based on Selected Columns Only)", SettingId::None) \
-    X(83, removeDuplicateColumnsBasedOnSelectedRowsOnly, "Remove Duplicate Columns (Based on Selected Rows Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Columns (Based on Selected Rows Only)", SettingId::None) \
-    X(84, removeEmptyRows, "Remove Empty Row(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Row(s)", SettingId::None) \
-    X(85, removeEmptyColumns, "Remove Empty Column(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Column(s)", SettingId::None) \
-    X(86, removeEmptyRowsBasedOnSelectedColumnsOnly, "Remove Empty Rows (Based on Selected Columns Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Rows (Based on Selected Columns Only)", SettingId::None) \
-    X(87, removeEmptyColumnsBasedOnSelectedRowsOnly, "Remove Empty Columns (Based on Selected Rows Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Columns (Based on Selected Rows Only)", SettingId::None) \
-    X(88, removeSelectedCellsMoveRestOfRowLeft, "Remove Selected Cells, Move Rest of Row Left", "Data/Delete", 0, true, Navigating, ReadOnly, "alt+delete|alt+backspace", "Remove Selected Cells, Move Rest of Row Left", SettingId::None) \
-    X(89, removeSelectedCellsMoveRestOfColumnUp, "Remove Selected Cells, Move Rest of Column Up", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Selected Cells, Move Rest of Column Up", SettingId::None) \
-    X(90, removeSelectedCellsAndTheRestOfTheirRows, "Remove Selected Cells and the Rest of Their Rows", "Data/Delete", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+k", "Remove Selected Cells and the Rest of Their Rows", SettingId::None) \
-    X(91, removeSelectedCellsAndTheRestOfTheirColumns, "Remove Selected Cells and the Rest of Their Columns", "Data/Delete", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+j", "Remove Selected Cells and the Rest of Their Columns", SettingId::None) \
-    X(92, removeAllFilteredOutAndHiddenData, "Remove All Filtered Out and Hidden Data", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove All Filtered Out and Hidden Data", SettingId::None) \
-    X(93, sortSelectedColumnAscending, "Sort Selected Column - Ascending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Column - Ascending", SettingId::None) \
-    X(94, sortSelectedColumnDescending, "Sort Selected Column - Descending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Column - Descending", SettingId::None) \
-    X(95, sortSelectedRowAscending, "Sort Selected Row - Ascending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Row - Ascending", SettingId::None) \
-    X(96, sortSelectedRowDescending, "Sort Selected Row - Descending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Row - Descending", SettingId::None) \
-    X(97, sortSelectedCellsHorizontallyAscending, "Sort Selected Cells Horizontally - Ascending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Horizontally - Ascending", SettingId::None) \
-    X(98, sortSelectedCellsHorizontallyDescending, "Sort Selected Cells Horizontally - Descending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Horizontally - Descending", SettingId::None) \
-    X(99, sortSelectedCellsVerticallyAscending, "Sort Selected Cells Vertically - Ascending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Vertically - Ascending", SettingId::None) \
-    X(100, sortSelectedCellsVerticallyDescending, "Sort Selected Cells Vertically - Descending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Vertically - Descending", SettingId::None) \
-    X(101, duplicateCellContentsTo, "Duplicate Cell Contents To ...", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Cell Contents To ...", SettingId::None) \
-    X(102, duplicateSelectedCellContentsUp, "Duplicate Selected Cell Contents Up", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+up", "Duplicate Selected Cell Contents Up", SettingId::None) \
-    X(103, duplicateSelectedCellContentsDown, "Duplicate Selected Cell Contents Down", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+down", "Duplicate Selected Cell Contents Down", SettingId::None) \
-    X(104, duplicateSelectedCellContentsLeft, "Duplicate Selected Cell Contents Left", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+left", "Duplicate Selected Cell Contents Left", SettingId::None) \
-    X(105, duplicateSelectedCellContentsRight, "Duplicate Selected Cell Contents Right", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+right", "Duplicate Selected Cell Contents Right", SettingId::None) \
-    X(106, duplicateRows, "Duplicate Row(s)", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+r", "Duplicate Row(s)", SettingId::None) \
-    X(107, duplicateColumns, "Duplicate Column(s)", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+c", "Duplicate Column(s)", SettingId::None) \
-    X(108, duplicateRowsMultipleTimes, "Duplicate Row(s) Multiple Times", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Row(s) Multiple Times", SettingId::None) \
-    X(109, duplicateColumnsMultipleTimes, "Duplicate Column(s) Multiple Times", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Column(s) Multiple Times", SettingId::None) \
-    X(110, copyMainCellContentsToAllSelectedCells, "Copy Main Cell Contents to All Selected Cells", "Data/Multi-cell", 0, true, Navigating | EntireLinesSelected, ReadOnly, "", "Copy Main Cell Contents to All Selected Cells", SettingId::None) \
-    X(111, fillSelectedCellsWithSeries, "Fill Selected Cells with Series", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "ctrl+alt+n", "Fill Selected Cells with Series", SettingId::None) \
-    X(112, reshapeSelectedCellsRowWise, "Reshape Selected Cells Row-Wise", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "", "Reshape Selected Cells Row-Wise", SettingId::None) \
-    X(113, reshapeSelectedCellsColumnWise, "Reshape Selected Cells Column-Wise", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "", "Reshape Selected Cells Column-Wise", SettingId::None) \
-    X(114, joinSelectedCellsHorizontally, "Join Selected Cells Horizontally", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Horizontally", SettingId::None) \
-    X(115, joinSelectedCellsVertically, "Join Selected Cells Vertically", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Vertically", SettingId::None) \
-    X(116, joinSelectedCellsHorizontallyMoveRestOfRowLeft, "Join Selected Cells Horizontally, Move Rest of Row Left", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Horizontally, Move Rest of Row Left", SettingId::None) \
-    X(117, splitSelectedCellsHorizontally, "Split Selected Cells Horizontally", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Split Selected Cells Horizontally", SettingId::None) \
-    X(118, splitSelectedCellsVertically, "Split Selected Cells Vertically", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Split Selected Cells Vertically", SettingId::None) \
-    X(119, splitSelectedCellsHorizontallyMoveRestOfRowRight, "Split Selected Cells Horizontally, Move Rest of Row Right", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+s", "Split Selected Cells Horizontally, Move Rest of Row Right", SettingId::None) \
-    X(120, keepOnlyLeftPartOfSelectedCells, "Keep Only Left Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Left Part of Selected Cells", SettingId::None) \
-    X(121, keepOnlyMiddlePartOfSelectedCells, "Keep Only Middle Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Middle Part of Selected Cells", SettingId::None) \
-    X(122, keepOnlyRightPartOfSelectedCells, "Keep Only Right Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Right Part of Selected Cells", SettingId::None) \
-    X(123, addFilter, "Add Filter", "Data/Filter", 0, true, Navigating, Context(0), "", "Add Filter", SettingId::None) \
-    X(124, addFilterWithRegularExpressions, "Add Filter with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Add Filter with Regular Expressions", SettingId::None) \
-    X(125, viewEditFilters, "View/Edit Filter(s)", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "View/Edit Filter(s)", SettingId::None) \
-    X(126, filterSelectedRow, "Filter Selected Row", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row", SettingId::None) \
-    X(127, filterSelectedColumn, "Filter Selected Column", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column", SettingId::None) \
-    X(128, filterSelectedRowWithRegularExpressions, "Filter Selected Row with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row with Regular Expressions", SettingId::None) \
-    X(129, filterSelectedColumnWithRegularExpressions, "Filter Selected Column with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column with Regular Expressions", SettingId::None) \
-    X(130, filterSelectedRowsWithSelectedCellContents, "Filter Selected Row(s) with Selected Cell Contents", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row(s) with Selected Cell Contents", SettingId::None) \
-    X(131, filterSelectedColumnsWithSelectedCellContents, "Filter Selected Column(s) with Selected Cell Contents", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column(s) with Selected Cell Contents", SettingId::None) \
-    X(132, selectValuesInSelectedColumnToFilter, "Select Values in Selected Column to Filter", "Data/Filter", 0, true, Navigating, Context(0), "", "Select Values in Selected Column to Filter", SettingId::None) \
-    X(133, removeIndividualFilters, "Remove Individual Filter(s)", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Remove Individual Filter(s)", SettingId::None) \
-    X(134, removeAllFilters, "Remove All Filters", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Remove All Filters", SettingId::None) \
-    X(135, refreshFilters, "Refresh Filters", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Refresh Filters", SettingId::None) \
-    X(136, hideSelectedRows, "Hide Selected Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Selected Row(s)", SettingId::None) \
-    X(137, hideSelectedColumns, "Hide Selected Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Selected Column(s)", SettingId::None) \
-    X(138, hideAllButSelectedRows, "Hide All But Selected Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide All But Selected Row(s)", SettingId::None) \
-    X(139, hideAllButSelectedColumns, "Hide All But Selected Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide All But Selected Column(s)", SettingId::None) \
-    X(140, hideEmptyRows, "Hide Empty Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Empty Row(s)", SettingId::None) \
-    X(141, hideEmptyColumns, "Hide Empty Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Empty Column(s)", SettingId::None) \
-    X(142, showAllHiddenRows, "Show All Hidden Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show All Hidden Row(s)", SettingId::None) \
-    X(143, showAllHiddenColumns, "Show All Hidden Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show All Hidden Column(s)", SettingId::None) \
-    X(144, showHiddenRowsInSelection, "Show Hidden Row(s) in Selection", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Hidden Row(s) in Selection", SettingId::None) \
-    X(145, showHiddenColumnsInSelection, "Show Hidden Column(s) in Selection", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Hidden Column(s) in Selection", SettingId::None) \
-    X(146, showEmptyRows, "Show Empty Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Empty Row(s)", SettingId::None) \
-    X(147, showEmptyColumns, "Show Empty Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Empty Column(s)", SettingId::None) \
-    X(148, prependCellContents, "Prepend Cell Contents", "Data", 0, true, Navigating, ReadOnly, "", "&Prepend Cell Contents", SettingId::None) \
-    X(149, appendCellContents, "Append Cell Contents", "Data", 0, true, Navigating, ReadOnly, "", "&Append Cell Contents", SettingId::None) \
-    X(150, trimSelectedCells, "Trim Selected Cell(s)", "Data", 0, true, Navigating, ReadOnly, "", "&Trim Selected Cell(s)", SettingId::None) \
-    X(151, removeExtraneousRowsAndColumns, "Remove Extraneous Rows and Columns", "Data", 0, true, Navigating, ReadOnly, "", "&Remove Extraneous Rows and Columns", SettingId::None) \
-    X(152, addOrUpdateIdColumn, "Add or Update ID Column", "Data", 0, true, FileOpen, ReadOnly, "", "Add or Update &ID Column", SettingId::None) \
-    X(153, selectUp, "Select Up", "Selection", 0, true, FileOpen, Editing, "shift+up", "Select Up", SettingId::None) \
-    X(154, selectDown, "Select Down", "Selection", 0, true, FileOpen, Editing, "shift+down", "Select Down", SettingId::None) \
-    X(155, selectLeft, "Select Left", "Selection", 0, true, FileOpen, Editing, "shift+left", "Select Left", SettingId::None) \
-    X(156, selectRight, "Select Right", "Selection", 0, true, FileOpen, Editing, "shift+right", "Select Right", SettingId::None) \
-    X(157, selectUpByABlock, "Select Up by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+up", "Select Up by a Block", SettingId::None) \
-    X(158, selectDownByABlock, "Select Down by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+down", "Select Down by a Block", SettingId::None) \
-    X(159, selectLeftByABlock, "Select Left by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+left", "Select Left by a Block", SettingId::None) \
-    X(160, selectRightByABlock, "Select Right by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+right", "Select Right by a Block", SettingId::None) \
-    X(161, selectUpToTopOfColumnHeaderExcluded, "Select Up to Top of Column (Header Excluded)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+home", "Select Up to Top of Column (Header Excluded)", SettingId::None) \
-    X(162, selectDownToBottomOfColumn, "Select Down to Bottom of Column", "Selection", 0, true, Navigating, Editing, "ctrl+shift+end", "Select Down to Bottom of Column", SettingId::None) \
-    X(163, selectLeftToStartOfRowHeaderExcluded, "Select Left To Start of Row (Header Excluded)", "Selection", 0, true, Navigating, Editing, "shift+home", "Select Left To Start of Row (Header Excluded)", SettingId::None) \
-    X(164, selectRightToEndOfRow, "Select Right to End of Row", "Selection", 0, true, Navigating, Editing, "shift+end", "Select Right to End of Row", SettingId::None) \
-    X(165, selectEntireColumns, "Select Entire Column(s)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+c", "Select Entire Column(s)", SettingId::None) \
-    X(166, selectEntireColumnsHeaderExcluded, "Select Entire Column(s) (Header Excluded)", "Selection", 0, true, Navigating, Editing, "alt+shift+c", "Select Entire Column(s) (Header Excluded)", SettingId::None) \
-    X(167, selectEntireRows, "Select Entire Row(s)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+r", "Select Entire Row(s)", SettingId::None) \
-    X(168, selectEntireRowsHeaderExcluded, "Select Entire Row(s) (Header Excluded)", "Selection", 0, true, Navigating, Editing, "alt+shift+r", "Select Entire Row(s) (Header Excluded)", SettingId::None) \
-    X(169, selectEntireTable, "Select Entire Table", "Selection", 0, true, Navigating, Editing, "ctrl+shift+t|ctrl+a", "Select Entire Table", SettingId::None) \
-    X(170, moveSelectionUp, "Move Selection Up", "Selection", 0, true, FileOpen, Context(0), "alt+i", "Move Selection Up", SettingId::None) \
-    X(171, moveSelectionDown, "Move Selection Down", "Selection", 0, true, FileOpen, Context(0), "alt+k", "Move Selection Down", SettingId::None) \
-    X(172, moveSelectionLeft, "Move Selection Left", "Selection", 0, true, FileOpen, Context(0), "alt+j", "Move Selection Left", SettingId::None) \
-    X(173, moveSelectionRight, "Move Selection Right", "Selection", 0, true, FileOpen, Context(0), "alt+l", "Move Selection Right", SettingId::None) \
-    X(174, moveSelectionUpByABlock, "Move Selection Up by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+up", "Move Selection Up by a Block", SettingId::None) \
-    X(175, moveSelectionDownByABlock, "Move Selection Down by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+down", "Move Selection Down by a Block", SettingId::None) \
-    X(176, moveSelectionLeftByABlock, "Move Selection Left by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+left", "Move Selection Left by a Block", SettingId::None) \
-    X(177, moveSelectionRightByABlock, "Move Selection Right by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+right", "Move Selection Right by a Block", SettingId::None) \
-    X(178, invertSelectionByRowsHeaderExcluded, "Invert Selection by Rows (Header Excluded)", "Selection", 0, true, Navigating, Editing, "", "Invert Selection by Rows (Header Excluded)", SettingId::None) \
-    X(179, invertSelectionByColumnsHeaderExcluded, "Invert Selection by Columns (Header Excluded)", "Selection", 0, true, Navigating, Editing, "", "Invert Selection by Columns (Header Excluded)", SettingId::None) \
-    X(180, selectDuplicateRows, "Select Duplicate Row(s)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Row(s)", SettingId::None) \
-    X(181, selectDuplicateColumns, "Select Duplicate Column(s)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Column(s)", SettingId::None) \
-    X(182, selectFromMainCellTo, "Select From Main Cell To ...", "Selection", 0, true, Navigating, Context(0), "", "Select From Main Cell To ...", SettingId::None) \
-    X(183, selectDuplicateRowsBasedOnSelectedColumnsOnly, "Select Duplicate Rows (Based on Selected Columns Only)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Rows (Based on Selected Columns Only)", SettingId::None) \
-    X(184, selectDuplicateColumnsBasedOnSelectedRowsOnly, "Select Duplicate Columns (Based on Selected Rows Only)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Columns (Based on Selected Rows Only)", SettingId::None) \
-    X(185, addNextMatchToSelection, "Add Next Match to Selection", "Selection", 0, true, Navigating, Editing, "ctrl+d", "Add Next Match to Selection", SettingId::None) \
-    X(186, selectAllMatches, "Select All Matches", "Selection", 0, true, Navigating, Editing, "ctrl+shift+d|alt+f3", "Select All Matches", SettingId::None) \
-    X(187, find, "Find", "Find", 0, true, FileOpen, Context(0), "ctrl+f", "&Find", SettingId::None) \
-    X(188, findNextMatch, "Find Next Match", "Find", 0, true, Navigating, Context(0), "f3", "Find &Next Match", SettingId::None) \
-    X(189, findPreviousMatch, "Find Previous Match", "Find", 0, true, Navigating, Context(0), "shift+f3", "Find &Previous Match", SettingId::None) \
-    X(190, findAllMatches, "Find All Matches", "Find", 0, false, Navigating | FindReplaceOpen, Context(0), "alt+return", "Find &All Matches", SettingId::None) \
-    X(191, replace, "Replace", "Find", 0, true, FileOpen, ReadOnly, "ctrl+h", "&Replace", SettingId::None) \
-    X(192, replaceNextMatch, "Replace Next Match", "Find", 0, true, Navigating, ReadOnly, "", "Replace Ne&xt Match", SettingId::None) \
-    X(193, replacePreviousMatch, "Replace Previous Match", "Find", 0, true, Navigating, ReadOnly, "", "Replace Pre&vious Match", SettingId::None) \
-    X(194, replaceAllMatches, "Replace All Matches", "Find", 0, false, Navigating | FindReplaceOpen | ReplaceOpen, ReadOnly, "ctrl+alt+return", "Replace A&ll Matches", SettingId::None) \
-    X(195, setSelectedRowHeights, "Set Selected Row Height(s)", "View/Grid Size", 0, true, FileOpen, Context(0), "", "Set Selected Row Height(s)", SettingId::None) \
-    X(196, setSelectedColumnWidths, "Set Selected Column Width(s)", "View/Grid Size", 0, true, FileOpen, Context(0), "", "Set Selected Column Width(s)", SettingId::None) \
-    X(197, setHeaderRowsToSelectedRow, "Set Header Rows to Selected Row", "View/Headers", 0, true, Navigating, Context(0), "", "Set Header Rows to Selected Row", SettingId::None) \
-    X(198, setHeaderColumnsToSelectedColumn, "Set Header Columns to Selected Column", "View/Headers", 0, true, Navigating, Context(0), "", "Set Header Columns to Selected Column", SettingId::None) \
-    X(199, setHeadersToSelectedCell, "Set Headers to Selected Cell", "View/Headers", 0, true, Navigating, Context(0), "", "Set Headers to Selected Cell", SettingId::None) \
-    X(200, removeHeaderRows, "Remove Header Rows", "View/Headers", 0, true, Navigating, Context(0), "", "Remove Header Rows", SettingId::None) \
-    X(201, removeHeaderColumns, "Remove Header Columns", "View/Headers", 0, true, Navigating, Context(0), "", "Remove Header Columns", SettingId::None) \
-    X(202, removeAllHeaders, "Remove All Headers", "View/Headers", 0, true, Navigating, Context(0), "", "Remove All Headers", SettingId::None) \
-    X(203, toggleFreezeHeaderRowsAndColumns, "Toggle Freeze Header Rows and Columns", "View/Headers", 0, true, Navigating, Context(0), "", "Toggle Freeze Header Rows and Columns", SettingId::None) \
-    X(204, commandLauncher, "Command Launcher", "Tools", 0, false, FileOpen, Context(0), "ctrl+l|ctrl+shift+p", "&Command Launcher", SettingId::None) \
-    X(205, openFileAnalysisWindow, "Open File Analysis Window", "Tools", 0, true, Context(-1), Context(0), "", "Open File Analysis &Window", SettingId::None) \
-    X(206, statisticsSelectedColumns, "Statistics - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "&Statistics - Selected Columns", SettingId::None) \
-    X(207, statisticsAllColumns, "Statistics - All Columns", "Tools", 0, true, Navigating, Context(0), "", "S&tatistics - All Columns", SettingId::None) \
-    X(208, statisticsSelectedCells, "Statistics - Selected Cells", "Tools", 0, true, Navigating, Context(0), "", "Statistics - Se&lected Cells", SettingId::None) \
-    X(209, statisticsSelectedCellsByColumns, "Statistics - Selected Cells by Columns", "Tools", 0, true, Navigating, Context(0), "", "Statistics - Selected Cells &by Columns", SettingId::None) \
-    X(210, columnAnalysisSelectedColumns, "Column Analysis - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "Column &Analysis - Selected Columns", SettingId::None) \
-    X(211, columnAnalysisAllColumns, "Column Analysis - All Columns", "Tools", 0, true, Navigating, Context(0), "", "Column A&nalysis - All Columns", SettingId::None) \
-    X(212, uniqueValuesSelectedColumn, "Unique Values - Selected Column", "Tools", 0, true, Navigating, Context(0), "", "&Unique Values - Selected Column", SettingId::None) \
-    X(213, pivotTableSelectedColumns, "Pivot Table - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "&Pivot Table - Selected Columns", SettingId::None) \
-    X(214, chartSelectedColumns, "Chart - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "C&hart - Selected Columns", SettingId::None) \
-    X(215, terminal, "Terminal", "Tools", 0, true, Navigating, Context(0), "", "Terminal&", SettingId::None) \
-    X(216, columnLookup, "Column Lookup", "Tools", 0, true, Navigating, Context(0), "", "Column Loo&kup", SettingId::None) \
-    X(217, compareAndReconcileColumns, "Compare and Reconcile Columns", "Tools", 0, true, Navigating, Context(0), "", "Compare and Reconcile Columns", SettingId::None) \
-    X(218, addCliCommand, "Add CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Add CLI Command", SettingId::None) \
-    X(219, editCliCommand, "Edit CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Edit CLI Command", SettingId::None) \
-    X(220, runCliCommand, "Run CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Run CLI Command", SettingId::None) \
-    X(221, removeCliCommand, "Remove CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Remove CLI Command", SettingId::None) \
-    X(222, duplicateCliCommand, "Duplicate CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Duplicate CLI Command", SettingId::None) \
-    X(223, goToFile, "Go to File", "Go To", 0, true, Context(-1), Context(0), "ctrl+p|ctrl+t", "Go to &File", SettingId::None) \
-    X(224, goToCell, "Go to Cell", "Go To", 0, true, FileOpen, Context(0), "ctrl+g", "Go to &Cell", SettingId::None) \
-    X(225, goToColumnByName, "Go to Column by Name", "Go To", 0, true, FileOpen, Context(0), "ctrl+g,ctrl+c", "Go to Column by Name", SettingId::None) \
-    X(226, switchToTabOnTheRight, "Switch to Tab on the Right", "Go To", 0, true, FileOpen, Context(0), "ctrl+pgdown", "Switch to Tab on the &Right", SettingId::None) \
-    X(227, switchToTabOnTheLeft, "Switch to Tab on the Left", "Go To", 0, true, FileOpen, Context(0), "ctrl+pgup", "Switch to Tab on the &Left", SettingId::None) \
-    X(228, scrollUpOneScreen, "Scroll Up One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Up One Screen", SettingId::None) \
-    X(229, scrollDownOneScreen, "Scroll Down One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Down One Screen", SettingId::None) \
-    X(230, scrollLeftOneScreen, "Scroll Left One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Left One Screen", SettingId::None) \
-    X(231, scrollRightOneScreen, "Scroll Right One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Right One Screen", SettingId::None) \
-    X(232, scrollToTop, "Scroll to Top", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Top", SettingId::None) \
-    X(233, scrollToBottom, "Scroll to Bottom", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Bottom", SettingId::None) \
-    X(234, scrollToFarLeft, "Scroll to Far Left", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Far Left", SettingId::None) \
-    X(235, scrollToFarRight, "Scroll to Far Right", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Far Right", SettingId::None) \
-    X(236, goUpOneScreen, "Go Up One Screen", "Go To", 0, true, FileOpen, Context(0), "pgup", "Go Up One Screen", SettingId::None) \
-    X(237, goDownOneScreen, "Go Down One Screen", "Go To", 0, true, FileOpen, Context(0), "pgdown", "Go Down One Screen", SettingId::None) \
-    X(238, goLeftOneScreen, "Go Left One Screen", "Go To", 0, true, FileOpen, Context(0), "alt+pgup|home", "Go Left One Screen", SettingId::None) \
-    X(239, goRightOneScreen, "Go Right One Screen", "Go To", 0, true, FileOpen, Context(0), "alt+pgdown|end", "Go Right One Screen", SettingId::None) \
-    X(240, goToTop, "Go to Top", "Go To", 0, true, FileOpen, Context(0), "ctrl+home", "Go to Top", SettingId::None) \
-    X(241, goToBottom, "Go to Bottom", "Go To", 0, true, FileOpen, Context(0), "ctrl+end", "Go to Bottom", SettingId::None) \
-    X(242, goToFarLeft, "Go to Far Left", "Go To", 0, true, FileOpen, Context(0), "ctrl+alt+home", "Go to Far Left", SettingId::None) \
-    X(243, goToFarRight, "Go to Far Right", "Go To", 0, true, FileOpen, Context(0), "ctrl+alt+end", "Go to Far Right", SettingId::None) \
-    X(244, followSelectedHyperlinks, "Follow Selected Hyperlink(s)", "Go To", 0, true, Context(-1), Context(0), "ctrl+r", "Follow Selected &Hyperlink(s)", SettingId::None) \
-    X(245, emailSelectedEmailAddresses, "Email Selected Email Addresses", "Go To", 0, true, Context(-1), Context(0), "", "&Email Selected Email Addresses", SettingId::None) \
-    X(246, webSearchForSelectedTerms, "Web Search for Selected Terms", "Go To", 0, true, Context(-1), Context(0), "", "Web &Search for Selected Terms", SettingId::None) \
-    X(247, webSearchForSelectedPlacesInMap, "Web Search for Selected Places in Map", "Go To", 0, true, Context(-1), Context(0), "", "Web Search for Selected Places in &Map", SettingId::None) \
-    X(248, preferences, "Preferences", "Preferences", 0, true, Context(-1), Context(0), "", "&Preferences", SettingId::None) \
-    X(249, editSettings, "Edit Settings", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &Settings", SettingId::None) \
-    X(250, editKeyboardShortcuts, "Edit Keyboard Shortcuts", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &Keyboard Shortcuts", SettingId::None) \
-    X(251, editFileExtensionOptions, "Edit File Extension Options", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &File Extension Options", SettingId::None) \
-    X(252, openPreferenceFileFolder, "Open Preference File Folder", "Preferences", 0, true, Context(-1), Context(0), "", "&Open Preference File Folder", SettingId::None) \
-    X(253, reportABug, "Report a Bug", "Contact Us", 0, true, Context(-1), Context(0), "", "Report a &Bug", SettingId::None) \
-    X(254, requestAFeature, "Request a Feature", "Contact Us", 0, true, Context(-1), Context(0), "", "Request a &Feature", SettingId::None) \
-    X(255, takeASurvey, "Take a Survey", "Contact Us", 0, true, Context(-1), Context(0), "", "Take a &Survey", SettingId::None) \
-    X(256, generalFeedbackQuestions, "General Feedback/Questions", "Contact Us", 0, true, Context(-1), Context(0), "", "&General Feedback/Questions", SettingId::None) \
-    X(257, documentation, "Documentation", "Help", 0, true, Context(-1), Context(0), "", "&Documentation", SettingId::None) \
-    X(258, openTutorial, "Open Tutorial", "Help", 0, true, Context(-1), Context(0), "", "Open &Tutorial", SettingId::None) \
-    X(259, restoreTutorialToDefault, "Restore Tutorial to Default", "Help", 0, true, Context(-1), Context(0), "", "&Restore Tutorial to Default", SettingId::None) \
-    X(260, about, "About", "Help", 0, true, Context(-1), Context(0), "", "&About", SettingId::None) \
-    X(261, checkForUpdates, "Check for Updates", "Help", 0, true, Context(-1), Context(0), "", "Check for &Updates", SettingId::None) \
-    X(262, viewChangelog, "View Changelog", "Help", 0, true, Context(-1), Context(0), "", "View &Changelog", SettingId::None) \
-    X(263, closeAllFilesExceptCurrent, "Close All Files Except Current", "-", 0, true, Navigating, Context(0), "", "Close All Files Except Current", SettingId::None) \
-    X(264, switchToTab1, "Switch to Tab 1", "-", 0, false, FileOpen, Context(0), "alt+1", "Switch to Tab 1", SettingId::None) \
-    X(265, switchToTab2, "Switch to Tab 2", "-", 0, false, FileOpen, Context(0), "alt+2", "Switch to Tab 2", SettingId::None) \
-    X(266, switchToTab3, "Switch to Tab 3", "-", 0, false, FileOpen, Context(0), "alt+3", "Switch to Tab 3", SettingId::None) \
-    X(267, switchToTab4, "Switch to Tab 4", "-", 0, false, FileOpen, Context(0), "alt+4", "Switch to Tab 4", SettingId::None) \
-    X(268, switchToTab5, "Switch to Tab 5", "-", 0, false, FileOpen, Context(0), "alt+5", "Switch to Tab 5", SettingId::None) \
-    X(269, switchToTab6, "Switch to Tab 6", "-", 0, false, FileOpen, Context(0), "alt+6", "Switch to Tab 6", SettingId::None) \
-    X(270, switchToTab7, "Switch to Tab 7", "-", 0, false, FileOpen, Context(0), "alt+7", "Switch to Tab 7", SettingId::None) \
-    X(271, switchToTab8, "Switch to Tab 8", "-", 0, false, FileOpen, Context(0), "alt+8", "Switch to Tab 8", SettingId::None) \
-    X(272, switchToTab9, "Switch to Tab 9", "-", 0, false, FileOpen, Context(0), "alt+9", "Switch to Tab 9", SettingId::None) \
-    X(273, switchToTab10, "Switch to Tab 10", "-", 0, false, FileOpen, Context(0), "alt+0", "Switch to Tab 10", SettingId::None) \
-    X(274, reloadFileWithDelimiter, "Reload File with Delimiter", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Delimiter", SettingId::ReadDelimiter) \
-    X(275, reloadFileWithEncoding, "Reload File with Encoding", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Encoding", SettingId::ReadEncoding) \
-    X(276, reloadFileWithParsingStandard, "Reload File with Parsing Standard", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Parsing Standard", SettingId::ReadParsingStandard) \
-    X(277, setDelimiterForFileSave, "Set Delimiter for File Save", "File/Save Options", 2, true, FileOpen, ReadOnly, "", "Set Delimiter for File Save", SettingId::SaveDelimiter) \
-    X(278, setLineEndingForFileSave, "Set Line Ending for File Save", "File/Save Options", 2, true, FileOpen, Context(0), "", "Set Line Ending for File Save", SettingId::LineEnding) \
-    X(279, setEncodingForFileSave, "Set Encoding for File Save", "File/Save Options", 2, true, FileOpen, ReadOnly, "", "Set Encoding for File Save", SettingId::SaveEncoding) \
-    X(280, setParsingStandardForFileSave, "Set Parsing Standard for File Save", "File/Save Options", 2, true, FileOpen, Context(0), "", "Set Parsing Standard for File Save", SettingId::SaveParsingStandard) \
-    X(281, toggleSaveWithTrailingDelimiters, "Toggle Save With Trailing Delimiters", "File/Save Options", 1, true, FileOpen, Context(0), "", "Toggle Save With Trailing Delimiters", SettingId::SaveWithTrailingDelimiters) \
-    X(282, setBehaviorWhenFileIsChangedExternally, "Set Behavior When File Is Changed Externally", "File", 1, true, Context(-1), Context(0), "", "Set Behavior When File Is Changed Externally", SettingId::BehaviorWhenFileIsChangedExternally) \
-    X(283, setTextEditor, "Set Text Editor", "File", 1, true, Context(-1), Context(0), "", "Set Text Editor", SettingId::TextEditor) \
-    X(284, toggleSaveAfterEachEdit, "Toggle Save After Each Edit", "File", 1, true, Context(-1), Context(0), "", "Toggle Save After Each Edit", SettingId::SaveAfterEachEdit) \
-    X(285, toggleRemoveExtraneousRowsColumnsOnFileSave, "Toggle Remove Extraneous Rows/Columns on File Save", "File", 1, true, FileOpen, Context(0), "", "Toggle Remove Extraneous Rows/Columns on File Save", SettingId::RemoveExtraneousRowsColumnsOnFileSave) \
-    X(286, toggleReadOnly, "Toggle Read-Only", "Edit", 2, true, Context(-1), Context(0), "", "Toggle Read-Only", SettingId::ReadOnly) \
-    X(287, setMinimumFileSizeForReadOnlyModeQueryMb, "Set Minimum File Size for Read-Only Mode Query (MB)", "Edit", 1, true, Context(-1), Context(0), "", "Set Minimum File Size for Read-Only Mode Query (MB)", SettingId::MinimumFileSizeForReadOnlyModeQueryMb) \
-    X(288, toggleRetainSortAndFiltersUponFileRefresh, "Toggle Retain Sort and Filters Upon File Refresh", "Edit", 1, true, Context(-1), Context(0), "", "Toggle Retain Sort and Filters Upon File Refresh", SettingId::RetainSortAndFiltersUponFileRefresh) \
-    X(289, toggleLetEditorPaneConsumeNavigationKeystrokes, "Toggle Let Editor Pane Consume Navigation Keystrokes", "Edit", 1, true, Context(-1), Context(0), "", "Toggle Let Editor Pane Consume Navigation Keystrokes", SettingId::LetEditorPaneConsumeNavigationKeystrokes) \
-    X(290, setNumberFormat, "Set Number Format", "Data/Numbers", 2, true, Context(-1), Context(0), "", "Set Number Format", SettingId::NumberFormat) \
-    X(291, setDateOrdering, "Set Date Ordering", "Data/Date and Time", 2, true, Context(-1), Context(0), "", "Set Date Ordering", SettingId::DateOrdering) \
-    X(292, toggleCaseSensitiveSorting, "Toggle Case Sensitive Sorting", "Data/Sort", 1, true, FileOpen, Context(0), "", "Toggle Case Sensitive Sorting", SettingId::CaseSensitiveSorting) \
-    X(293, toggleShowTabBar, "Toggle Show Tab Bar", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+t", "Toggle Show Tab Bar", SettingId::ShowTabBar) \
-    X(294, toggleShowSideBar, "Toggle Show Side Bar", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+b", "Toggle Show Side Bar", SettingId::ShowSideBar) \
-    X(295, toggleShowUtilitiesPanel, "Toggle Show Utilities Panel", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+d", "Toggle Show Utilities Panel", SettingId::ShowUtilitiesPanel) \
-    X(296, toggleShowSideBarOpenFiles, "Toggle Show Side Bar Open Files", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Side Bar Open Files", SettingId::ShowSideBarOpenFiles) \
-    X(297, toggleShowSideBarFolders, "Toggle Show Side Bar Folders", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Side Bar Folders", SettingId::ShowSideBarFolders) \
-    X(298, toggleShowRowLabels, "Toggle Show Row Labels", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Row Labels", SettingId::ShowRowLabels) \
-    X(299, toggleShowColumnLabels, "Toggle Show Column Labels", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Column Labels", SettingId::ShowColumnLabels) \
-    X(300, toggleShowEditorPane, "Toggle Show Editor Pane", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+e", "Toggle Show Editor Pane", SettingId::ShowEditorPane) \
-    X(301, setFirstRowIndex, "Set First Row Index", "View", 2, true, Navigating, Context(0), "", "Set First Row Index", SettingId::FirstRowIndex) \
-    X(302, setFirstColumnIndex, "Set First Column Index", "View", 2, true, Navigating, Context(0), "", "Set First Column Index", SettingId::FirstColumnIndex) \
-    X(303, toggleRepresentColumnsAsLetters, "Toggle Represent Columns as Letters", "View", 1, true, Context(-1), Context(0), "", "Toggle Represent Columns as Letters", SettingId::RepresentColumnsAsLetters) \
-    X(304, setFont, "Set Font", "View", 1, true, Context(-1), Context(0), "", "Set Font", SettingId::Font) \
-    X(305, setTextSize, "Set Text Size", "View", 1, true, Context(-1), Context(0), "", "Set Text Size", SettingId::TextSize) \
-    X(306, setTheme, "Set Theme", "View", 1, true, Context(-1), Context(0), "", "Set Theme", SettingId::Theme) \
-    X(307, toggleShadeEveryOtherRow, "Toggle Shade Every Other Row", "View", 1, true, Context(-1), Context(0), "", "Toggle Shade Every Other Row", SettingId::ShadeEveryOtherRow) \
-    X(308, toggleShadeEveryOtherColumn, "Toggle Shade Every Other Column", "View", 1, true, Context(-1), Context(0), "", "Toggle Shade Every Other Column", SettingId::ShadeEveryOtherColumn) \
-    X(309, toggleHighlightMainSelectedCellsRow, "Toggle Highlight Main Selected Cell's Row", "View", 1, true, Context(-1), Context(0), "", "Toggle Highlight Main Selected Cell's Row", SettingId::HighlightMainSelectedCellsRow) \
-    X(310, toggleHighlightMainSelectedCellsColumn, "Toggle Highlight Main Selected Cell's Column", "View", 1, true, Context(-1), Context(0), "", "Toggle Highlight Main Selected Cell's Column", SettingId::HighlightMainSelectedCellsColumn) \
-    X(311, toggleSnapToRowAfterScrolling, "Toggle Snap to Row After Scrolling", "View", 1, true, Context(-1), Context(0), "", "Toggle Snap to Row After Scrolling", SettingId::SnapToRowAfterScrolling) \
-    X(312, toggleSnapToColumnAfterScrolling, "Toggle Snap to Column After Scrolling", "View", 1, true, Context(-1), Context(0), "", "Toggle Snap to Column After Scrolling", SettingId::SnapToColumnAfterScrolling) \
-    X(313, setLanguage, "Set Language", "View", 1, true, Context(-1), Context(0), "", "Set Language", SettingId::Language) \
-    X(314, setMinimumNumberOfTableRows, "Set Minimum Number of Table Rows", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Minimum Number of Table Rows", SettingId::MinimumNumberOfTableRows) \
-    X(315, setMinimumNumberOfTableColumns, "Set Minimum Number of Table Columns", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Minimum Number of Table Columns", SettingId::MinimumNumberOfTableColumns) \
-    X(316, setNumberOfBufferRows, "Set Number of Buffer Rows", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Number of Buffer Rows", SettingId::NumberOfBufferRows) \
-    X(317, setNumberOfBufferColumns, "Set Number of Buffer Columns", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Number of Buffer Columns", SettingId::NumberOfBufferColumns) \
-    X(318, setDefaultRowHeight, "Set Default Row Height", "View/Grid Size", 1, true, Navigating, Context(0), "", "Set Default Row Height", SettingId::DefaultRowHeight) \
-    X(319, setDefaultColumnWidth, "Set Default Column Width", "View/Grid Size", 1, true, Navigating, Context(0), "", "Set Default Column Width", SettingId::DefaultColumnWidth) \
-    X(320, setMaximumRowHeightForAutoFit, "Set Maximum Row Height for Auto-Fit", "View/Grid Size", 2, true, Navigating, Context(0), "", "Set Maximum Row Height for Auto-Fit", SettingId::MaximumRowHeightForAutoFit) \
-    X(321, setMaximumColumnWidthForAutoFit, "Set Maximum Column Width for Auto-Fit", "View/Grid Size", 2, true, Navigating, Context(0), "", "Set Maximum Column Width for Auto-Fit", SettingId::MaximumColumnWidthForAutoFit) \
-    X(322, toggleAutoFitRowHeight, "Toggle Auto-Fit Row Height", "View/Grid Size", 2, true, Navigating, Context(0), "", "Toggle Auto-Fit Row Height", SettingId::AutoFitRowHeight) \
-    X(323, toggleAutoFitColumnWidth, "Toggle Auto-Fit Column Width", "View/Grid Size", 2, true, Navigating, Context(0), "", "Toggle Auto-Fit Column Width", SettingId::AutoFitColumnWidth) \
-    X(324, setNumberOfHeaderRows, "Set Number of Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Set Number of Header Rows", SettingId::NumberOfHeaderRows) \
-    X(325, setNumberOfHeaderColumns, "Set Number of Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Set Number of Header Columns", SettingId::NumberOfHeaderColumns) \
-    X(326, toggleHighlightHeaderRows, "Toggle Highlight Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Highlight Header Rows", SettingId::HighlightHeaderRows) \
-    X(327, toggleHighlightHeaderColumns, "Toggle Highlight Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Highlight Header Columns", SettingId::HighlightHeaderColumns) \
-    X(328, toggleFreezeHeaderRows, "Toggle Freeze Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Freeze Header Rows", SettingId::FreezeHeaderRows) \
-    X(329, toggleFreezeHeaderColumns, "Toggle Freeze Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Freeze Header Columns", SettingId::FreezeHeaderColumns) \
-    X(330, toggleShowBottomPanel, "Toggle Show Bottom Panel", "Tools", 1, true, FileOpen, Context(0), "", "Toggle Show Bottom Panel", SettingId::ShowBottomPanel) \
-    X(331, setSearchEngine, "Set Search Engine", "Go To", 1, true, Context(-1), Context(0), "", "Set Search Engine", SettingId::SearchEngine) \
-    X(332, setOnlineMap, "Set Online Map", "Go To", 1, true, Context(-1), Context(0), "", "Set Online Map", SettingId::OnlineMap) \
-    X(333, toggleEnableCheckForUpdates, "Toggle Enable Check for Updates", "-", 1, true, Context(-1), Context(0), "", "Toggle Enable Check for Updates", SettingId::EnableCheckForUpdates) \
-    X(334, toggleDetectImportedFileTypeUponOpeningFile, "Toggle Detect Imported File Type Upon Opening File", "-", 1, true, Context(-1), Context(0), "", "Toggle Detect Imported File Type Upon Opening File", SettingId::DetectImportedFileTypeUponOpeningFile)
+    X(0, newFile, commandNewFile, bare, "New File", "File", 0, true, Context(-1), Context(0), "ctrl+n", "&New File", SettingId::None) \
+    X(1, newWindow, commandNewWindow, bare, "New Window", "File", 0, true, Context(-1), Context(0), "ctrl+shift+n", "New &Window", SettingId::None) \
+    X(2, openFile, commandOpenFile, path, "Open File", "File", 0, true, Context(-1), Context(0), "ctrl+o", "&Open File", SettingId::None) \
+    X(3, openFolder, commandOpenFolder, bare, "Open Folder", "File", 0, true, Context(-1), Context(0), "ctrl+alt+o", "Open &Folder", SettingId::None) \
+    X(4, openRecentFile, commandOpenRecentFile, bare, "Open Recent File", "File", 0, true, Context(-1), Context(0), "", "Open &Recent File", SettingId::None) \
+    X(5, saveFile, commandSaveFile, path, "Save File", "File", 0, true, FileOpen, ReadOnly, "ctrl+s", "&Save File", SettingId::None) \
+    X(6, saveFileAs, commandSaveFileAs, path, "Save File As", "File", 0, true, FileOpen, Context(0), "ctrl+alt+s", "Save File &As", SettingId::None) \
+    X(7, saveVisibleDataAs, commandSaveVisibleDataAs, path, "Save Visible Data As", "File", 0, true, FilterImplied, Context(0), "", "Save &Visible Data As", SettingId::None) \
+    X(8, saveAllFiles, commandSaveAllFiles, bare, "Save All Files", "File", 0, true, FileOpen, Context(0), "ctrl+shift+s", "Save All Files", SettingId::None) \
+    X(9, closeFile, commandCloseFile, path, "Close File", "File", 0, true, FileOpen, Context(0), "ctrl+w", "&Close File", SettingId::None) \
+    X(10, closeAllFiles, commandCloseAllFiles, bare, "Close All Files", "File", 0, true, Navigating, Context(0), "", "Close All Files", SettingId::None) \
+    X(11, closeFolder, commandCloseFolder, bare, "Close Folder", "File", 0, true, FoldersOpen, Context(0), "ctrl+alt+w", "Close Folder", SettingId::None) \
+    X(12, print, commandPrint, path, "Print", "File", 0, true, FileOpen, Context(0), "ctrl+alt+p", "&Print", SettingId::None) \
+    X(13, importFromJsonOrXml, commandImport, bare, "Import from JSON or XML", "File", 0, true, Context(-1), Context(0), "", "&Import from JSON or XML", SettingId::None) \
+    X(14, exportToJsonOrXml, commandExport, bare, "Export to JSON or XML", "File", 0, true, FileOpen, Context(0), "", "E&xport to JSON or XML", SettingId::None) \
+    X(15, exportToPdf, commandExportToPdf, path, "Export to PDF", "File", 0, true, FileOpen, Context(0), "", "Export to PDF", SettingId::None) \
+    X(16, reloadFile, commandReloadFile, path, "Reload File", "File/Reload", 0, true, FileOnDisk, ReadOnly, "", "Reload File", SettingId::None) \
+    X(17, reloadFileWithDifferentParameters, commandReloadFileWithDifferentParameters, path, "Reload File with Different Parameters", "File/Reload", 0, true, FileOnDisk, ReadOnly, "", "Reload File with Different Parameters", SettingId::None) \
+    X(18, setParametersForFileSave, commandSetParametersForFileSave, path, "Set Parameters for File Save", "File/Save Options", 0, true, FileOnDisk, ReadOnly, "", "Set Parameters for File Save", SettingId::None) \
+    X(19, copyFilePathToClipboard, commandCopyFilePathToClipboard, path, "Copy File Path to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy File Path to Clipboard", SettingId::None) \
+    X(20, copyFolderPathToClipboard, commandCopyFolderPathToClipboard, path, "Copy Folder Path to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy Folder Path to Clipboard", SettingId::None) \
+    X(21, copyFileNameToClipboard, commandCopyFileNameToClipboard, path, "Copy File Name to Clipboard", "File/File Location Information", 0, true, Context(-1), Context(0), "", "Copy File Name to Clipboard", SettingId::None) \
+    X(22, mergeFiles, commandMergeFiles, bare, "Merge Files", "File", 0, true, Context(-1), Context(0), "", "Merge Files", SettingId::None) \
+    X(23, splitFile, commandSplitFile, path, "Split File", "File", 0, true, FileOpen, Context(0), "", "Split File", SettingId::None) \
+    X(24, duplicateFile, commandDuplicateFile, path, "Duplicate File", "File", 0, true, FileOnDisk, Context(0), "", "Dup&licate File", SettingId::None) \
+    X(25, moveFile, commandMoveFile, path, "Move File", "File", 0, true, FileOnDisk, Context(0), "", "Move File", SettingId::None) \
+    X(26, renameFile, commandRenameFile, path, "Rename File", "File", 0, true, FileOnDisk, Context(0), "", "Rename File", SettingId::None) \
+    X(27, deleteFile, commandDeleteFile, path, "Delete File", "File", 0, true, FileOnDisk, Context(0), "", "&Delete File", SettingId::None) \
+    X(28, showFileInFileSystem, commandShowFileInFileSystem, path, "Show File in File System", "File", 0, true, FileOnDisk, Context(0), "", "Sho&w File in File System", SettingId::None) \
+    X(29, openExternalTerminalToFilesDirectory, commandOpenExternalTerminalToFilesDirectory, path, "Open External Terminal to File's Directory", "File", 0, true, FileOnDisk, Context(0), "", "Open External &Terminal to File's Directory", SettingId::None) \
+    X(30, openFileInTextEditor, commandOpenFileInTextEditor, path, "Open File in Text Editor", "File", 0, true, Context(-1), Context(0), "", "Open File in Text Editor", SettingId::None) \
+    X(31, exit, commandExit, bare, "Exit", "File", 0, true, Context(-1), Context(0), "", "&Exit", SettingId::None) \
+    X(32, undo, commandUndo, path, "Undo", "Edit", 0, true, FileOpen, Context(0), "ctrl+z", "&Undo", SettingId::None) \
+    X(33, redo, commandRedo, path, "Redo", "Edit", 0, true, FileOpen, Context(0), "ctrl+y", "&Redo", SettingId::None) \
+    X(34, cutCells, commandCutCells, path, "Cut Cell(s)", "Edit", 0, true, Navigating, ReadOnly, "ctrl+x", "Cu&t Cell(s)", SettingId::None) \
+    X(35, copyCells, commandCopyCells, path, "Copy Cell(s)", "Edit", 0, true, Navigating, Context(0), "ctrl+c", "&Copy Cell(s)", SettingId::None) \
+    X(36, copyCellsWithHeader, commandCopyCellsWithHeader, path, "Copy Cell(s) with Header", "Edit", 0, true, Navigating, Context(0), "", "Copy Cell(s) with Header", SettingId::None) \
+    X(37, pasteCells, commandPasteCells, path, "Paste Cell(s)", "Edit", 0, true, Navigating, ReadOnly, "ctrl+v", "&Paste Cell(s)", SettingId::None) \
+    X(38, editSelectedCell, commandEditSelectedCell, path, "Edit Selected Cell", "Edit", 0, true, Navigating, EntireLinesSelected | ReadOnly, "ctrl+e|f2", "&Edit Selected Cell", SettingId::None) \
+    X(39, stopEditing, commandStopEditing, path, "Stop Editing", "Edit", 0, true, Editing, ReadOnly, "ctrl+e", "&Stop Editing", SettingId::None) \
+    X(40, moveCellContentsUp, commandMoveCellContentsUp, path, "Move Cell Contents Up", "Data/Move", 0, true, Navigating, ReadOnly, "alt+up", "Move Cell Contents Up", SettingId::None) \
+    X(41, moveCellContentsDown, commandMoveCellContentsDown, path, "Move Cell Contents Down", "Data/Move", 0, true, Navigating, ReadOnly, "alt+down", "Move Cell Contents Down", SettingId::None) \
+    X(42, moveCellContentsLeft, commandMoveCellContentsLeft, path, "Move Cell Contents Left", "Data/Move", 0, true, Navigating, ReadOnly, "alt+left", "Move Cell Contents Left", SettingId::None) \
+    X(43, moveCellContentsRight, commandMoveCellContentsRight, path, "Move Cell Contents Right", "Data/Move", 0, true, Navigating, ReadOnly, "alt+right", "Move Cell Contents Right", SettingId::None) \
+    X(44, moveRowsUp, commandMoveRowsUp, path, "Move Row(s) Up", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+up", "Move Row(s) Up", SettingId::None) \
+    X(45, moveRowsDown, commandMoveRowsDown, path, "Move Row(s) Down", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+down", "Move Row(s) Down", SettingId::None) \
+    X(46, moveColumnsLeft, commandMoveColumnsLeft, path, "Move Column(s) Left", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+left", "Move Column(s) Left", SettingId::None) \
+    X(47, moveColumnsRight, commandMoveColumnsRight, path, "Move Column(s) Right", "Data/Move", 0, true, FileOpen, ReadOnly, "alt+shift+right", "Move Column(s) Right", SettingId::None) \
+    X(48, moveCellContentsTo, commandMoveCellContentsTo, path, "Move Cell Contents To ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Cell Contents To ...", SettingId::None) \
+    X(49, moveRowsJustAboveRow, commandMoveRowsJustAboveRow, path, "Move Row(s) Just Above Row ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Row(s) Just Above Row ...", SettingId::None) \
+    X(50, moveColumnsToTheLeftOfColumn, commandMoveColumnsToTheLeftOfColumn, path, "Move Column(s) to the Left of Column ...", "Data/Move", 0, true, FileOpen, ReadOnly, "", "Move Column(s) to the Left of Column ...", SettingId::None) \
+    X(51, insertRowsBefore, commandInsertRowsBefore, path, "Insert Row(s) Before", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+r", "Insert Row(s) Before", SettingId::None) \
+    X(52, insertColumnsBefore, commandInsertColumnsBefore, path, "Insert Column(s) Before", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+c", "Insert Column(s) Before", SettingId::None) \
+    X(53, insertRowsAfter, commandInsertRowsAfter, path, "Insert Row(s) After", "Data/Insert", 0, true, Navigating, ReadOnly, "ctrl+enter", "Insert Row(s) After", SettingId::None) \
+    X(54, insertColumnsAfter, commandInsertColumnsAfter, path, "Insert Column(s) After", "Data/Insert", 0, true, Navigating, ReadOnly, "ctrl+shift+enter", "Insert Column(s) After", SettingId::None) \
+    X(55, insertRowsBeforeMultipleTimes, commandInsertRowsBeforeMultipleTimes, path, "Insert Row(s) Before Multiple Times", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Row(s) Before Multiple Times", SettingId::None) \
+    X(56, insertColumnsBeforeMultipleTimes, commandInsertColumnsBeforeMultipleTimes, path, "Insert Column(s) Before Multiple Times", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Column(s) Before Multiple Times", SettingId::None) \
+    X(57, insertCellsMoveRestOfRowRight, commandInsertCellsMoveRestOfRowRight, path, "Insert Cells, Move Rest of Row Right", "Data/Insert", 0, true, Navigating, ReadOnly, "alt+enter", "Insert Cells, Move Rest of Row Right", SettingId::None) \
+    X(58, insertCellsMoveRestOfColumnDown, commandInsertCellsMoveRestOfColumnDown, path, "Insert Cells, Move Rest of Column Down", "Data/Insert", 0, true, Navigating, ReadOnly, "", "Insert Cells, Move Rest of Column Down", SettingId::None) \
+    X(59, transposeTable, commandTransposeTable, path, "Transpose Table", "Data/Transpose", 0, true, Navigating, Context(0), "ctrl+alt+t", "Transpose Table", SettingId::None) \
+    X(60, transposeSelectedCells, commandTransposeSelectedCells, path, "Transpose Selected Cells", "Data/Transpose", 0, true, EntireLinesSelected, ReadOnly, "", "Transpose Selected Cells", SettingId::None) \
+    X(61, upperCase, commandUpperCase, path, "Upper Case", "Data/Case", 0, true, FileOpen, ReadOnly, "ctrl+k,ctrl+u", "Upper Case", SettingId::None) \
+    X(62, lowerCase, commandLowerCase, path, "Lower Case", "Data/Case", 0, true, FileOpen, ReadOnly, "ctrl+k,ctrl+l", "Lower Case", SettingId::None) \
+    X(63, titleCase, commandTitleCase, path, "Title Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Title Case", SettingId::None) \
+    X(64, upperCamelCase, commandUpperCamelCase, path, "Upper Camel Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Upper Camel Case", SettingId::None) \
+    X(65, lowerCamelCase, commandLowerCamelCase, path, "Lower Camel Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Lower Camel Case", SettingId::None) \
+    X(66, upperSnakeCase, commandUpperSnakeCase, path, "Upper Snake Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Upper Snake Case", SettingId::None) \
+    X(67, lowerSnakeCase, commandLowerSnakeCase, path, "Lower Snake Case", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Lower Snake Case", SettingId::None) \
+    X(68, convertToAcronym, commandConvertToAcronym, path, "Convert to Acronym", "Data/Case", 0, true, FileOpen, ReadOnly, "", "Convert to Acronym", SettingId::None) \
+    X(69, zeroFillWholeNumbers, commandZeroFillWholeNumbers, path, "Zero-Fill Whole Numbers", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Zero-Fill Whole Numbers", SettingId::None) \
+    X(70, convertNumberFormat, commandConvertNumberFormat, path, "Convert Number Format", "Data/Numbers", 0, true, FileOpen, ReadOnly, "", "Convert Number Format", SettingId::None) \
+    X(71, removeLeadingZeros, commandRemoveLeadingZeros, path, "Remove Leading Zeros", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Remove Leading Zeros", SettingId::None) \
+    X(72, randomIntegersInSelectedCells, commandRandomIntegersInSelectedCells, path, "Random Integers in Selected Cells", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Random Integers in Selected Cells", SettingId::None) \
+    X(73, randomDecimalsFloatsInSelectedCells, commandRandomDecimalsFloatsInSelectedCells, path, "Random Decimals (Floats) in Selected Cells", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Random Decimals (Floats) in Selected Cells", SettingId::None) \
+    X(74, setNumberOfDecimals, commandSetNumberOfDecimals, path, "Set Number of Decimals", "Data/Numbers", 0, true, Navigating, ReadOnly, "", "Set Number of Decimals", SettingId::None) \
+    X(75, convertDateTimeFormat, commandConvertDateTimeFormat, path, "Convert Date/Time Format", "Data/Date and Time", 0, true, FileOpen, ReadOnly, "", "Convert Date/Time Format", SettingId::None) \
+    X(76, placeCurrentDateTimeStampNowInSelectedCells, commandPlaceCurrentDateTimeStampNowInSelectedCells, path, "Place Current Date/Time Stamp (Now) in Selected Cells", "Data/Date and Time", 0, true, FileOpen, ReadOnly, "", "Place Current Date/Time Stamp (Now) in Selected Cells", SettingId::None) \
+    X(77, clearCellContents, commandClearCellContentsNavigate, path, "Clear Cell Contents", "Data/Delete", 0, true, Navigating, ReadOnly, "del|backspace", "Clear Cell Contents", SettingId::None) \
+    X(78, removeRows, commandRemoveRows, path, "Remove Row(s)", "Data/Delete", 0, true, FileOpen, ReadOnly, "ctrl+shift+k", "Remove Row(s)", SettingId::None) \
+    X(79, removeColumns, commandRemoveColumns, path, "Remove Column(s)", "Data/Delete", 0, true, FileOpen, ReadOnly, "ctrl+shift+l", "Remove Column(s)", SettingId::None) \
+    X(80, removeDuplicateRows, commandRemoveDuplicateRows, path, "Remove Duplicate Row(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Row(s)", SettingId::None) \
+    X(81, removeDuplicateColumns, commandRemoveDuplicateColumns, path, "Remove Duplicate Column(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Column(s)", SettingId::None) \
+    X(82, removeDuplicateRowsBasedOnSelectedColumnsOnly, commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly, path, "Remove Duplicate Rows (Based on Selected Columns Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Rows (Based on Selected Columns Only)", SettingId::None) \
+    X(83, removeDuplicateColumnsBasedOnSelectedRowsOnly, commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly, path, "Remove Duplicate Columns (Based on Selected Rows Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Duplicate Columns (Based on Selected Rows Only)", SettingId::None) \
+    X(84, removeEmptyRows, commandRemoveEmptyRows, path, "Remove Empty Row(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Row(s)", SettingId::None) \
+    X(85, removeEmptyColumns, commandRemoveEmptyColumns, path, "Remove Empty Column(s)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Column(s)", SettingId::None) \
+    X(86, removeEmptyRowsBasedOnSelectedColumnsOnly, commandRemoveEmptyRowsBasedOnSelectedColumnsOnly, path, "Remove Empty Rows (Based on Selected Columns Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Rows (Based on Selected Columns Only)", SettingId::None) \
+    X(87, removeEmptyColumnsBasedOnSelectedRowsOnly, commandRemoveEmptyColumnsBasedOnSelectedRowsOnly, path, "Remove Empty Columns (Based on Selected Rows Only)", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Empty Columns (Based on Selected Rows Only)", SettingId::None) \
+    X(88, removeSelectedCellsMoveRestOfRowLeft, commandRemoveSelectedCellsMoveRestOfRowLeft, path, "Remove Selected Cells, Move Rest of Row Left", "Data/Delete", 0, true, Navigating, ReadOnly, "alt+delete|alt+backspace", "Remove Selected Cells, Move Rest of Row Left", SettingId::None) \
+    X(89, removeSelectedCellsMoveRestOfColumnUp, commandRemoveSelectedCellsMoveRestOfColumnUp, path, "Remove Selected Cells, Move Rest of Column Up", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove Selected Cells, Move Rest of Column Up", SettingId::None) \
+    X(90, removeSelectedCellsAndTheRestOfTheirRows, commandRemoveSelectedCellsAndTheRestOfTheirRows, path, "Remove Selected Cells and the Rest of Their Rows", "Data/Delete", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+k", "Remove Selected Cells and the Rest of Their Rows", SettingId::None) \
+    X(91, removeSelectedCellsAndTheRestOfTheirColumns, commandRemoveSelectedCellsAndTheRestOfTheirColumns, path, "Remove Selected Cells and the Rest of Their Columns", "Data/Delete", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+j", "Remove Selected Cells and the Rest of Their Columns", SettingId::None) \
+    X(92, removeAllFilteredOutAndHiddenData, commandRemoveAllFilteredOutAndHiddenData, path, "Remove All Filtered Out and Hidden Data", "Data/Delete", 0, true, Navigating, ReadOnly, "", "Remove All Filtered Out and Hidden Data", SettingId::None) \
+    X(93, sortSelectedColumnAscending, commandSortSelectedColumnAscending, path, "Sort Selected Column - Ascending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Column - Ascending", SettingId::None) \
+    X(94, sortSelectedColumnDescending, commandSortSelectedColumnDescending, path, "Sort Selected Column - Descending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Column - Descending", SettingId::None) \
+    X(95, sortSelectedRowAscending, commandSortSelectedRowAscending, path, "Sort Selected Row - Ascending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Row - Ascending", SettingId::None) \
+    X(96, sortSelectedRowDescending, commandSortSelectedRowDescending, path, "Sort Selected Row - Descending", "Data/Sort", 0, true, Navigating, Context(0), "", "Sort Selected Row - Descending", SettingId::None) \
+    X(97, sortSelectedCellsHorizontallyAscending, commandSortSelectedCellsHorizontallyAscending, path, "Sort Selected Cells Horizontally - Ascending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Horizontally - Ascending", SettingId::None) \
+    X(98, sortSelectedCellsHorizontallyDescending, commandSortSelectedCellsHorizontallyDescending, path, "Sort Selected Cells Horizontally - Descending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Horizontally - Descending", SettingId::None) \
+    X(99, sortSelectedCellsVerticallyAscending, commandSortSelectedCellsVerticallyAscending, path, "Sort Selected Cells Vertically - Ascending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Vertically - Ascending", SettingId::None) \
+    X(100, sortSelectedCellsVerticallyDescending, commandSortSelectedCellsVerticallyDescending, path, "Sort Selected Cells Vertically - Descending", "Data/Sort", 0, true, Navigating | EntireLinesSelected, Context(0), "", "Sort Selected Cells Vertically - Descending", SettingId::None) \
+    X(101, duplicateCellContentsTo, commandDuplicateCellContentsTo, path, "Duplicate Cell Contents To ...", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Cell Contents To ...", SettingId::None) \
+    X(102, duplicateSelectedCellContentsUp, commandDuplicateSelectedCellContentsUp, path, "Duplicate Selected Cell Contents Up", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+up", "Duplicate Selected Cell Contents Up", SettingId::None) \
+    X(103, duplicateSelectedCellContentsDown, commandDuplicateSelectedCellContentsDown, path, "Duplicate Selected Cell Contents Down", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+down", "Duplicate Selected Cell Contents Down", SettingId::None) \
+    X(104, duplicateSelectedCellContentsLeft, commandDuplicateSelectedCellContentsLeft, path, "Duplicate Selected Cell Contents Left", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+left", "Duplicate Selected Cell Contents Left", SettingId::None) \
+    X(105, duplicateSelectedCellContentsRight, commandDuplicateSelectedCellContentsRight, path, "Duplicate Selected Cell Contents Right", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+right", "Duplicate Selected Cell Contents Right", SettingId::None) \
+    X(106, duplicateRows, commandDuplicateRows, path, "Duplicate Row(s)", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+r", "Duplicate Row(s)", SettingId::None) \
+    X(107, duplicateColumns, commandDuplicateColumns, path, "Duplicate Column(s)", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "ctrl+alt+c", "Duplicate Column(s)", SettingId::None) \
+    X(108, duplicateRowsMultipleTimes, commandDuplicateRowsMultipleTimes, path, "Duplicate Row(s) Multiple Times", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Row(s) Multiple Times", SettingId::None) \
+    X(109, duplicateColumnsMultipleTimes, commandDuplicateColumnsMultipleTimes, path, "Duplicate Column(s) Multiple Times", "Data/Duplicate", 0, true, FileOpen, ReadOnly, "", "Duplicate Column(s) Multiple Times", SettingId::None) \
+    X(110, copyMainCellContentsToAllSelectedCells, commandCopyMainCellContentsToAllSelectedCells, path, "Copy Main Cell Contents to All Selected Cells", "Data/Multi-cell", 0, true, Navigating | EntireLinesSelected, ReadOnly, "", "Copy Main Cell Contents to All Selected Cells", SettingId::None) \
+    X(111, fillSelectedCellsWithSeries, commandFillSelectedCellsWithSeries, path, "Fill Selected Cells with Series", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "ctrl+alt+n", "Fill Selected Cells with Series", SettingId::None) \
+    X(112, reshapeSelectedCellsRowWise, commandReshapeSelectedCellsRowWise, path, "Reshape Selected Cells Row-Wise", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "", "Reshape Selected Cells Row-Wise", SettingId::None) \
+    X(113, reshapeSelectedCellsColumnWise, commandReshapeSelectedCellsColumnWise, path, "Reshape Selected Cells Column-Wise", "Data/Multi-cell", 0, true, Navigating, ReadOnly, "", "Reshape Selected Cells Column-Wise", SettingId::None) \
+    X(114, joinSelectedCellsHorizontally, commandJoinSelectedCellsHorizontally, path, "Join Selected Cells Horizontally", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Horizontally", SettingId::None) \
+    X(115, joinSelectedCellsVertically, commandJoinSelectedCellsVertically, path, "Join Selected Cells Vertically", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Vertically", SettingId::None) \
+    X(116, joinSelectedCellsHorizontallyMoveRestOfRowLeft, commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft, path, "Join Selected Cells Horizontally, Move Rest of Row Left", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Join Selected Cells Horizontally, Move Rest of Row Left", SettingId::None) \
+    X(117, splitSelectedCellsHorizontally, commandSplitSelectedCellsHorizontally, path, "Split Selected Cells Horizontally", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Split Selected Cells Horizontally", SettingId::None) \
+    X(118, splitSelectedCellsVertically, commandSplitSelectedCellsVertically, path, "Split Selected Cells Vertically", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Split Selected Cells Vertically", SettingId::None) \
+    X(119, splitSelectedCellsHorizontallyMoveRestOfRowRight, commandSplitSelectedCellsHorizontallyMoveRestOfRowRight, path, "Split Selected Cells Horizontally, Move Rest of Row Right", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "ctrl+k,ctrl+s", "Split Selected Cells Horizontally, Move Rest of Row Right", SettingId::None) \
+    X(120, keepOnlyLeftPartOfSelectedCells, commandKeepOnlyLeftPartOfSelectedCells, path, "Keep Only Left Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Left Part of Selected Cells", SettingId::None) \
+    X(121, keepOnlyMiddlePartOfSelectedCells, commandKeepOnlyMiddlePartOfSelectedCells, path, "Keep Only Middle Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Middle Part of Selected Cells", SettingId::None) \
+    X(122, keepOnlyRightPartOfSelectedCells, commandKeepOnlyRightPartOfSelectedCells, path, "Keep Only Right Part of Selected Cells", "Data/String Manipulation", 0, true, Navigating, ReadOnly, "", "Keep Only Right Part of Selected Cells", SettingId::None) \
+    X(123, addFilter, commandAddFilter, path, "Add Filter", "Data/Filter", 0, true, Navigating, Context(0), "", "Add Filter", SettingId::None) \
+    X(124, addFilterWithRegularExpressions, commandAddFilterWithRegularExpressions, path, "Add Filter with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Add Filter with Regular Expressions", SettingId::None) \
+    X(125, viewEditFilters, commandViewEditFilters, path, "View/Edit Filter(s)", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "View/Edit Filter(s)", SettingId::None) \
+    X(126, filterSelectedRow, commandFilterSelectedRow, path, "Filter Selected Row", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row", SettingId::None) \
+    X(127, filterSelectedColumn, commandFilterSelectedColumn, path, "Filter Selected Column", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column", SettingId::None) \
+    X(128, filterSelectedRowWithRegularExpressions, commandFilterSelectedRowWithRegularExpressions, path, "Filter Selected Row with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row with Regular Expressions", SettingId::None) \
+    X(129, filterSelectedColumnWithRegularExpressions, commandFilterSelectedColumnWithRegularExpressions, path, "Filter Selected Column with Regular Expressions", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column with Regular Expressions", SettingId::None) \
+    X(130, filterSelectedRowsWithSelectedCellContents, commandFilterSelectedRowsWithSelectedCellContents, path, "Filter Selected Row(s) with Selected Cell Contents", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Row(s) with Selected Cell Contents", SettingId::None) \
+    X(131, filterSelectedColumnsWithSelectedCellContents, commandFilterSelectedColumnsWithSelectedCellContents, path, "Filter Selected Column(s) with Selected Cell Contents", "Data/Filter", 0, true, Navigating, Context(0), "", "Filter Selected Column(s) with Selected Cell Contents", SettingId::None) \
+    X(132, selectValuesInSelectedColumnToFilter, commandSelectValuesInSelectedColumnToFilter, path, "Select Values in Selected Column to Filter", "Data/Filter", 0, true, Navigating, Context(0), "", "Select Values in Selected Column to Filter", SettingId::None) \
+    X(133, removeIndividualFilters, commandRemoveIndividualFilters, path, "Remove Individual Filter(s)", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Remove Individual Filter(s)", SettingId::None) \
+    X(134, removeAllFilters, commandRemoveAllFilters, path, "Remove All Filters", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Remove All Filters", SettingId::None) \
+    X(135, refreshFilters, commandRefreshFilters, path, "Refresh Filters", "Data/Filter", 0, true, Navigating | FiltersApplied, Context(0), "", "Refresh Filters", SettingId::None) \
+    X(136, hideSelectedRows, commandHideSelectedRows, path, "Hide Selected Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Selected Row(s)", SettingId::None) \
+    X(137, hideSelectedColumns, commandHideSelectedColumns, path, "Hide Selected Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Selected Column(s)", SettingId::None) \
+    X(138, hideAllButSelectedRows, commandHideAllButSelectedRows, path, "Hide All But Selected Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide All But Selected Row(s)", SettingId::None) \
+    X(139, hideAllButSelectedColumns, commandHideAllButSelectedColumns, path, "Hide All But Selected Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide All But Selected Column(s)", SettingId::None) \
+    X(140, hideEmptyRows, commandHideEmptyRows, path, "Hide Empty Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Empty Row(s)", SettingId::None) \
+    X(141, hideEmptyColumns, commandHideEmptyColumns, path, "Hide Empty Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Hide Empty Column(s)", SettingId::None) \
+    X(142, showAllHiddenRows, commandShowAllHiddenRows, path, "Show All Hidden Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show All Hidden Row(s)", SettingId::None) \
+    X(143, showAllHiddenColumns, commandShowAllHiddenColumns, path, "Show All Hidden Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show All Hidden Column(s)", SettingId::None) \
+    X(144, showHiddenRowsInSelection, commandShowHiddenRowsInSelection, path, "Show Hidden Row(s) in Selection", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Hidden Row(s) in Selection", SettingId::None) \
+    X(145, showHiddenColumnsInSelection, commandShowHiddenColumnsInSelection, path, "Show Hidden Column(s) in Selection", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Hidden Column(s) in Selection", SettingId::None) \
+    X(146, showEmptyRows, commandShowEmptyRows, path, "Show Empty Row(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Empty Row(s)", SettingId::None) \
+    X(147, showEmptyColumns, commandShowEmptyColumns, path, "Show Empty Column(s)", "Data/Hide/Show", 0, true, Navigating, Context(0), "", "Show Empty Column(s)", SettingId::None) \
+    X(148, prependCellContents, commandPrependCellContents, path, "Prepend Cell Contents", "Data", 0, true, Navigating, ReadOnly, "", "&Prepend Cell Contents", SettingId::None) \
+    X(149, appendCellContents, commandAppendCellContents, path, "Append Cell Contents", "Data", 0, true, Navigating, ReadOnly, "", "&Append Cell Contents", SettingId::None) \
+    X(150, trimSelectedCells, commandTrimSelectedCells, path, "Trim Selected Cell(s)", "Data", 0, true, Navigating, ReadOnly, "", "&Trim Selected Cell(s)", SettingId::None) \
+    X(151, removeExtraneousRowsAndColumns, commandRemoveExtraneousRowsAndColumns, path, "Remove Extraneous Rows and Columns", "Data", 0, true, Navigating, ReadOnly, "", "&Remove Extraneous Rows and Columns", SettingId::None) \
+    X(152, addOrUpdateIdColumn, commandAddOrUpdateIdColumn, path, "Add or Update ID Column", "Data", 0, true, FileOpen, ReadOnly, "", "Add or Update &ID Column", SettingId::None) \
+    X(153, selectUp, commandSelectUp, path, "Select Up", "Selection", 0, true, FileOpen, Editing, "shift+up", "Select Up", SettingId::None) \
+    X(154, selectDown, commandSelectDown, path, "Select Down", "Selection", 0, true, FileOpen, Editing, "shift+down", "Select Down", SettingId::None) \
+    X(155, selectLeft, commandSelectLeft, path, "Select Left", "Selection", 0, true, FileOpen, Editing, "shift+left", "Select Left", SettingId::None) \
+    X(156, selectRight, commandSelectRight, path, "Select Right", "Selection", 0, true, FileOpen, Editing, "shift+right", "Select Right", SettingId::None) \
+    X(157, selectUpByABlock, commandSelectUpByABlock, path, "Select Up by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+up", "Select Up by a Block", SettingId::None) \
+    X(158, selectDownByABlock, commandSelectDownByABlock, path, "Select Down by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+down", "Select Down by a Block", SettingId::None) \
+    X(159, selectLeftByABlock, commandSelectLeftByABlock, path, "Select Left by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+left", "Select Left by a Block", SettingId::None) \
+    X(160, selectRightByABlock, commandSelectRightByABlock, path, "Select Right by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+shift+right", "Select Right by a Block", SettingId::None) \
+    X(161, selectUpToTopOfColumnHeaderExcluded, commandSelectUpToTopOfColumnHeaderExcluded, path, "Select Up to Top of Column (Header Excluded)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+home", "Select Up to Top of Column (Header Excluded)", SettingId::None) \
+    X(162, selectDownToBottomOfColumn, commandSelectDownToBottomOfColumn, path, "Select Down to Bottom of Column", "Selection", 0, true, Navigating, Editing, "ctrl+shift+end", "Select Down to Bottom of Column", SettingId::None) \
+    X(163, selectLeftToStartOfRowHeaderExcluded, commandSelectLeftToStartOfRowHeaderExcluded, path, "Select Left To Start of Row (Header Excluded)", "Selection", 0, true, Navigating, Editing, "shift+home", "Select Left To Start of Row (Header Excluded)", SettingId::None) \
+    X(164, selectRightToEndOfRow, commandSelectRightToEndOfRow, path, "Select Right to End of Row", "Selection", 0, true, Navigating, Editing, "shift+end", "Select Right to End of Row", SettingId::None) \
+    X(165, selectEntireColumns, commandSelectEntireColumns, path, "Select Entire Column(s)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+c", "Select Entire Column(s)", SettingId::None) \
+    X(166, selectEntireColumnsHeaderExcluded, commandSelectEntireColumnsHeaderExcluded, path, "Select Entire Column(s) (Header Excluded)", "Selection", 0, true, Navigating, Editing, "alt+shift+c", "Select Entire Column(s) (Header Excluded)", SettingId::None) \
+    X(167, selectEntireRows, commandSelectEntireRows, path, "Select Entire Row(s)", "Selection", 0, true, Navigating, Editing, "ctrl+shift+r", "Select Entire Row(s)", SettingId::None) \
+    X(168, selectEntireRowsHeaderExcluded, commandSelectEntireRowsHeaderExcluded, path, "Select Entire Row(s) (Header Excluded)", "Selection", 0, true, Navigating, Editing, "alt+shift+r", "Select Entire Row(s) (Header Excluded)", SettingId::None) \
+    X(169, selectEntireTable, commandSelectEntireTable, path, "Select Entire Table", "Selection", 0, true, Navigating, Editing, "ctrl+shift+t|ctrl+a", "Select Entire Table", SettingId::None) \
+    X(170, moveSelectionUp, commandMoveSelectionUp, path, "Move Selection Up", "Selection", 0, true, FileOpen, Context(0), "alt+i", "Move Selection Up", SettingId::None) \
+    X(171, moveSelectionDown, commandMoveSelectionDown, path, "Move Selection Down", "Selection", 0, true, FileOpen, Context(0), "alt+k", "Move Selection Down", SettingId::None) \
+    X(172, moveSelectionLeft, commandMoveSelectionLeft, path, "Move Selection Left", "Selection", 0, true, FileOpen, Context(0), "alt+j", "Move Selection Left", SettingId::None) \
+    X(173, moveSelectionRight, commandMoveSelectionRight, path, "Move Selection Right", "Selection", 0, true, FileOpen, Context(0), "alt+l", "Move Selection Right", SettingId::None) \
+    X(174, moveSelectionUpByABlock, commandMoveSelectionUpByABlock, path, "Move Selection Up by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+up", "Move Selection Up by a Block", SettingId::None) \
+    X(175, moveSelectionDownByABlock, commandMoveSelectionDownByABlock, path, "Move Selection Down by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+down", "Move Selection Down by a Block", SettingId::None) \
+    X(176, moveSelectionLeftByABlock, commandMoveSelectionLeftByABlock, path, "Move Selection Left by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+left", "Move Selection Left by a Block", SettingId::None) \
+    X(177, moveSelectionRightByABlock, commandMoveSelectionRightByABlock, path, "Move Selection Right by a Block", "Selection", 0, true, Navigating, Editing, "ctrl+right", "Move Selection Right by a Block", SettingId::None) \
+    X(178, invertSelectionByRowsHeaderExcluded, commandInvertSelectionByRowsHeaderExcluded, path, "Invert Selection by Rows (Header Excluded)", "Selection", 0, true, Navigating, Editing, "", "Invert Selection by Rows (Header Excluded)", SettingId::None) \
+    X(179, invertSelectionByColumnsHeaderExcluded, commandInvertSelectionByColumnsHeaderExcluded, path, "Invert Selection by Columns (Header Excluded)", "Selection", 0, true, Navigating, Editing, "", "Invert Selection by Columns (Header Excluded)", SettingId::None) \
+    X(180, selectDuplicateRows, commandSelectDuplicateRows, path, "Select Duplicate Row(s)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Row(s)", SettingId::None) \
+    X(181, selectDuplicateColumns, commandSelectDuplicateColumns, path, "Select Duplicate Column(s)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Column(s)", SettingId::None) \
+    X(182, selectFromMainCellTo, commandSelectFromMainCellTo, path, "Select From Main Cell To ...", "Selection", 0, true, Navigating, Context(0), "", "Select From Main Cell To ...", SettingId::None) \
+    X(183, selectDuplicateRowsBasedOnSelectedColumnsOnly, commandSelectDuplicateRowsBasedOnSelectedColumnsOnly, path, "Select Duplicate Rows (Based on Selected Columns Only)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Rows (Based on Selected Columns Only)", SettingId::None) \
+    X(184, selectDuplicateColumnsBasedOnSelectedRowsOnly, commandSelectDuplicateColumnsBasedOnSelectedRowsOnly, path, "Select Duplicate Columns (Based on Selected Rows Only)", "Selection", 0, true, Navigating, ReadOnly, "", "Select Duplicate Columns (Based on Selected Rows Only)", SettingId::None) \
+    X(185, addNextMatchToSelection, commandAddNextMatchToSelection, path, "Add Next Match to Selection", "Selection", 0, true, Navigating, Editing, "ctrl+d", "Add Next Match to Selection", SettingId::None) \
+    X(186, selectAllMatches, commandSelectAllMatches, path, "Select All Matches", "Selection", 0, true, Navigating, Editing, "ctrl+shift+d|alt+f3", "Select All Matches", SettingId::None) \
+    X(187, find, commandFindPrompt, path, "Find", "Find", 0, true, FileOpen, Context(0), "ctrl+f", "&Find", SettingId::None) \
+    X(188, findNextMatch, commandFindNextMatch, path, "Find Next Match", "Find", 0, true, Navigating, Context(0), "f3", "Find &Next Match", SettingId::None) \
+    X(189, findPreviousMatch, commandFindPrevMatch, path, "Find Previous Match", "Find", 0, true, Navigating, Context(0), "shift+f3", "Find &Previous Match", SettingId::None) \
+    X(190, findAllMatches, commandFindAllMatches, path, "Find All Matches", "Find", 0, false, Navigating | FindReplaceOpen, Context(0), "alt+return", "Find &All Matches", SettingId::None) \
+    X(191, replace, commandReplacePrompt, path, "Replace", "Find", 0, true, FileOpen, ReadOnly, "ctrl+h", "&Replace", SettingId::None) \
+    X(192, replaceNextMatch, commandReplaceNextMatch, path, "Replace Next Match", "Find", 0, true, Navigating, ReadOnly, "", "Replace Ne&xt Match", SettingId::None) \
+    X(193, replacePreviousMatch, commandReplacePreviousMatch, path, "Replace Previous Match", "Find", 0, true, Navigating, ReadOnly, "", "Replace Pre&vious Match", SettingId::None) \
+    X(194, replaceAllMatches, commandReplaceAllMatches, path, "Replace All Matches", "Find", 0, false, Navigating | FindReplaceOpen | ReplaceOpen, ReadOnly, "ctrl+alt+return", "Replace A&ll Matches", SettingId::None) \
+    X(195, setSelectedRowHeights, commandSetSelectedRowHeights, path, "Set Selected Row Height(s)", "View/Grid Size", 0, true, FileOpen, Context(0), "", "Set Selected Row Height(s)", SettingId::None) \
+    X(196, setSelectedColumnWidths, commandSetSelectedColumnWidths, path, "Set Selected Column Width(s)", "View/Grid Size", 0, true, FileOpen, Context(0), "", "Set Selected Column Width(s)", SettingId::None) \
+    X(197, setHeaderRowsToSelectedRow, commandSetHeaderRowsToSelectedRow, path, "Set Header Rows to Selected Row", "View/Headers", 0, true, Navigating, Context(0), "", "Set Header Rows to Selected Row", SettingId::None) \
+    X(198, setHeaderColumnsToSelectedColumn, commandSetHeaderColumnsToSelectedColumn, path, "Set Header Columns to Selected Column", "View/Headers", 0, true, Navigating, Context(0), "", "Set Header Columns to Selected Column", SettingId::None) \
+    X(199, setHeadersToSelectedCell, commandSetHeadersToSelectedCell, path, "Set Headers to Selected Cell", "View/Headers", 0, true, Navigating, Context(0), "", "Set Headers to Selected Cell", SettingId::None) \
+    X(200, removeHeaderRows, commandRemoveHeaderRows, path, "Remove Header Rows", "View/Headers", 0, true, Navigating, Context(0), "", "Remove Header Rows", SettingId::None) \
+    X(201, removeHeaderColumns, commandRemoveHeaderColumns, path, "Remove Header Columns", "View/Headers", 0, true, Navigating, Context(0), "", "Remove Header Columns", SettingId::None) \
+    X(202, removeAllHeaders, commandRemoveAllHeaders, path, "Remove All Headers", "View/Headers", 0, true, Navigating, Context(0), "", "Remove All Headers", SettingId::None) \
+    X(203, toggleFreezeHeaderRowsAndColumns, commandToggleFreezeHeaderRowsAndColumns, path, "Toggle Freeze Header Rows and Columns", "View/Headers", 0, true, Navigating, Context(0), "", "Toggle Freeze Header Rows and Columns", SettingId::None) \
+    X(204, commandLauncher, commandCommandLauncher, bare, "Command Launcher", "Tools", 0, false, FileOpen, Context(0), "ctrl+l|ctrl+shift+p", "&Command Launcher", SettingId::None) \
+    X(205, openFileAnalysisWindow, commandOpenFileAnalysisWindow, path, "Open File Analysis Window", "Tools", 0, true, Context(-1), Context(0), "", "Open File Analysis &Window", SettingId::None) \
+    X(206, statisticsSelectedColumns, commandStatisticsSelectedColumns, path, "Statistics - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "&Statistics - Selected Columns", SettingId::None) \
+    X(207, statisticsAllColumns, commandStatisticsAllColumns, path, "Statistics - All Columns", "Tools", 0, true, Navigating, Context(0), "", "S&tatistics - All Columns", SettingId::None) \
+    X(208, statisticsSelectedCells, commandStatisticsSelectedCells, path, "Statistics - Selected Cells", "Tools", 0, true, Navigating, Context(0), "", "Statistics - Se&lected Cells", SettingId::None) \
+    X(209, statisticsSelectedCellsByColumns, commandStatisticsSelectedCellsByColumns, path, "Statistics - Selected Cells by Columns", "Tools", 0, true, Navigating, Context(0), "", "Statistics - Selected Cells &by Columns", SettingId::None) \
+    X(210, columnAnalysisSelectedColumns, commandColumnAnalysisSelectedColumns, path, "Column Analysis - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "Column &Analysis - Selected Columns", SettingId::None) \
+    X(211, columnAnalysisAllColumns, commandColumnAnalysisAllColumns, path, "Column Analysis - All Columns", "Tools", 0, true, Navigating, Context(0), "", "Column A&nalysis - All Columns", SettingId::None) \
+    X(212, uniqueValuesSelectedColumn, commandUniqueValuesSelectedColumn, path, "Unique Values - Selected Column", "Tools", 0, true, Navigating, Context(0), "", "&Unique Values - Selected Column", SettingId::None) \
+    X(213, pivotTableSelectedColumns, commandPivotTableSelectedColumns, path, "Pivot Table - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "&Pivot Table - Selected Columns", SettingId::None) \
+    X(214, chartSelectedColumns, commandChartSelectedColumns, path, "Chart - Selected Columns", "Tools", 0, true, Navigating, Context(0), "", "C&hart - Selected Columns", SettingId::None) \
+    X(215, terminal, commandTerminal, path, "Terminal", "Tools", 0, true, Navigating, Context(0), "", "Terminal&", SettingId::None) \
+    X(216, columnLookup, commandColumnLookup, path, "Column Lookup", "Tools", 0, true, Navigating, Context(0), "", "Column Loo&kup", SettingId::None) \
+    X(217, compareAndReconcileColumns, commandCompareAndReconcileColumns, bare, "Compare and Reconcile Columns", "Tools", 0, true, Navigating, Context(0), "", "Compare and Reconcile Columns", SettingId::None) \
+    X(218, addCliCommand, commandAddCliCommand, path, "Add CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Add CLI Command", SettingId::None) \
+    X(219, editCliCommand, commandEditCliCommand, path, "Edit CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Edit CLI Command", SettingId::None) \
+    X(220, runCliCommand, commandRunCliCommand, path, "Run CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Run CLI Command", SettingId::None) \
+    X(221, removeCliCommand, commandRemoveCliCommand, path, "Remove CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Remove CLI Command", SettingId::None) \
+    X(222, duplicateCliCommand, commandDuplicateCliCommand, path, "Duplicate CLI Command", "Tools", 0, true, Navigating, Context(0), "", "Duplicate CLI Command", SettingId::None) \
+    X(223, goToFile, commandGoToFile, bare, "Go to File", "Go To", 0, true, Context(-1), Context(0), "ctrl+p|ctrl+t", "Go to &File", SettingId::None) \
+    X(224, goToCell, commandGoToCell, path, "Go to Cell", "Go To", 0, true, FileOpen, Context(0), "ctrl+g", "Go to &Cell", SettingId::None) \
+    X(225, goToColumnByName, commandGoToColumnByName, path, "Go to Column by Name", "Go To", 0, true, FileOpen, Context(0), "ctrl+g,ctrl+c", "Go to Column by Name", SettingId::None) \
+    X(226, switchToTabOnTheRight, commandSwitchToTabOnTheRight, bare, "Switch to Tab on the Right", "Go To", 0, true, FileOpen, Context(0), "ctrl+pgdown", "Switch to Tab on the &Right", SettingId::None) \
+    X(227, switchToTabOnTheLeft, commandSwitchToTabOnTheLeft, bare, "Switch to Tab on the Left", "Go To", 0, true, FileOpen, Context(0), "ctrl+pgup", "Switch to Tab on the &Left", SettingId::None) \
+    X(228, scrollUpOneScreen, commandScrollUpOneScreen, path, "Scroll Up One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Up One Screen", SettingId::None) \
+    X(229, scrollDownOneScreen, commandScrollDownOneScreen, path, "Scroll Down One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Down One Screen", SettingId::None) \
+    X(230, scrollLeftOneScreen, commandScrollLeftOneScreen, path, "Scroll Left One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Left One Screen", SettingId::None) \
+    X(231, scrollRightOneScreen, commandScrollRightOneScreen, path, "Scroll Right One Screen", "Go To", 0, true, FileOpen, Context(0), "", "Scroll Right One Screen", SettingId::None) \
+    X(232, scrollToTop, commandScrollToTop, path, "Scroll to Top", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Top", SettingId::None) \
+    X(233, scrollToBottom, commandScrollToBottom, path, "Scroll to Bottom", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Bottom", SettingId::None) \
+    X(234, scrollToFarLeft, commandScrollToFarLeft, path, "Scroll to Far Left", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Far Left", SettingId::None) \
+    X(235, scrollToFarRight, commandScrollToFarRight, path, "Scroll to Far Right", "Go To", 0, true, FileOpen, Context(0), "", "Scroll to Far Right", SettingId::None) \
+    X(236, goUpOneScreen, commandGoUpOneScreen, path, "Go Up One Screen", "Go To", 0, true, FileOpen, Context(0), "pgup", "Go Up One Screen", SettingId::None) \
+    X(237, goDownOneScreen, commandGoDownOneScreen, path, "Go Down One Screen", "Go To", 0, true, FileOpen, Context(0), "pgdown", "Go Down One Screen", SettingId::None) \
+    X(238, goLeftOneScreen, commandGoLeftOneScreen, path, "Go Left One Screen", "Go To", 0, true, FileOpen, Context(0), "alt+pgup|home", "Go Left One Screen", SettingId::None) \
+    X(239, goRightOneScreen, commandGoRightOneScreen, path, "Go Right One Screen", "Go To", 0, true, FileOpen, Context(0), "alt+pgdown|end", "Go Right One Screen", SettingId::None) \
+    X(240, goToTop, commandGoToTop, path, "Go to Top", "Go To", 0, true, FileOpen, Context(0), "ctrl+home", "Go to Top", SettingId::None) \
+    X(241, goToBottom, commandGoToBottom, path, "Go to Bottom", "Go To", 0, true, FileOpen, Context(0), "ctrl+end", "Go to Bottom", SettingId::None) \
+    X(242, goToFarLeft, commandGoToFarLeft, path, "Go to Far Left", "Go To", 0, true, FileOpen, Context(0), "ctrl+alt+home", "Go to Far Left", SettingId::None) \
+    X(243, goToFarRight, commandGoToFarRight, path, "Go to Far Right", "Go To", 0, true, FileOpen, Context(0), "ctrl+alt+end", "Go to Far Right", SettingId::None) \
+    X(244, followSelectedHyperlinks, commandFollowSelectedHyperlinks, path, "Follow Selected Hyperlink(s)", "Go To", 0, true, Context(-1), Context(0), "ctrl+r", "Follow Selected &Hyperlink(s)", SettingId::None) \
+    X(245, emailSelectedEmailAddresses, commandEmailSelectedEmailAddresses, path, "Email Selected Email Addresses", "Go To", 0, true, Context(-1), Context(0), "", "&Email Selected Email Addresses", SettingId::None) \
+    X(246, webSearchForSelectedTerms, commandWebSearchForSelectedTerms, path, "Web Search for Selected Terms", "Go To", 0, true, Context(-1), Context(0), "", "Web &Search for Selected Terms", SettingId::None) \
+    X(247, webSearchForSelectedPlacesInMap, commandWebSearchForSelectedPlacesInMap, path, "Web Search for Selected Places in Map", "Go To", 0, true, Context(-1), Context(0), "", "Web Search for Selected Places in &Map", SettingId::None) \
+    X(248, preferences, commandPreferences, bare, "Preferences", "Preferences", 0, true, Context(-1), Context(0), "", "&Preferences", SettingId::None) \
+    X(249, editSettings, commandEditSettings, bare, "Edit Settings", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &Settings", SettingId::None) \
+    X(250, editKeyboardShortcuts, commandEditKeyboardShortcuts, bare, "Edit Keyboard Shortcuts", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &Keyboard Shortcuts", SettingId::None) \
+    X(251, editFileExtensionOptions, commandEditFileExtensionOptions, bare, "Edit File Extension Options", "Preferences", 0, true, Context(-1), Context(0), "", "Edit &File Extension Options", SettingId::None) \
+    X(252, openPreferenceFileFolder, commandOpenPreferenceFileFolder, bare, "Open Preference File Folder", "Preferences", 0, true, Context(-1), Context(0), "", "&Open Preference File Folder", SettingId::None) \
+    X(253, reportABug, commandReportABug, bare, "Report a Bug", "Contact Us", 0, true, Context(-1), Context(0), "", "Report a &Bug", SettingId::None) \
+    X(254, requestAFeature, commandRequestAFeature, bare, "Request a Feature", "Contact Us", 0, true, Context(-1), Context(0), "", "Request a &Feature", SettingId::None) \
+    X(255, takeASurvey, commandTakeASurvey, bare, "Take a Survey", "Contact Us", 0, true, Context(-1), Context(0), "", "Take a &Survey", SettingId::None) \
+    X(256, generalFeedbackQuestions, commandGeneralFeedbackQuestions, bare, "General Feedback/Questions", "Contact Us", 0, true, Context(-1), Context(0), "", "&General Feedback/Questions", SettingId::None) \
+    X(257, documentation, commandDocumentation, bare, "Documentation", "Help", 0, true, Context(-1), Context(0), "", "&Documentation", SettingId::None) \
+    X(258, openTutorial, commandOpenTutorial, bare, "Open Tutorial", "Help", 0, true, Context(-1), Context(0), "", "Open &Tutorial", SettingId::None) \
+    X(259, restoreTutorialToDefault, commandRestoreTutorialToDefault, bare, "Restore Tutorial to Default", "Help", 0, true, Context(-1), Context(0), "", "&Restore Tutorial to Default", SettingId::None) \
+    X(260, about, commandAbout, bare, "About", "Help", 0, true, Context(-1), Context(0), "", "&About", SettingId::None) \
+    X(261, checkForUpdates, commandCheckForUpdates, bare, "Check for Updates", "Help", 0, true, Context(-1), Context(0), "", "Check for &Updates", SettingId::None) \
+    X(262, viewChangelog, commandViewChangelog, bare, "View Changelog", "Help", 0, true, Context(-1), Context(0), "", "View &Changelog", SettingId::None) \
+    X(263, closeAllFilesExceptCurrent, commandCloseAllFilesExceptCurrent, path, "Close All Files Except Current", "-", 0, true, Navigating, Context(0), "", "Close All Files Except Current", SettingId::None) \
+    X(264, switchToTab1, commandSwitchToTab1, bare, "Switch to Tab 1", "-", 0, false, FileOpen, Context(0), "alt+1", "Switch to Tab 1", SettingId::None) \
+    X(265, switchToTab2, commandSwitchToTab2, bare, "Switch to Tab 2", "-", 0, false, FileOpen, Context(0), "alt+2", "Switch to Tab 2", SettingId::None) \
+    X(266, switchToTab3, commandSwitchToTab3, bare, "Switch to Tab 3", "-", 0, false, FileOpen, Context(0), "alt+3", "Switch to Tab 3", SettingId::None) \
+    X(267, switchToTab4, commandSwitchToTab4, bare, "Switch to Tab 4", "-", 0, false, FileOpen, Context(0), "alt+4", "Switch to Tab 4", SettingId::None) \
+    X(268, switchToTab5, commandSwitchToTab5, bare, "Switch to Tab 5", "-", 0, false, FileOpen, Context(0), "alt+5", "Switch to Tab 5", SettingId::None) \
+    X(269, switchToTab6, commandSwitchToTab6, bare, "Switch to Tab 6", "-", 0, false, FileOpen, Context(0), "alt+6", "Switch to Tab 6", SettingId::None) \
+    X(270, switchToTab7, commandSwitchToTab7, bare, "Switch to Tab 7", "-", 0, false, FileOpen, Context(0), "alt+7", "Switch to Tab 7", SettingId::None) \
+    X(271, switchToTab8, commandSwitchToTab8, bare, "Switch to Tab 8", "-", 0, false, FileOpen, Context(0), "alt+8", "Switch to Tab 8", SettingId::None) \
+    X(272, switchToTab9, commandSwitchToTab9, bare, "Switch to Tab 9", "-", 0, false, FileOpen, Context(0), "alt+9", "Switch to Tab 9", SettingId::None) \
+    X(273, switchToTab10, commandSwitchToTab10, bare, "Switch to Tab 10", "-", 0, false, FileOpen, Context(0), "alt+0", "Switch to Tab 10", SettingId::None) \
+    X(274, reloadFileWithDelimiter, commandReloadFileWithDelimiter, path, "Reload File with Delimiter", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Delimiter", SettingId::ReadDelimiter) \
+    X(275, reloadFileWithEncoding, commandReloadFileWithEncoding, path, "Reload File with Encoding", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Encoding", SettingId::ReadEncoding) \
+    X(276, reloadFileWithParsingStandard, commandReloadFileWithParsingStandard, path, "Reload File with Parsing Standard", "File/Reload", 2, true, FileOnDisk, Context(0), "", "Reload File with Parsing Standard", SettingId::ReadParsingStandard) \
+    X(277, setDelimiterForFileSave, commandSetDelimiterForFileSave, path, "Set Delimiter for File Save", "File/Save Options", 2, true, FileOpen, ReadOnly, "", "Set Delimiter for File Save", SettingId::SaveDelimiter) \
+    X(278, setLineEndingForFileSave, commandSetLineEndingForFileSave, path, "Set Line Ending for File Save", "File/Save Options", 2, true, FileOpen, Context(0), "", "Set Line Ending for File Save", SettingId::LineEnding) \
+    X(279, setEncodingForFileSave, commandSetEncodingForFileSave, path, "Set Encoding for File Save", "File/Save Options", 2, true, FileOpen, ReadOnly, "", "Set Encoding for File Save", SettingId::SaveEncoding) \
+    X(280, setParsingStandardForFileSave, commandSetParsingStandardForFileSave, path, "Set Parsing Standard for File Save", "File/Save Options", 2, true, FileOpen, Context(0), "", "Set Parsing Standard for File Save", SettingId::SaveParsingStandard) \
+    X(281, toggleSaveWithTrailingDelimiters, commandToggleSaveWithTrailingDelimiters, bare, "Toggle Save With Trailing Delimiters", "File/Save Options", 1, true, FileOpen, Context(0), "", "Toggle Save With Trailing Delimiters", SettingId::SaveWithTrailingDelimiters) \
+    X(282, setBehaviorWhenFileIsChangedExternally, commandSetBehaviorWhenFileIsChangedExternally, bare, "Set Behavior When File Is Changed Externally", "File", 1, true, Context(-1), Context(0), "", "Set Behavior When File Is Changed Externally", SettingId::BehaviorWhenFileIsChangedExternally) \
+    X(283, setTextEditor, commandSetTextEditor, bare, "Set Text Editor", "File", 1, true, Context(-1), Context(0), "", "Set Text Editor", SettingId::TextEditor) \
+    X(284, toggleSaveAfterEachEdit, commandToggleSaveAfterEachEdit, bare, "Toggle Save After Each Edit", "File", 1, true, Context(-1), Context(0), "", "Toggle Save After Each Edit", SettingId::SaveAfterEachEdit) \
+    X(285, toggleRemoveExtraneousRowsColumnsOnFileSave, commandToggleRemoveExtraneousRowsColumnsOnFileSave, bare, "Toggle Remove Extraneous Rows/Columns on File Save", "File", 1, true, FileOpen, Context(0), "", "Toggle Remove Extraneous Rows/Columns on File Save", SettingId::RemoveExtraneousRowsColumnsOnFileSave) \
+    X(286, toggleReadOnly, commandToggleReadOnly, path, "Toggle Read-Only", "Edit", 2, true, Context(-1), Context(0), "", "Toggle Read-Only", SettingId::ReadOnly) \
+    X(287, setMinimumFileSizeForReadOnlyModeQueryMb, commandSetMinFileSizeReadOnlyModeQueryMb, bare, "Set Minimum File Size for Read-Only Mode Query (MB)", "Edit", 1, true, Context(-1), Context(0), "", "Set Minimum File Size for Read-Only Mode Query (MB)", SettingId::MinimumFileSizeForReadOnlyModeQueryMb) \
+    X(288, toggleRetainSortAndFiltersUponFileRefresh, commandToggleRetainSortAndFiltersUponFileRefresh, bare, "Toggle Retain Sort and Filters Upon File Refresh", "Edit", 1, true, Context(-1), Context(0), "", "Toggle Retain Sort and Filters Upon File Refresh", SettingId::RetainSortAndFiltersUponFileRefresh) \
+    X(289, toggleLetEditorPaneConsumeNavigationKeystrokes, commandToggleLetEditorPaneConsumeNavigationKeystrokes, bare, "Toggle Let Editor Pane Consume Navigation Keystrokes", "Edit", 1, true, Context(-1), Context(0), "", "Toggle Let Editor Pane Consume Navigation Keystrokes", SettingId::LetEditorPaneConsumeNavigationKeystrokes) \
+    X(290, setNumberFormat, commandSetNumberFormat, path, "Set Number Format", "Data/Numbers", 2, true, Context(-1), Context(0), "", "Set Number Format", SettingId::NumberFormat) \
+    X(291, setDateOrdering, commandSetDateOrdering, path, "Set Date Ordering", "Data/Date and Time", 2, true, Context(-1), Context(0), "", "Set Date Ordering", SettingId::DateOrdering) \
+    X(292, toggleCaseSensitiveSorting, commandToggleCaseSensitiveSorting, bare, "Toggle Case Sensitive Sorting", "Data/Sort", 1, true, FileOpen, Context(0), "", "Toggle Case Sensitive Sorting", SettingId::CaseSensitiveSorting) \
+    X(293, toggleShowTabBar, commandToggleShowTabBar, bare, "Toggle Show Tab Bar", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+t", "Toggle Show Tab Bar", SettingId::ShowTabBar) \
+    X(294, toggleShowSideBar, commandToggleShowSideBar, bare, "Toggle Show Side Bar", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+b", "Toggle Show Side Bar", SettingId::ShowSideBar) \
+    X(295, toggleShowUtilitiesPanel, commandToggleShowUtilitiesPanel, path, "Toggle Show Utilities Panel", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+d", "Toggle Show Utilities Panel", SettingId::ShowUtilitiesPanel) \
+    X(296, toggleShowSideBarOpenFiles, commandToggleShowSideBarOpenFiles, bare, "Toggle Show Side Bar Open Files", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Side Bar Open Files", SettingId::ShowSideBarOpenFiles) \
+    X(297, toggleShowSideBarFolders, commandToggleShowSideBarFolders, bare, "Toggle Show Side Bar Folders", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Side Bar Folders", SettingId::ShowSideBarFolders) \
+    X(298, toggleShowRowLabels, commandToggleShowRowLabels, bare, "Toggle Show Row Labels", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Row Labels", SettingId::ShowRowLabels) \
+    X(299, toggleShowColumnLabels, commandToggleShowColumnLabels, bare, "Toggle Show Column Labels", "View", 1, true, Context(-1), Context(0), "", "Toggle Show Column Labels", SettingId::ShowColumnLabels) \
+    X(300, toggleShowEditorPane, commandToggleShowEditorPane, bare, "Toggle Show Editor Pane", "View", 1, true, Context(-1), Context(0), "ctrl+k,ctrl+e", "Toggle Show Editor Pane", SettingId::ShowEditorPane) \
+    X(301, setFirstRowIndex, commandSetFirstRowIndex, path, "Set First Row Index", "View", 2, true, Navigating, Context(0), "", "Set First Row Index", SettingId::FirstRowIndex) \
+    X(302, setFirstColumnIndex, commandSetFirstColumnIndex, path, "Set First Column Index", "View", 2, true, Navigating, Context(0), "", "Set First Column Index", SettingId::FirstColumnIndex) \
+    X(303, toggleRepresentColumnsAsLetters, commandToggleRepresentColumnsAsLetters, bare, "Toggle Represent Columns as Letters", "View", 1, true, Context(-1), Context(0), "", "Toggle Represent Columns as Letters", SettingId::RepresentColumnsAsLetters) \
+    X(304, setFont, commandSetFont, bare, "Set Font", "View", 1, true, Context(-1), Context(0), "", "Set Font", SettingId::Font) \
+    X(305, setTextSize, commandSetTextSize, bare, "Set Text Size", "View", 1, true, Context(-1), Context(0), "", "Set Text Size", SettingId::TextSize) \
+    X(306, setTheme, commandSetTheme, bare, "Set Theme", "View", 1, true, Context(-1), Context(0), "", "Set Theme", SettingId::Theme) \
+    X(307, toggleShadeEveryOtherRow, commandToggleShadeEveryOtherRow, bare, "Toggle Shade Every Other Row", "View", 1, true, Context(-1), Context(0), "", "Toggle Shade Every Other Row", SettingId::ShadeEveryOtherRow) \
+    X(308, toggleShadeEveryOtherColumn, commandToggleShadeEveryOtherColumn, bare, "Toggle Shade Every Other Column", "View", 1, true, Context(-1), Context(0), "", "Toggle Shade Every Other Column", SettingId::ShadeEveryOtherColumn) \
+    X(309, toggleHighlightMainSelectedCellsRow, commandToggleHighlightMainSelectedCellsRow, bare, "Toggle Highlight Main Selected Cell's Row", "View", 1, true, Context(-1), Context(0), "", "Toggle Highlight Main Selected Cell's Row", SettingId::HighlightMainSelectedCellsRow) \
+    X(310, toggleHighlightMainSelectedCellsColumn, commandToggleHighlightMainSelectedCellsColumn, bare, "Toggle Highlight Main Selected Cell's Column", "View", 1, true, Context(-1), Context(0), "", "Toggle Highlight Main Selected Cell's Column", SettingId::HighlightMainSelectedCellsColumn) \
+    X(311, toggleSnapToRowAfterScrolling, commandToggleSnapToRowAfterScrolling, bare, "Toggle Snap to Row After Scrolling", "View", 1, true, Context(-1), Context(0), "", "Toggle Snap to Row After Scrolling", SettingId::SnapToRowAfterScrolling) \
+    X(312, toggleSnapToColumnAfterScrolling, commandToggleSnapToColumnAfterScrolling, bare, "Toggle Snap to Column After Scrolling", "View", 1, true, Context(-1), Context(0), "", "Toggle Snap to Column After Scrolling", SettingId::SnapToColumnAfterScrolling) \
+    X(313, setLanguage, commandSetLanguage, bare, "Set Language", "View", 1, true, Context(-1), Context(0), "", "Set Language", SettingId::Language) \
+    X(314, setMinimumNumberOfTableRows, commandSetMinimumNumberOfTableRows, bare, "Set Minimum Number of Table Rows", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Minimum Number of Table Rows", SettingId::MinimumNumberOfTableRows) \
+    X(315, setMinimumNumberOfTableColumns, commandSetMinimumNumberOfTableColumns, bare, "Set Minimum Number of Table Columns", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Minimum Number of Table Columns", SettingId::MinimumNumberOfTableColumns) \
+    X(316, setNumberOfBufferRows, commandSetNumberOfBufferRows, bare, "Set Number of Buffer Rows", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Number of Buffer Rows", SettingId::NumberOfBufferRows) \
+    X(317, setNumberOfBufferColumns, commandSetNumberOfBufferColumns, bare, "Set Number of Buffer Columns", "View/Table Size", 1, true, Context(-1), ReadOnly, "", "Set Number of Buffer Columns", SettingId::NumberOfBufferColumns) \
+    X(318, setDefaultRowHeight, commandSetDefaultRowHeight, bare, "Set Default Row Height", "View/Grid Size", 1, true, Navigating, Context(0), "", "Set Default Row Height", SettingId::DefaultRowHeight) \
+    X(319, setDefaultColumnWidth, commandSetDefaultColumnWidth, bare, "Set Default Column Width", "View/Grid Size", 1, true, Navigating, Context(0), "", "Set Default Column Width", SettingId::DefaultColumnWidth) \
+    X(320, setMaximumRowHeightForAutoFit, commandSetMaximumRowHeightForAutoFit, path, "Set Maximum Row Height for Auto-Fit", "View/Grid Size", 2, true, Navigating, Context(0), "", "Set Maximum Row Height for Auto-Fit", SettingId::MaximumRowHeightForAutoFit) \
+    X(321, setMaximumColumnWidthForAutoFit, commandSetMaximumColumnWidthForAutoFit, path, "Set Maximum Column Width for Auto-Fit", "View/Grid Size", 2, true, Navigating, Context(0), "", "Set Maximum Column Width for Auto-Fit", SettingId::MaximumColumnWidthForAutoFit) \
+    X(322, toggleAutoFitRowHeight, commandToggleAutoFitRowHeight, path, "Toggle Auto-Fit Row Height", "View/Grid Size", 2, true, Navigating, Context(0), "", "Toggle Auto-Fit Row Height", SettingId::AutoFitRowHeight) \
+    X(323, toggleAutoFitColumnWidth, commandToggleAutoFitColumnWidth, path, "Toggle Auto-Fit Column Width", "View/Grid Size", 2, true, Navigating, Context(0), "", "Toggle Auto-Fit Column Width", SettingId::AutoFitColumnWidth) \
+    X(324, setNumberOfHeaderRows, commandSetNumberOfHeaderRows, path, "Set Number of Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Set Number of Header Rows", SettingId::NumberOfHeaderRows) \
+    X(325, setNumberOfHeaderColumns, commandSetNumberOfHeaderColumns, path, "Set Number of Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Set Number of Header Columns", SettingId::NumberOfHeaderColumns) \
+    X(326, toggleHighlightHeaderRows, commandToggleHighlightHeaderRows, path, "Toggle Highlight Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Highlight Header Rows", SettingId::HighlightHeaderRows) \
+    X(327, toggleHighlightHeaderColumns, commandToggleHighlightHeaderColumns, path, "Toggle Highlight Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Highlight Header Columns", SettingId::HighlightHeaderColumns) \
+    X(328, toggleFreezeHeaderRows, commandToggleFreezeHeaderRows, path, "Toggle Freeze Header Rows", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Freeze Header Rows", SettingId::FreezeHeaderRows) \
+    X(329, toggleFreezeHeaderColumns, commandToggleFreezeHeaderColumns, path, "Toggle Freeze Header Columns", "View/Headers", 2, true, Navigating, Context(0), "", "Toggle Freeze Header Columns", SettingId::FreezeHeaderColumns) \
+    X(330, toggleShowBottomPanel, commandToggleShowBottomPanel, bare, "Toggle Show Bottom Panel", "Tools", 1, true, FileOpen, Context(0), "", "Toggle Show Bottom Panel", SettingId::ShowBottomPanel) \
+    X(331, setSearchEngine, commandSetSearchEngine, bare, "Set Search Engine", "Go To", 1, true, Context(-1), Context(0), "", "Set Search Engine", SettingId::SearchEngine) \
+    X(332, setOnlineMap, commandSetOnlineMap, bare, "Set Online Map", "Go To", 1, true, Context(-1), Context(0), "", "Set Online Map", SettingId::OnlineMap) \
+    X(333, toggleEnableCheckForUpdates, commandToggleEnableCheckForUpdates, bare, "Toggle Enable Check for Updates", "-", 1, true, Context(-1), Context(0), "", "Toggle Enable Check for Updates", SettingId::EnableCheckForUpdates) \
+    X(334, toggleDetectImportedFileTypeUponOpeningFile, commandToggleDetectImportedFileTypeUponOpeningFile, bare, "Toggle Detect Imported File Type Upon Opening File", "-", 1, true, Context(-1), Context(0), "", "Toggle Detect Imported File Type Upon Opening File", SettingId::DetectImportedFileTypeUponOpeningFile)
 
 inline constexpr int QuillgridCommandCount = 335;

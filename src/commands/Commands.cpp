@@ -23,7 +23,7 @@ struct CommandRow
     SettingId settingId;
 };
 
-#define QUILLGRID_COMMAND_ROW(position, member, ...) {position, &Commands::member, __VA_ARGS__},
+#define QUILLGRID_COMMAND_ROW(position, member, slot, form, ...) {position, &Commands::member, __VA_ARGS__},
 constexpr CommandRow kRows[] = {QUILLGRID_COMMAND_TABLE(QUILLGRID_COMMAND_ROW)};
 #undef QUILLGRID_COMMAND_ROW
 

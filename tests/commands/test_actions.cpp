@@ -1,4 +1,4 @@
-#include "commands/CommandSlots.h"
+#include "commands/CommandTable.h"
 #include "commands/Commands.h"
 
 #include <QAction>
@@ -21,13 +21,13 @@ public:
     QStringList called;
 
 public slots:
-#define QUILLGRID_STUB_SLOT(slot, form)                                                                      \
+#define QUILLGRID_STUB_SLOT(position, member, slot, ...)                                                     \
     bool slot()                                                                                             \
     {                                                                                                       \
         called.append(QStringLiteral(#slot));                                                                \
         return true;                                                                                        \
     }
-    QUILLGRID_COMMAND_SLOTS(QUILLGRID_STUB_SLOT)
+    QUILLGRID_COMMAND_TABLE(QUILLGRID_STUB_SLOT)
 #undef QUILLGRID_STUB_SLOT
 
     // Most slots also have an overload naming the target file; actions use the one without.

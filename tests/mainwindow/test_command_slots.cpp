@@ -2,7 +2,7 @@
 
 #include "window_helpers.h"
 
-#include "commands/CommandSlots.h"
+#include "commands/CommandTable.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"
@@ -22,7 +22,7 @@ class TestCommandSlots : public QObject
 
 private slots:
     void everyCommandHasItsSlotAndAction();
-    void slotFormsFollowTheSlotList();
+    void slotFormsFollowTheCommandTable();
     void behaviorOnOutsideChangesIsAsked();
     void commandsThatActAreEnabledAndListed();
     void closeFolderClosesOneOfSeveral();
@@ -53,9 +53,9 @@ void TestCommandSlots::everyCommandHasItsSlotAndAction()
     QVERIFY2(unconnected.isEmpty(), qPrintable(QStringLiteral("not connected: ") + unconnected.join(' ')));
 }
 
-// The window declares its command slots from the list of CommandSlots.h through a macro that moc
-// expands: each form the list names is a public slot returning bool.
-void TestCommandSlots::slotFormsFollowTheSlotList()
+// The window declares its command slots from the slot and form columns of the command table through
+// a macro that moc expands: each form the table names is a public slot returning bool.
+void TestCommandSlots::slotFormsFollowTheCommandTable()
 {
     struct Form
     {
@@ -64,8 +64,8 @@ void TestCommandSlots::slotFormsFollowTheSlotList()
     };
 #define QUILLGRID_LISTED_WITH_PATH_path true
 #define QUILLGRID_LISTED_WITH_PATH_bare false
-#define QUILLGRID_LISTED_FORM(slot, form) Form{#slot, QUILLGRID_LISTED_WITH_PATH_##form},
-    const Form forms[] = {QUILLGRID_COMMAND_SLOTS(QUILLGRID_LISTED_FORM)};
+#define QUILLGRID_LISTED_FORM(position, member, slot, form, ...) Form{#slot, QUILLGRID_LISTED_WITH_PATH_##form},
+    const Form forms[] = {QUILLGRID_COMMAND_TABLE(QUILLGRID_LISTED_FORM)};
 #undef QUILLGRID_LISTED_FORM
 #undef QUILLGRID_LISTED_WITH_PATH_bare
 #undef QUILLGRID_LISTED_WITH_PATH_path
