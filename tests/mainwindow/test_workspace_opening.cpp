@@ -211,7 +211,13 @@ private slots:
         QCOMPARE(view->document(), started.data());
         QVERIFY(!early.find(gz));
         QCOMPARE(f.workspace->documents()->documents(), std::vector<TableDocument*>({started.data()}));
+        // The table is a file on disk for the commands once its load has ended, not before.
+        f.workspace->updateFileOnDiskContext();
+        QCOMPARE(bool(f.workspace->context() & FileOnDisk), !view->isLoading());
         QTRY_VERIFY_WITH_TIMEOUT(!started->model()->tableData().isLoading(), 60000);
+        QTRY_VERIFY(!view->isLoading());
+        f.workspace->updateFileOnDiskContext();
+        QCOMPARE(f.workspace->context() & FileOnDisk, FileOnDisk);
         QCOMPARE(f.workspace->getTableView(gz), view);
         QCOMPARE(f.tableCount(), 1);
         QCOMPARE(cellText(view, int(rows) - 1, 9), QString("r%1c9").arg(rows - 1));
