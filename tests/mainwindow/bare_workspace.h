@@ -6,34 +6,53 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "settings/Theme.h"
+#include "support/Files.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
 
-// A workspace on a plain widget, without a window, for a handler that reads the open tables and
-// the action-state word. Its opening road is not taken: no question is ever answered.
-struct BareWorkspace
-{
-    class NoQuestions : public OpeningQuestions
-    {
-    public:
-        LargeFileAnswer askLargeFileQuestion(qint64, bool) override { return LargeFileAnswer::Skip; }
-        void showUnopenedFiles(const QString&) override {}
-    };
+#include <utility>
 
-    BareWorkspace()
+// Answers no question of the opening road: a large file is skipped, no message is kept.
+class NoQuestions : public OpeningQuestions
+{
+public:
+    LargeFileAnswer askLargeFileQuestion(qint64, bool) override { return LargeFileAnswer::Skip; }
+    void showUnopenedFiles(const QString&) override {}
+};
+
+// A workspace on a plain widget, without a window, with a folder of its own for the files a test
+// opens; Questions answers the opening road's questions.
+template <typename Questions>
+struct BareWorkspaceWith
+{
+    explicit BareWorkspaceWith(ExtensionDataVec extension_rows = {})
+        : extensions(std::move(extension_rows))
     {
         commands.makeActions(&parent);
         workspace = new Workspace(commands, settings, extensions, questions, &parent);
     }
+    // Writes the file into the folder; its path.
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        support::writeFile(path, bytes);
+        return path;
+    }
 
     // The registries go after the parent, which takes the workspace with it.
+    QTemporaryDir dir;
     Settings settings;
     Commands commands;
     ExtensionDataVec extensions;
-    NoQuestions questions;
+    Questions questions;
     QWidget parent;
     Workspace* workspace = nullptr;
 };
+
+// For a handler that reads the open tables and the action-state word; its opening road is not
+// taken.
+using BareWorkspace = BareWorkspaceWith<NoQuestions>;
 
 // A shell that shows nothing, for the handlers' tests: each test overrides what it observes.
 class QuietViewShell : public ViewShell

@@ -7,6 +7,7 @@
 #include "settings/SettingIds.h"
 #include "support/Files.h"
 #include "view/TableView.h"
+#include "bare_workspace.h"
 #include "window_helpers.h"
 
 #include <QDir>
@@ -29,30 +30,20 @@ public:
     void showUnopenedFiles(const QString&) override {}
 };
 
-struct WorkspaceFilesFixture
+struct WorkspaceFilesFixture : BareWorkspaceWith<QuietQuestions>
 {
     WorkspaceFilesFixture()
+        : BareWorkspaceWith(windowtest::defaultExtensions())
     {
-        commands.makeActions(&host);
-        workspace = new Workspace(commands, settings, extensions, questions, &host);
     }
     // Writes the file and opens it as a table of the workspace.
     TableView* open(const QString& name, const QByteArray& bytes = "a,b\n1,2\n")
     {
-        const QString path = dir.filePath(name);
-        support::writeFile(path, bytes);
+        const QString path = write(name, bytes);
         if (!workspace->openFiles({path}, nullptr))
             return nullptr;
         return workspace->getTableView(path);
     }
-
-    QTemporaryDir dir;
-    Settings settings;
-    Commands commands;
-    ExtensionDataVec extensions = windowtest::defaultExtensions();
-    QuietQuestions questions;
-    QWidget host;
-    Workspace* workspace = nullptr;
 };
 
 enum class Step { SavedAs, Renamed };

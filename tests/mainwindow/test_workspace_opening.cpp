@@ -11,6 +11,7 @@
 #include "support/LargeTable.h"
 #include "support/UnprivilegedReads.h"
 #include "view/TableView.h"
+#include "bare_workspace.h"
 #include "window_helpers.h"
 
 #include <QDir>
@@ -49,28 +50,13 @@ public:
 };
 
 // A workspace on a plain widget, without a window, over files in a temporary folder.
-struct WorkspaceFixture
+struct WorkspaceFixture : BareWorkspaceWith<RecordingQuestions>
 {
     WorkspaceFixture()
+        : BareWorkspaceWith(windowtest::defaultExtensions())
     {
-        commands.makeActions(&host);
-        workspace = new Workspace(commands, settings, extensions, questions, &host);
-    }
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        support::writeFile(path, bytes);
-        return path;
     }
     int tableCount() const { return int(workspace->getAllTableViews().size()); }
-
-    QTemporaryDir dir;
-    Settings settings;
-    Commands commands;
-    ExtensionDataVec extensions = windowtest::defaultExtensions();
-    RecordingQuestions questions;
-    QWidget host;
-    Workspace* workspace = nullptr;
 };
 
 enum class Road { Readable, Missing, Folder, DamagedArchive, LargeReadOnly, LargeEdit, LargeSkipped, AlreadyOpen };
