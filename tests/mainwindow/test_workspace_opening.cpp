@@ -1,6 +1,7 @@
 #include "commands/Commands.h"
 #include "data/TableData.h"
 #include "document/DocumentManager.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/workspace/EarlyLoads.h"
 #include "mainwindow/workspace/OpeningQuestions.h"
@@ -264,6 +265,7 @@ private slots:
         QVERIFY(table);
         ws.setActiveTable(active ? table : ws.getTableView(other));
         QVERIFY(ws.fileWatcher()->files().contains(path));
+        QVERIFY(ws.outsideChangeWatcher()->isTracked(path));
         QVERIFY(ws.sideBarFilePaths().contains(path));
         QSignalSpy followed(&ws, &Workspace::activeFileChangedSignal);
 
@@ -273,6 +275,8 @@ private slots:
         QCOMPARE(cellText(table, 1, 1), QString("2"));
         QVERIFY(!ws.getTableView(path));
         QVERIFY(!ws.fileWatcher()->files().contains(path));
+        QVERIFY(!ws.outsideChangeWatcher()->isTracked(path));
+        QVERIFY(ws.outsideChangeWatcher()->isTracked(other));
         QVERIFY(!ws.sideBarFilePaths().contains(path));
         QVERIFY(ws.sideBarFilePaths().contains(other));
         QCOMPARE(f.tableCount(), 2);

@@ -1,7 +1,6 @@
 #include "mainwindow/handlers/ToolCommands.h"
 
 #include "core/MainWindowConfig.h"
-#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/MergeFilesWindow.h"
@@ -251,13 +250,8 @@ void ToolCommands::onMergeFilesRequested()
 
 void ToolCommands::finishMerge(TableView* table_view, const QString& temp_filepath)
 {
-    if (table_view) {
-        // The outside-change watcher lets the file go first, as the workspace's own does next.
-        const QString path = table_view->document() ? table_view->document()->filePath() : QString();
-        if (!path.isEmpty() && m_workspace.outsideChangeWatcher()->isTracked(path))
-            m_workspace.outsideChangeWatcher()->removePath(path);
+    if (table_view)
         m_workspace.makeTableUntitled(table_view);
-    }
     m_workspace.removeRecentFilepath(temp_filepath);
     QFile::remove(temp_filepath);
     if (MergeFilesWindow* window = mergeFilesWindow()) {

@@ -1,11 +1,10 @@
 #include "mainwindow/workspace/Workspace.h"
 
+#include "document/FileWatcher.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/workspace/TabBar.h"
 #include "model/TableModel.h"
 #include "view/TableView.h"
-
-#include <QFileSystemWatcher>
 
 // What the tool windows ask of the open tables and files beyond the workspace's own steps.
 
@@ -18,8 +17,8 @@ void Workspace::makeTableUntitled(TableView* table)
 {
     TableModel* model = table->tableModel();
     const QString path = model ? model->getFilePath() : QString();
-    if (!path.isEmpty() && m_fileWatcher->files().contains(path))
-        m_fileWatcher->removePath(path);
+    if (!path.isEmpty())
+        outsideChangeWatcher()->removePath(path);
     if (model)
         model->setFilePath(QString());
     table->updateFileAnalysisWindow();
