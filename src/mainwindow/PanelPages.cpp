@@ -15,6 +15,7 @@
 #include "panels/FindResultsWidget.h"
 #include "panels/TerminalWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
+#include "settings/SettingIds.h"
 #include "settings/Settings.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
@@ -31,8 +32,54 @@
 
 namespace {
 
-constexpr int kFirstRowNumberSetting = 14;
-constexpr int kFirstColumnNumberSetting = 13;
+// The folder of the table's file; empty for a table without a file.
+QString tableFolderPath(TableView* table)
+{
+    if (!table || !table->tableModel())
+        return QString();
+    const QString path = table->tableModel()->getFilePath();
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+// What the placeholders of a CLI command expand to on the table: its file, the main cell as the
+// grid numbers it, the selected cells.
+CliExpansionValues cliExpansionValues(TableView* table)
+{
+    CliExpansionValues values;
+    const TableModel* model = table ? table->tableModel() : nullptr;
+    if (!model)
+        return values;
+    values.filePath = model->getFilePath();
+    values.fileName = QFileInfo(values.filePath).fileName();
+    values.folderPath = tableFolderPath(table);
+
+    // Header numbers as the grid shows them, 0 and negative ones included.
+    const Range main = model->getMainCell();
+    if (main.kind != RangeKind::All) {
+        const TableData& data = model->tableData();
+        const Settings file_settings = table->getFileSettings();
+        if (main.row1 >= 0) {
+            const int raw = data.rawRowFromModelRow(main.row1);
+            if (raw >= 0)
+                values.rowText = QString::number(raw + file_settings.getInt(SettingId::FirstRowIndex));
+        }
+        if (main.col1 >= 0) {
+            const int raw = data.rawColFromModelCol(main.col1);
+            if (raw >= 0)
+                values.colText = QString::number(raw + file_settings.getInt(SettingId::FirstColumnIndex));
+        }
+        if (main.row1 >= 0 && main.col1 >= 0 && main.row1 < model->rowCountModel()
+            && main.col1 < model->columnCountModel())
+            values.cellText = model->data(model->index(main.row1, main.col1)).toString();
+    }
+    std::vector<RangeVector> rows;
+    model->getSelectionValuesHorizontally(rows, true, false);
+    for (const RangeVector& row : rows) {
+        for (const Range& cell : row.ranges)
+            values.selection << cell.value.toString();
+    }
+    return values;
+}
 
 } // namespace
 
@@ -296,58 +343,11 @@ bool PanelPages::closeFindReplace()
 
 void PanelPages::setFocusOnFindReplaceWidget()
 {
-    // The find and replace bar is found by its object name, so that it may be built elsewhere.
-    if (auto* bar = m_window.findChild<QWidget*>(QStringLiteral("find_replace_widget")))
-        bar->setFocus(Qt::OtherFocusReason);
+    if (m_findBar)
+        m_findBar->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- CLI commands and the terminal ----
-
-QString PanelPages::tableFolderPath(TableView* table)
-{
-    if (!table || !table->tableModel())
-        return QString();
-    const QString path = table->tableModel()->getFilePath();
-    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
-}
-
-CliExpansionValues PanelPages::cliExpansionValues(TableView* table)
-{
-    CliExpansionValues values;
-    const TableModel* model = table ? table->tableModel() : nullptr;
-    if (!model)
-        return values;
-    values.filePath = model->getFilePath();
-    values.fileName = QFileInfo(values.filePath).fileName();
-    values.folderPath = tableFolderPath(table);
-
-    // Header numbers as the grid shows them, 0 and negative ones included.
-    const Range main = model->getMainCell();
-    if (main.kind != RangeKind::All) {
-        const TableData& data = model->tableData();
-        const Settings file_settings = table->getFileSettings();
-        if (main.row1 >= 0) {
-            const int raw = data.rawRowFromModelRow(main.row1);
-            if (raw >= 0)
-                values.rowText = QString::number(raw + file_settings.getInt(kFirstRowNumberSetting));
-        }
-        if (main.col1 >= 0) {
-            const int raw = data.rawColFromModelCol(main.col1);
-            if (raw >= 0)
-                values.colText = QString::number(raw + file_settings.getInt(kFirstColumnNumberSetting));
-        }
-        if (main.row1 >= 0 && main.col1 >= 0 && main.row1 < model->rowCountModel()
-            && main.col1 < model->columnCountModel())
-            values.cellText = model->data(model->index(main.row1, main.col1)).toString();
-    }
-    std::vector<RangeVector> rows;
-    model->getSelectionValuesHorizontally(rows, true, false);
-    for (const RangeVector& row : rows) {
-        for (const Range& cell : row.ranges)
-            values.selection << cell.value.toString();
-    }
-    return values;
-}
 
 TerminalWidget* PanelPages::openTerminalTab()
 {

@@ -27,7 +27,6 @@ class TerminalWidget;
 class UtilitiesPanelWidget;
 class ViewCommands;
 class Workspace;
-struct CliExpansionValues;
 
 // The contents of the window's panels: the find and replace bar under the tables, the find
 // results list above the bottom panel, the terminal tab of the bottom panel, the file
@@ -80,8 +79,6 @@ public:
     // ---- CLI commands and the terminal ----
     // The terminal of the bottom panel's "Terminal" tab, made when needed; shown and focused.
     TerminalWidget* openTerminalTab();
-    static QString tableFolderPath(TableView* table);
-    static CliExpansionValues cliExpansionValues(TableView* table);
     bool runCliCommandAt(int command_index);
     void removeCliCommandAt(int command_index);
     bool showCliCommandChooser(const QString& prompt, const QString& empty_text, std::function<void(int)> on_answer);
