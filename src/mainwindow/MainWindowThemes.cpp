@@ -2,7 +2,6 @@
 
 #include "core/ConfigPaths.h"
 #include "model/TableModel.h"
-#include "widgets/ColorUtils.h"
 #include "widgets/WindowCaption.h"
 
 #include <QCoreApplication>
@@ -47,16 +46,14 @@ void MainWindow::setTheme(Theme theme, bool store)
 
 void MainWindow::setThemeStyleSheet(Theme theme)
 {
-    const QColor text = theme.StaticTextColor;
-    const QColor inactive_text = adjustColorLightness(text, 180, 150);
     // Before the colour properties below, whose setters restyle the menu bar.
-    m_titleBar->setRuleTextColor(m_titleBar->isActive() ? text : inactive_text);
+    m_titleBar->setRuleTextColor(theme);
 
     // The title bar's colour properties are stored without their notify signals.
     if (metaObject()->indexOfProperty("activeTextColor") >= 0) {
         const QSignalBlocker quiet(this);
-        setProperty("activeTextColor", text);
-        setProperty("inactiveTextColor", inactive_text);
+        setProperty("activeTextColor", theme.StaticTextColor);
+        setProperty("inactiveTextColor", TitleBar::inactiveText(theme.StaticTextColor));
     }
     m_titleBar->applyStyleSheet(theme);
     updateMenuBarColors();

@@ -545,14 +545,26 @@ void TitleBar::retranslateMenu(QMenu* menu)
     }
 }
 
+QColor TitleBar::inactiveText(const QColor& text)
+{
+    return adjustColorLightness(text, 180, 150);
+}
+
+QColor TitleBar::shownText(const QColor& text) const
+{
+    return m_isActive ? text : inactiveText(text);
+}
+
+void TitleBar::setRuleTextColor(const Theme& theme)
+{
+    m_ruleTextColor = shownText(theme.StaticTextColor);
+}
+
 void TitleBar::updateColors(const QColor& active_text, const QColor& inactive_text, const QColor& theme_text)
 {
     QColor color = m_isActive ? active_text : inactive_text;
-    if (!color.isValid()) {
-        color = theme_text;
-        if (!m_isActive)
-            color = adjustColorLightness(color, 180, 150);
-    }
+    if (!color.isValid())
+        color = shownText(theme_text);
     const QString name = color.name();
     // An unchanged style sheet is not set again: that would polish the widget and its children anew.
     const auto restyle = [](QWidget* widget, const QString& sheet) {
@@ -574,8 +586,7 @@ void TitleBar::updateColors(const QColor& active_text, const QColor& inactive_te
 
 void TitleBar::applyStyleSheet(const Theme& theme)
 {
-    const QColor text = theme.StaticTextColor;
-    const QColor title_text = m_isActive ? text : adjustColorLightness(text, 180, 150);
+    const QColor title_text = shownText(theme.StaticTextColor);
     // The colour text drops any transparency of the background.
     const QColor hover = adjustColorLightness(QColor(theme.Background1Color.name()), 150, 120);
     // Set again, even unchanged, a style sheet polishes every widget of the title bar anew.

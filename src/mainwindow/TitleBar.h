@@ -41,9 +41,11 @@ public:
     // The text colour of the menus, the title and the buttons: active_text or inactive_text
     // set from outside, else the theme's text, paler while the window is inactive.
     void updateColors(const QColor& active_text, const QColor& inactive_text, const QColor& theme_text);
-    // The colour the bar's own rules will give its menu bar, set before the window's colour
-    // properties restyle it.
-    void setRuleTextColor(const QColor& color) { m_ruleTextColor = color; }
+    // The theme's text as the bar shows it while the window is inactive.
+    static QColor inactiveText(const QColor& text);
+    // The colour the bar's own rules will give its menu bar under the theme, set before the
+    // window's colour properties restyle it.
+    void setRuleTextColor(const Theme& theme);
     // The bar's style sheet of the theme (background, menu bar, title and buttons).
     void applyStyleSheet(const Theme& theme);
     // The menu bar polished anew under new rules and measured, then the bar fitted.
@@ -71,6 +73,8 @@ public:
     TitleBarButton* button(int type) const;
 
 private:
+    // The theme's text, paler while the window is inactive.
+    QColor shownText(const QColor& text) const;
     void buildMenus(Commands& commands, QMenu& recent_files);
     void buildBar();
 
