@@ -355,10 +355,15 @@ private slots:
         auto window = makeWindow();
         window->addNewTable();
         window->addNewTable();
-        window->workspace().switchToTab(10);
+        const auto run = [&window](const char* command) {
+            QAction* action = window->windowCommands().at(QString::fromLatin1(command)).action;
+            QVERIFY(action->isEnabled());
+            action->trigger();
+        };
+        run("Switch to Tab 10");
         QCOMPARE(window->activeTable(), window->getAllTableViews().front());
         // New tabs go after the current one: the second tab is the table added last.
-        window->workspace().switchToTab(2);
+        run("Switch to Tab 2");
         QCOMPARE(window->activeTable(), window->getAllTableViews().back());
         QCOMPARE(window->tabBar()->indexOfTableView(window->activeTable()), 1);
     }
