@@ -105,8 +105,7 @@ void MainWindow::requestUpdateCheck()
 
 void MainWindow::relayPreferences(PreferencesWindow& window)
 {
-    connect(&window, &PreferencesWindow::openFilePropertiesSignal, this,
-            [this] { showUtilitiesPanelPage(true, 0, true); });
+    connect(&window, &PreferencesWindow::openFilePropertiesSignal, this, &MainWindow::showFilePropertiesPage);
     connect(&window, &PreferencesWindow::settingUpdatedSignal, this, &MainWindow::settingUpdatedSignal);
     connect(&window, &PreferencesWindow::shortcutUpdatedSignal, this, &MainWindow::shortcutUpdatedSignal);
     connect(&window, &PreferencesWindow::fileExtensionOptionsUpdatedSignal, this,
