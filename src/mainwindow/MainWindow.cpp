@@ -67,7 +67,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_workspace, *this);
     m_fileCommands =
         std::make_unique<FileCommands>(*this, *m_workspace, *this, *m_outsideChanges, m_settings, m_extensionOptions);
-    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *m_workspace, *this);
+    m_fileParameterCommands = std::make_unique<FileParameterCommands>(*this, *this);
     m_toolCommands = std::make_unique<ToolCommands>(*this, *this, *m_workspace, *m_outsideChanges, m_config,
                                                     m_extensionOptions, m_analysisOptions);
     followWorkspace();

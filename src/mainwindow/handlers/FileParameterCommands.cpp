@@ -3,9 +3,9 @@
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/FileShell.h"
 
-FileParameterCommands::FileParameterCommands(CommandHost& host, Workspace& workspace, FileShell& shell)
+FileParameterCommands::FileParameterCommands(CommandHost& host, FileShell& shell)
     : m_shell(shell),
-      m_prompts(host.promptHost(), workspace)
+      m_prompts(host.promptHost())
 {
 }
 

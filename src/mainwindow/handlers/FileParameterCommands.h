@@ -5,7 +5,6 @@
 class CommandHost;
 class FileShell;
 class TableView;
-class Workspace;
 
 // The File/Reload and File/Save Options commands: reloading a table's file with another
 // delimiter, encoding or parsing standard, and choosing the delimiter, line ending, encoding
@@ -15,7 +14,7 @@ class Workspace;
 class FileParameterCommands
 {
 public:
-    FileParameterCommands(CommandHost& host, Workspace& workspace, FileShell& shell);
+    FileParameterCommands(CommandHost& host, FileShell& shell);
 
     FileParameterPrompts& prompts() { return m_prompts; }
 

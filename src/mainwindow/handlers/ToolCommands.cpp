@@ -12,7 +12,6 @@
 #include "panels/CliCommandsWidget.h"
 #include "settings/Settings.h"
 #include "view/AnalysisPage.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/ToolWindowKeys.h"
@@ -293,7 +292,7 @@ TableView* ToolCommands::showFileTable(const QString& filepath)
 
 void ToolCommands::forgetPromptOptions()
 {
-    m_workspace.pane()->clearPrevOptionList();
+    m_host.promptHost().clearBreadcrumbs();
 }
 
 void ToolCommands::toggleShowBottomPanel()

@@ -7,7 +7,6 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QAction>
@@ -123,7 +122,7 @@ bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& 
 
 bool WindowCommands::runPaletteAnswer(const QString& answer)
 {
-    m_workspace.pane()->clearPrevOptionList();
+    m_host.promptHost().clearBreadcrumbs();
     if (!answer.isEmpty()) {
         for (const Command& candidate : m_commands.commands) {
             if (PromptHighlights::makeCommandLauncherName(candidate) != answer)

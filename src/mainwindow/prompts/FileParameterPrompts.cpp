@@ -5,9 +5,7 @@
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
 #include "mainwindow/prompts/PromptChain.h"
-#include "mainwindow/workspace/Workspace.h"
 #include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <vector>
@@ -53,9 +51,8 @@ bool isForSave(FileParameterPrompts::Prompt prompt)
 
 } // namespace
 
-FileParameterPrompts::FileParameterPrompts(PromptHost& host, Workspace& workspace)
-    : m_host(host),
-      m_workspace(workspace)
+FileParameterPrompts::FileParameterPrompts(PromptHost& host)
+    : m_host(host)
 {
 }
 
@@ -115,7 +112,7 @@ void FileParameterPrompts::showChoicePrompt(Prompt prompt, const QString& prompt
 
 bool FileParameterPrompts::onAnswer(Prompt prompt, const QString& answer)
 {
-    m_workspace.pane()->clearPrevOptionList();
+    m_host.clearBreadcrumbs();
     if (!m_table)
         return false;
     TableView& table = *m_table;

@@ -6,7 +6,6 @@
 
 class PromptHost;
 class TableView;
-class Workspace;
 
 // The prompts of the file-parameter commands: a typed delimiter, or a choice of encoding,
 // parsing standard or line ending, applied by reloading the table's file or kept for its next
@@ -27,8 +26,7 @@ public:
         ParsingStandardForSave,
     };
 
-    // The workspace's pane forgets the options of the prompt it answers.
-    FileParameterPrompts(PromptHost& host, Workspace& workspace);
+    explicit FileParameterPrompts(PromptHost& host);
 
     // Shows the prompt for the table, the pane's current one without it.
     bool ask(Prompt prompt, TableView* table = nullptr);
@@ -46,7 +44,6 @@ private:
     bool applyParsingStandard(Prompt prompt, TableView& table, const QString& answer);
 
     PromptHost& m_host;
-    Workspace& m_workspace;
     // The table of the prompt shown last.
     QPointer<TableView> m_table;
 };

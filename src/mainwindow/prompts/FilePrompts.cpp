@@ -7,7 +7,6 @@
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "view/Launcher.h"
-#include "view/PaneView.h"
 #include "widgets/QuestionBox.h"
 
 #include <QDir>
@@ -75,7 +74,7 @@ bool FilePrompts::askDuplicateName()
 
 bool FilePrompts::duplicateAnswered(const QString& filepath)
 {
-    m_workspace.pane()->clearPrevOptionList();
+    m_host.promptHost().clearBreadcrumbs();
     const QString source = m_fileToDuplicate;
     QWidget* parent = m_host.dialogParent();
     // The source written otherwise ("./a.csv", a linked folder) is the source too.
