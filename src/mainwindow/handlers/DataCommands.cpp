@@ -151,8 +151,7 @@ void DataCommands::copyMainCellContentsToAllSelectedCells(TableDocument& documen
 
 void DataCommands::fillSelectedCellsWithSeries(TableDocument&)
 {
-    PromptChain::start<CellTextChain>(m_host.promptHost(), nullptr, CellTextChain::Mode::Fill,
-                                      CellTextChain::First::Series);
+    CellTextChain::askFillSeries(m_host.promptHost());
 }
 
 void DataCommands::reshapeSelectedCells(TableDocument&, Axis axis)

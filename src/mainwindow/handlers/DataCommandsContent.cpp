@@ -88,14 +88,13 @@ bool DataCommands::askStamp(DateNumberPrompts::StampFormat format, TableView* ta
 bool DataCommands::convertDateTimeFormat(TableView& table)
 {
     m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
-    return DateNumberPrompts::askDateConversion(m_host.promptHost(), &table, referenceTime());
+    return askDateConversion(&table);
 }
 
 bool DataCommands::placeCurrentDateTimeStampNowInSelectedCells(TableView& table)
 {
     m_referenceTimeMs = QDateTime::currentMSecsSinceEpoch();
-    return DateNumberPrompts::askStamp(m_host.promptHost(), &table, referenceTime(),
-                                       DateNumberPrompts::StampFormat::Listed);
+    return askStamp(DateNumberPrompts::StampFormat::Listed, &table);
 }
 
 // ---- Data/String Manipulation ----
@@ -141,7 +140,7 @@ bool DataCommands::addCellContents(TableView& table, CellTextChain::Mode mode)
 {
     const bool more_than_one_cell = m_workspace.context() & EntireLinesSelected;
     const auto first = more_than_one_cell ? CellTextChain::First::Options : CellTextChain::First::Text;
-    return PromptChain::start<CellTextChain>(m_host.promptHost(), &table, mode, first);
+    return CellTextChain::ask(m_host.promptHost(), mode, first, &table);
 }
 
 void DataCommands::trimSelectedCells(TableDocument& document) { document.trimSelectedCells(); }

@@ -34,7 +34,7 @@ void DataCommands::toggleSetting(SettingId id, SettingReach reach)
 bool DataCommands::addFilter(TableView& table, FilterPattern pattern)
 {
     m_filterWithRegularExpressions = pattern == FilterPattern::RegularExpression;
-    return FilterPrompts::askAdd(m_host.promptHost(), &table, m_filterWithRegularExpressions);
+    return askAddFilter(&table);
 }
 
 bool DataCommands::askAddFilter(TableView* table)
