@@ -69,7 +69,7 @@ bool NavigationPrompts::askGoToFile()
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to File:");
     QStringList seen;
-    for (const QString& path : m_workspace.sideBar()->getAllFilepaths()) {
+    for (const QString& path : m_workspace.sideBarFilePaths()) {
         if (path.isEmpty() || seen.contains(path))
             continue;
         seen << path;
