@@ -65,10 +65,7 @@ void FileCommands::saveAllFiles()
 
 bool FileCommands::duplicateFile(const QString& filepath)
 {
-    TableView* current = m_host.commandTarget(QString());
-    return m_prompts->askDuplicate(!filepath.isEmpty() ? filepath
-                                   : current           ? current->document()->filePath()
-                                                       : QString());
+    return m_prompts->askDuplicate(fileOf(filepath));
 }
 
 bool FileCommands::saveTable(TableView* table_view)
