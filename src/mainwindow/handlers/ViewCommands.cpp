@@ -57,10 +57,10 @@ void ViewCommands::toggleShowPart(Part part)
         // The side bar's lists show what the setting says: this window's only, without
         // propagation.
         m_settings.toggleBool(setting);
-        m_shell.showPart(part, m_host.hostSettings().getBool(setting));
+        m_shell.showPart(part, m_settings.getBool(setting));
     } else {
         // The panels record their setting as they show or hide.
-        m_shell.showPart(part, !m_host.hostSettings().getBool(setting));
+        m_shell.showPart(part, !m_settings.getBool(setting));
     }
 }
 

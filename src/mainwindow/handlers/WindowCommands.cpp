@@ -98,16 +98,15 @@ bool WindowCommands::viewChangelog()
 
 PreferencesWindow& WindowCommands::openPreferencesWindow()
 {
-    const Settings& settings = m_host.hostSettings();
     if (m_preferencesWindow) {
-        m_preferencesWindow->setPreferenceData(settings, m_commands, m_extensions);
+        m_preferencesWindow->setPreferenceData(m_settings, m_commands, m_extensions);
         m_preferencesWindow->show();
         m_preferencesWindow->activateAndReset();
         m_preferencesWindow->raise();
         return *m_preferencesWindow;
     }
     QWidget* parent = m_host.dialogParent();
-    auto* window = new PreferencesWindow(settings, m_commands, m_extensions, parent);
+    auto* window = new PreferencesWindow(m_settings, m_commands, m_extensions, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(850, 600);
     // Centred on the window at that size where it fits the screen.
@@ -115,7 +114,7 @@ PreferencesWindow& WindowCommands::openPreferencesWindow()
     m_shell.relayPreferences(*window);
     m_preferencesWindow = window;
     window->show();
-    window->applySettings(settings);
+    window->applySettings(m_settings);
     window->activateAndReset();
     return *window;
 }

@@ -83,7 +83,7 @@ bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& 
     if (active)
         active->stopEditing(true);
     const Context context = m_workspace.context();
-    const Settings& window_settings = m_host.hostSettings();
+    const Settings& window_settings = m_settings;
     Settings table_settings = active ? active->getFileSettings() : window_settings.clone();
     const Commands& commands = m_commands;
 
