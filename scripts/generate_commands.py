@@ -71,15 +71,31 @@ SLOT_EXCEPTIONS = {
     "Set Minimum File Size for Read-Only Mode Query (MB)": "commandSetMinFileSizeReadOnlyModeQueryMb",
 }
 
-# The window's member that holds each handler.
-HANDLER_MEMBERS = {
+# How the window reaches the object that does the work of a slot, by the object's class: a member
+# holding it (called through ->) or a call answering it (called through .). A class absent here
+# offers only static methods to slots.md (called through ::). A command's handler is a member.
+SLOT_HANDLERS = {
+    "AppearancePrompts": "m_viewCommands->appearancePrompts()",
+    "ChoicePrompts": "m_sharedPrompts->choices()",
+    "ContentPrompts": "m_dataCommands->contentPrompts()",
     "DataCommands": "m_dataCommands",
     "FileCommands": "m_fileCommands",
     "FileParameterCommands": "m_fileParameterCommands",
+    "FileParameterPrompts": "m_fileParameterCommands->prompts()",
+    "FilePrompts": "m_fileCommands->filePrompts()",
+    "FilterListPrompts": "m_sharedPrompts->filterLists()",
+    "NavigationPrompts": "m_viewCommands->navigationPrompts()",
+    "NumberPrompts": "m_sharedPrompts->numbers()",
+    "OutsideChanges": "m_outsideChanges",
+    "PositionPrompts": "m_sharedPrompts->positions()",
+    "PromptHighlights": "m_sharedPrompts->highlights()",
+    "RowColPrompts": "m_sharedPrompts->rowCols()",
     "ToolCommands": "m_toolCommands",
     "ViewCommands": "m_viewCommands",
     "WindowCommands": "m_windowCommands",
+    "Workspace": "m_workspace",
 }
+WINDOW = "MainWindow"
 SLOT_FORMS = ("path", "path, by hand", "bare", "bare, by hand")
 
 CPP_KEYWORDS = {"delete", "new", "import", "export", "default", "register", "operator", "template",
@@ -162,26 +178,37 @@ def method_of(row):
     return slot[len("command")].lower() + slot[len("command") + 1:]
 
 
+VALUES_RULE = "enumerators such as `RowColPrompts::Count::InsertRows`, separated by commas"
+
+
+def values_of(cell):
+    """The values of a values cell, without their quotes; None for a cell that breaks VALUES_RULE."""
+    values = [v.strip() for v in cell.split(",")] if cell else []
+    if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
+        return None
+    return [v.strip("`") for v in values]
+
+
 def handler_of(cells, position):
     handler = re.fullmatch(r"`(\w+)`", cells[0])
-    if not handler or (handler.group(1) != "MainWindow" and handler.group(1) not in HANDLER_MEMBERS):
+    if not handler or (handler.group(1) != WINDOW
+                       and not re.fullmatch(r"m_\w+", SLOT_HANDLERS.get(handler.group(1), ""))):
         fail("bad handler cell in row %d" % position)
     if cells[1] not in SLOT_FORMS:
         fail("bad slot cell in row %d" % position)
-    if handler.group(1) == "MainWindow" and cells[1].endswith(", by hand"):
+    if handler.group(1) == WINDOW and cells[1].endswith(", by hand"):
         fail("the window's own slot in row %d is written by hand anyway: say \"%s\""
              % (position, cells[1][:-len(", by hand")]))
     method = re.fullmatch(r"`(\w+)`", cells[2]) if cells[2] else None
     if cells[2] and not method:
         fail("bad method cell in row %d" % position)
-    values = [v.strip() for v in cells[3].split(",")] if cells[3] else []
-    if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
-        fail("bad values cell in row %d: enumerators such as `Axis::Row` or `RowColPrompts::Count::InsertRows`, "
-             "separated by commas" % position)
-    if (method or values) and (handler.group(1) == "MainWindow" or cells[1] not in ("path", "bare")):
+    values = values_of(cells[3])
+    if values is None:
+        fail("bad values cell in row %d: %s" % (position, VALUES_RULE))
+    if (method or values) and (handler.group(1) == WINDOW or cells[1] not in ("path", "bare")):
         fail("row %d names a method or values for a body that is not generated" % position)
     return dict(handler=handler.group(1), form=cells[1], method=method.group(1) if method else "",
-                values=[v.strip("`") for v in values])
+                values=values)
 
 
 def write_if_changed(path, text):
@@ -335,47 +362,27 @@ def write_texts(rows, path):
     write_if_changed(path, "\n".join(lines))
 
 
-def write_forwards(rows, path):
-    handled = [r for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare")]
+def write_forwards(rows, index, path):
+    handled = [r for r in rows if r["handler"] != WINDOW and r["form"] in ("path", "bare")]
     lines = [HEADER.rstrip("\n"),
              "// The window's command slots whose bodies are their handler's method, both forms each.",
              "",
              '#include "mainwindow/MainWindow.h"',
              '#include "mainwindow/TableCommandSlot.h"']
-    lines += ['#include "mainwindow/handlers/%s.h"' % h for h in sorted({r["handler"] for r in handled})]
+    try:
+        includes = sorted({index.include_of(r["handler"]) for r in handled})
+    except SlotFault as fault:
+        fail(str(fault))
+    lines += ['#include "%s"' % include for include in includes]
     lines.append("")
     for r in handled:
         macro = "QUILLGRID_FORWARD" if r["form"] == "path" else "QUILLGRID_FORWARD_BARE"
-        lines.append("%s(%s)" % (macro, ", ".join([slot_of(r["name"]), HANDLER_MEMBERS[r["handler"]],
+        lines.append("%s(%s)" % (macro, ", ".join([slot_of(r["name"]), SLOT_HANDLERS[r["handler"]],
                                                     method_of(r)] + r["values"])))
     lines.append("")
     write_if_changed(path, "\n".join(lines))
 
 
-# How the window reaches the object that does the work of a slot of slots.md, by the object's class:
-# a member holding it (called through ->) or a call answering it (called through .). A class absent
-# here offers only static methods to the table (called through ::); MainWindow is the window itself.
-SLOT_HANDLERS = {
-    "AppearancePrompts": "m_viewCommands->appearancePrompts()",
-    "ChoicePrompts": "m_sharedPrompts->choices()",
-    "ContentPrompts": "m_dataCommands->contentPrompts()",
-    "DataCommands": "m_dataCommands",
-    "FileCommands": "m_fileCommands",
-    "FileParameterPrompts": "m_fileParameterCommands->prompts()",
-    "FilePrompts": "m_fileCommands->filePrompts()",
-    "FilterListPrompts": "m_sharedPrompts->filterLists()",
-    "NavigationPrompts": "m_viewCommands->navigationPrompts()",
-    "NumberPrompts": "m_sharedPrompts->numbers()",
-    "OutsideChanges": "m_outsideChanges",
-    "PositionPrompts": "m_sharedPrompts->positions()",
-    "PromptHighlights": "m_sharedPrompts->highlights()",
-    "RowColPrompts": "m_sharedPrompts->rowCols()",
-    "ToolCommands": "m_toolCommands",
-    "ViewCommands": "m_viewCommands",
-    "WindowCommands": "m_windowCommands",
-    "Workspace": "m_workspace",
-}
-WINDOW = "MainWindow"
 # The parameter type the window fills with itself.
 PROMPT_HOST = "PromptHost&"
 BUILTIN_TYPES = {"bool", "char", "short", "int", "long", "unsigned", "float", "double", "qint64", "quint64",
@@ -406,13 +413,12 @@ def parse_forward_slots(text, faults):
         if not name or not handler or not method or (kind == "slot" and name.group(2)):
             faults.append("bad row: " + stripped)
             continue
-        values = [v.strip() for v in cells[3].split(",")] if cells[3] else []
-        if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
-            faults.append("%s: bad values: enumerators such as `RowColPrompts::Count::InsertRows`, separated by "
-                          "commas" % name.group(1))
+        values = values_of(cells[3])
+        if values is None:
+            faults.append("%s: bad values: %s" % (name.group(1), VALUES_RULE))
             continue
         rows.append(dict(name=name.group(1), constness=name.group(2) or "", handler=handler.group(1),
-                         method=method.group(1), values=[v.strip("`") for v in values], kind=kind))
+                         method=method.group(1), values=values, kind=kind))
     names = [r["name"] for r in rows]
     faults += ["%s: a slot named twice" % n for n in sorted({n for n in names if names.count(n) > 1})]
     return rows
@@ -608,9 +614,7 @@ def resolve_forward(row, index):
         raise SlotFault("%s: the method takes the window after its values" % where)
     if row["constness"] and not method["const"] and not method["static"]:
         raise SlotFault("%s: a const method of the window calls a method that is not const" % where)
-    if row["handler"] == WINDOW:
-        reach = ""
-    elif method["static"]:
+    if method["static"]:
         reach = row["handler"] + "::"
     elif row["handler"] not in SLOT_HANDLERS:
         raise SlotFault("%s: the window does not hold a %s; add it to SLOT_HANDLERS" % (where, row["handler"]))
@@ -642,8 +646,6 @@ def forward_includes(rows, index):
                               (index.src / "mainwindow" / "MainWindow.h").read_text(encoding="utf-8")))
     classes = set()
     for r in rows:
-        if r["handler"] == WINDOW:
-            continue
         classes.add(r["handler"])
         member = re.match(r"m_\w+", SLOT_HANDLERS.get(r["handler"], "")) if not r["static"] else None
         if member:
@@ -690,9 +692,8 @@ def write_slot_forwards(includes, rows, path):
     write_if_changed(path, "\n".join(lines))
 
 
-def write_forward_slots(table, src, window_out):
+def write_forward_slots(table, index, window_out):
     """Reads slots.md and writes the window's forward slots; returns how many rows it holds."""
-    index = HeaderIndex(src)
     faults = []
     slots = []
     for row in parse_forward_slots(table.read_text(encoding="utf-8"), faults):
@@ -711,7 +712,8 @@ def main():
     src = pathlib.Path(__file__).resolve().parent.parent / "src"
     if len(sys.argv) == 5 and sys.argv[1] == "--slots":
         # The slots table alone, its classes' headers read under SOURCE_DIR.
-        count = write_forward_slots(pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[4]), pathlib.Path(sys.argv[3]))
+        count = write_forward_slots(pathlib.Path(sys.argv[2]), HeaderIndex(pathlib.Path(sys.argv[4])),
+                                    pathlib.Path(sys.argv[3]))
         print("%d forwarding slots and methods" % count)
         return
     if len(sys.argv) not in (2, 3):
@@ -723,11 +725,12 @@ def main():
     check(rows, hidden_from_palette)
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_texts(rows, out / "CommandTexts.cpp")
-    write_forwards(rows, window_out / "MainWindowCommandForwards.cpp")
-    slots = write_forward_slots(source.parent / "slots.md", src, window_out)
+    index = HeaderIndex(src)
+    write_forwards(rows, index, window_out / "MainWindowCommandForwards.cpp")
+    slots = write_forward_slots(source.parent / "slots.md", index, window_out)
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (
         len(rows), sum(1 for r in rows if r["shortcut"]), sum(1 for r in rows if "&" in r["menu"]),
-        len(hidden_from_palette), sum(1 for r in rows if r["handler"] != "MainWindow" and r["form"] in ("path", "bare"))))
+        len(hidden_from_palette), sum(1 for r in rows if r["handler"] != WINDOW and r["form"] in ("path", "bare"))))
     print("%d forwarding slots and methods" % slots)
 
 
