@@ -16,8 +16,9 @@ window's own); the slot cell says which forms the window's slot has and who writ
 name, generated), "path, by hand" (both forms, bodies written by hand), "bare" (without a path
 only; with a handler, the body calls its method without a target, generated) or "bare, by hand"
 (without a path only, written by hand). The method cell names the handler's method where it is not
-named after the command, and the values cell lists the enumerators the generated body passes after
-the target, so that commands that differ by one value share one method.
+named after the command, and the values cell lists the enumerators, or integers for a parameter that
+is one, the generated body passes after the target, so that commands that differ by one value share
+one method; the script refuses values the method's declaration does not take.
 
 Writes CommandTable.h (one row per command, with the main window's slot of the command and whether
 it has the form with a path; CommandConnections.h and src/mainwindow/MainWindowCommandSlots.h
@@ -178,15 +179,20 @@ def method_of(row):
     return slot[len("command")].lower() + slot[len("command") + 1:]
 
 
-VALUES_RULE = "enumerators such as `RowColPrompts::Count::InsertRows`, separated by commas"
+VALUES_RULE = ("enumerators such as `RowColPrompts::Count::InsertRows`, or integers for a parameter that is "
+               "one, separated by commas")
 
 
 def values_of(cell):
     """The values of a values cell, without their quotes; None for a cell that breaks VALUES_RULE."""
     values = [v.strip() for v in cell.split(",")] if cell else []
-    if any(not re.fullmatch(r"`\w+(?:::\w+)+`", v) for v in values):
+    if any(not re.fullmatch(r"`(?:\w+(?:::\w+)+|-?\d+)`", v) for v in values):
         return None
     return [v.strip("`") for v in values]
+
+
+def is_integer(value):
+    return re.fullmatch(r"-?\d+", value) is not None
 
 
 def handler_of(cells, position):
@@ -385,8 +391,9 @@ def write_forwards(rows, index, path):
 
 # The parameter type the window fills with itself.
 PROMPT_HOST = "PromptHost&"
-BUILTIN_TYPES = {"bool", "char", "short", "int", "long", "unsigned", "float", "double", "qint64", "quint64",
-                 "qsizetype", "size_t", "int64_t", "uint64_t"}
+INTEGER_TYPES = {"short", "int", "long", "unsigned", "qint64", "quint64", "qsizetype", "size_t", "int64_t",
+                 "uint64_t"}
+BUILTIN_TYPES = INTEGER_TYPES | {"bool", "char", "float", "double"}
 
 
 class SlotFault(Exception):
@@ -575,6 +582,28 @@ def enumeration_of(value):
     return value.rsplit("::", 1)[0]
 
 
+def takes(parameters, values):
+    """Whether the parameters are as many as the values and each takes its value: an enumerator
+    its enumeration, an integer an integer type."""
+    def fits(parameter, value):
+        if is_integer(value):
+            return re.sub(r"^const |&$", "", parameter["type"]) in INTEGER_TYPES
+        return parameter["type"] in (enumeration_of(value), "const " + enumeration_of(value) + "&")
+    return len(parameters) == len(values) and all(fits(p, v) for p, v in zip(parameters, values))
+
+
+def unknown_enumerator(values, index):
+    """The first value that names no enumerator of its enumeration, where the script knows the
+    enumeration's enumerators; None when there is none."""
+    for value in values:
+        if is_integer(value):
+            continue
+        known = index.enumerators(enumeration_of(value))
+        if known is not None and value.rpartition("::")[2] not in known:
+            return value
+    return None
+
+
 def resolve_forward(row, index):
     """The slot's declaration and call, from its handler's method: the values fill the leading
     parameters of their enumerations, a PromptHost& parameter before them is the window, and the
@@ -592,15 +621,11 @@ def resolve_forward(row, index):
             raise SlotFault("%s: the script cannot read the parameters of %s" % (where, method["unreadable"]))
         parameters = method["parameters"]
         host = bool(parameters) and parameters[0]["type"] == PROMPT_HOST
-        leading = parameters[int(host):int(host) + len(row["values"])]
-        if len(leading) == len(row["values"]) and all(
-                p["type"] in (enumeration_of(v), "const " + enumeration_of(v) + "&")
-                for p, v in zip(leading, row["values"])):
+        if takes(parameters[int(host):int(host) + len(row["values"])], row["values"]):
             candidates.append((method, host))
-    for value in row["values"]:
-        known = index.enumerators(enumeration_of(value))
-        if known is not None and value.rpartition("::")[2] not in known:
-            raise SlotFault("%s: %s names no enumerator of %s" % (where, value, enumeration_of(value)))
+    unknown = unknown_enumerator(row["values"], index)
+    if unknown:
+        raise SlotFault("%s: %s names no enumerator of %s" % (where, unknown, enumeration_of(unknown)))
     if not any(m["name"] == row["method"] for m in methods):
         raise SlotFault("%s: %s declares no method %s" % (where, row["handler"], row["method"]))
     if not candidates:
@@ -637,6 +662,36 @@ def resolve_forward(row, index):
     arguments = (["*this"] if host else []) + row["values"] + [passed(p) for p in rest]
     return dict(row, result=method["result"], parameters=[declared(p) for p in rest], static=method["static"],
                 call="%s%s(%s)" % (reach, row["method"], ", ".join(arguments)))
+
+
+def check_command_values(rows, index):
+    """Refuses a generated command body whose values its handler's method does not take after the
+    target (a path form's TableView& or TableDocument&), or that names no enumerator."""
+    targets = ("TableView&", "TableDocument&")
+    faults = []
+    for r in rows:
+        if not r["values"] or r["handler"] == WINDOW:
+            continue
+        where = "%s (%s::%s)" % (r["name"], r["handler"], method_of(r))
+        unknown = unknown_enumerator(r["values"], index)
+        if unknown:
+            faults.append("%s: %s names no enumerator of %s" % (where, unknown, enumeration_of(unknown)))
+            continue
+        taken = False
+        for method in index.methods(r["handler"]):
+            if method["name"] != method_of(r) or method["unreadable"]:
+                continue
+            parameters = method["parameters"]
+            if r["form"] == "path":
+                if not parameters or parameters[0]["type"] not in targets:
+                    continue
+                parameters = parameters[1:]
+            taken = taken or takes(parameters[:len(r["values"])], r["values"])
+        if not taken:
+            faults.append("%s: no overload of the method takes the values %s after the target"
+                          % (where, ", ".join(r["values"])))
+    if faults:
+        fail("%d command(s) whose values their method does not take:\n  %s" % (len(faults), "\n  ".join(faults)))
 
 
 def forward_includes(rows, index):
@@ -726,6 +781,7 @@ def main():
     write_table(rows, hidden_from_palette, out / "CommandTable.h")
     write_texts(rows, out / "CommandTexts.cpp")
     index = HeaderIndex(src)
+    check_command_values(rows, index)
     write_forwards(rows, index, window_out / "MainWindowCommandForwards.cpp")
     slots = write_forward_slots(source.parent / "slots.md", index, window_out)
     print("%d commands, %d shortcuts, %d mnemonics, %d not in the palette, %d generated forwards" % (

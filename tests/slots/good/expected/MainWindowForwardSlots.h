@@ -12,6 +12,7 @@ public: \
 public Q_SLOTS: \
     bool chart(QString title = QString(), ToolCommands::Analysis fallback = ToolCommands::Analysis::Chart); \
     bool closeFiles(std::vector<TableView*> tables); \
+    bool showFirstPage(QString title); \
     QString cellDataToString(Range range); \
     QString makeCommandLauncherName(Command command); \
     bool onChangeFilterLocationPrompt(FilterData filter, bool retain_original = false, TableView* table = nullptr);

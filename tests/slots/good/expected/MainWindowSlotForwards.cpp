@@ -18,6 +18,11 @@ bool MainWindow::closeFiles(std::vector<TableView*> tables)
     return m_toolCommands->closeAll(tables);
 }
 
+bool MainWindow::showFirstPage(QString title)
+{
+    return m_toolCommands->showPage(1, title);
+}
+
 QString MainWindow::cellDataToString(Range range)
 {
     return m_sharedPrompts->highlights().cellDataToString(std::move(range));

@@ -18,6 +18,8 @@ public:
                      Analysis fallback = Analysis::Chart);
     void setPrintWindowMaker(PrintWindowMaker maker);
     Pages pages(Pages pages, int limit) const;
+    // An integer value fills an integer parameter.
+    bool showPage(qsizetype page, const QString& title);
     bool closeAll(const std::vector<TableView*>& tables);
     int count() const { return m_count; }
 
