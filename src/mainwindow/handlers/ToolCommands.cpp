@@ -150,49 +150,9 @@ void ToolCommands::openFileAnalysisWindow(TableView&)
     showFileAnalysisWindow();
 }
 
-void ToolCommands::statisticsSelectedColumns(TableView&)
+void ToolCommands::runAnalysis(TableView&, Analysis analysis)
 {
-    runAnalysis(Analysis::StatisticsSelectedColumns);
-}
-
-void ToolCommands::statisticsAllColumns(TableView&)
-{
-    runAnalysis(Analysis::StatisticsAllColumns);
-}
-
-void ToolCommands::statisticsSelectedCells(TableView&)
-{
-    runAnalysis(Analysis::StatisticsSelectedCells);
-}
-
-void ToolCommands::statisticsSelectedCellsByColumns(TableView&)
-{
-    runAnalysis(Analysis::StatisticsSelectedCellsByColumn);
-}
-
-void ToolCommands::columnAnalysisSelectedColumns(TableView&)
-{
-    runAnalysis(Analysis::ColumnAnalysisSelectedColumns);
-}
-
-void ToolCommands::columnAnalysisAllColumns(TableView&)
-{
-    runAnalysis(Analysis::ColumnAnalysisAllColumns);
-}
-
-void ToolCommands::uniqueValuesSelectedColumn(TableView&)
-{
-    runAnalysis(Analysis::UniqueValuesSelectedColumn);
-}
-
-void ToolCommands::pivotTableSelectedColumns(TableView&)
-{
-    runAnalysis(Analysis::PivotTable);
-}
-
-void ToolCommands::chartSelectedColumns(TableView&)
-{
-    runAnalysis(Analysis::Chart);
+    runAnalysis(analysis);
 }
 
 // ---- Terminal and the user's command-line commands ----

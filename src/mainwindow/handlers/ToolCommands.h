@@ -75,15 +75,8 @@ public:
 
     // ---- Tools: file analysis ----
     void openFileAnalysisWindow(TableView& target);
-    void statisticsSelectedColumns(TableView& target);
-    void statisticsAllColumns(TableView& target);
-    void statisticsSelectedCells(TableView& target);
-    void statisticsSelectedCellsByColumns(TableView& target);
-    void columnAnalysisSelectedColumns(TableView& target);
-    void columnAnalysisAllColumns(TableView& target);
-    void uniqueValuesSelectedColumn(TableView& target);
-    void pivotTableSelectedColumns(TableView& target);
-    void chartSelectedColumns(TableView& target);
+    // The analysis commands: runAnalysis(analysis), once the command has a target.
+    void runAnalysis(TableView& target, Analysis analysis);
 
     // ---- Tools: terminal, command-line commands, column lookup, bottom panel ----
     // Needs no table: the terminal opens in the folder of the current one, if any.
