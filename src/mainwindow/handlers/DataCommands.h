@@ -135,7 +135,9 @@ public:
     // axis of the selected lines), or the texts within each selected line or block
     // (SortScope::CellsWithin, along the axis).
     void sort(TableDocument& document, Axis axis, SortType order, SortScope scope);
-    // A setting the window keeps ("Case Sensitive Sorting" and the Edit toggles); no table needed.
+    // Every toggle of a setting the window keeps and applies as a whole (the Edit, File, View and
+    // Data/Sort toggles, and those in no menu); no table needed. The shared setting changes here,
+    // other windows follow at their next propagation.
     void toggleSetting(SettingId id, SettingReach reach);
     bool addFilter(TableView& table, FilterPattern pattern);
     // The filter of the main cell's column or row, whatever else is selected.

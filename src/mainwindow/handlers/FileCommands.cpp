@@ -187,27 +187,6 @@ bool FileCommands::setTextEditor()
     return true;
 }
 
-void FileCommands::toggleSaveWithTrailingDelimiters()
-{
-    toggleSetting(SettingId::SaveWithTrailingDelimiters);
-}
-
-void FileCommands::toggleSaveAfterEachEdit()
-{
-    toggleSetting(SettingId::SaveAfterEachEdit);
-}
-
-void FileCommands::toggleRemoveExtraneousRowsColumnsOnFileSave()
-{
-    toggleSetting(SettingId::RemoveExtraneousRowsColumnsOnFileSave);
-}
-
-void FileCommands::toggleSetting(SettingId id)
-{
-    m_settings.toggleBool(id);
-    m_workspace.pane()->processSettings();
-}
-
 bool FileCommands::setBehaviorWhenFileIsChangedExternally()
 {
     return m_shell.askChangedExternallyBehavior();

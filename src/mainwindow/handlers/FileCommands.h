@@ -98,9 +98,6 @@ public:
 
     // ---- File settings ----
     bool setTextEditor();
-    void toggleSaveWithTrailingDelimiters();
-    void toggleSaveAfterEachEdit();
-    void toggleRemoveExtraneousRowsColumnsOnFileSave();
     bool setBehaviorWhenFileIsChangedExternally();
 
     // The dialog filters of the extension rows: for opening one of all table files, for
@@ -116,8 +113,6 @@ private:
     QString fileOf(const QString& filepath) const;
     // Opens the file Save Visible Data As wrote, asking first when it is large.
     bool openVisibleCopy(const QString& new_path);
-    // Each change is read again by the pane's tables.
-    void toggleSetting(SettingId id);
 
     CommandHost& m_host;
     Workspace& m_workspace;

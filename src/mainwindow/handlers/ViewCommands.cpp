@@ -44,12 +44,6 @@ SettingId shownSetting(Part part)
 
 } // namespace
 
-void ViewCommands::toggleGlobalSetting(SettingId setting)
-{
-    m_settings.toggleBool(setting);
-    m_shell.applySettings();
-}
-
 void ViewCommands::toggleShowPart(Part part)
 {
     const SettingId setting = shownSetting(part);

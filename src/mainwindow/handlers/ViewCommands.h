@@ -120,11 +120,9 @@ public:
     bool toggleFreezeHeaderRowsAndColumns(TableView& table);
 
     // ---- View (ViewCommands.cpp) ----
-    // A panel toggle shows or hides the panel with animation; a global toggle flips the shared
-    // setting and applies it to this window (other windows follow at their next propagation).
+    // A panel toggle shows or hides the panel with animation.
     void toggleShowPart(ViewShell::Part part);
     void toggleShowUtilitiesPanel(TableView& table);
-    void toggleGlobalSetting(SettingId setting);
     bool setFont();
     bool setTheme();
     bool setLanguage();

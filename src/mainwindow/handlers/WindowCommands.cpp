@@ -171,21 +171,3 @@ bool WindowCommands::generalFeedbackQuestions()
 {
     return openMakerPage(QStringLiteral("/contact-us/"));
 }
-
-// ---- In no menu ----
-
-void WindowCommands::toggleSetting(SettingId id)
-{
-    m_settings.toggleBool(id);
-    m_view.applySettings();
-}
-
-void WindowCommands::toggleEnableCheckForUpdates()
-{
-    toggleSetting(SettingId::EnableCheckForUpdates);
-}
-
-void WindowCommands::toggleDetectImportedFileTypeUponOpeningFile()
-{
-    toggleSetting(SettingId::DetectImportedFileTypeUponOpeningFile);
-}

@@ -19,8 +19,8 @@ class WindowShell;
 class Workspace;
 struct ToolWindowHooks;
 
-// The commands of the Help, Preferences and Contact Us menus, the two setting toggles that are
-// in no menu, and the command palette. None needs a table. Web pages are opened only as http or
+// The commands of the Help, Preferences and Contact Us menus and the command palette. None
+// needs a table. Web pages are opened only as http or
 // https addresses of the maker's site; the preferences window is one per window, made on first
 // request and destroyed when closed. The registries and the program's hooks are the window's,
 // read as they are at each use; the information windows and a toast are its shell's
@@ -59,10 +59,6 @@ public:
     bool takeASurvey();
     bool generalFeedbackQuestions();
 
-    // ---- In no menu ----
-    void toggleEnableCheckForUpdates();
-    void toggleDetectImportedFileTypeUponOpeningFile();
-
     // ---- The command palette and the status bar's sub-palettes (WindowCommandsPalette.cpp) ----
     // The palette lists every command that can run now; the chosen one runs through its action,
     // as its menu entry or shortcut would run it.
@@ -85,8 +81,6 @@ private:
     // Makes the window on first use, else refreshes it from the registries; shows, resets and
     // raises it.
     PreferencesWindow& openPreferencesWindow();
-    // Flips a setting of the window's registry and applies it to the window's parts.
-    void toggleSetting(SettingId id);
     // A palette of the named commands (of the whole table when names is empty) that can run now.
     bool showPalette(const QString& prompt_text, const QStringList& names);
 
