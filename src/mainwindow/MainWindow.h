@@ -393,7 +393,6 @@ private:
     void followWorkspace();
     // The window's ties to a new view: status bar, file roads, the pages of the active table.
     void onTableViewMade(TableView* view);
-    void onTableOpened(TableView* view);
     void onTableClosing(TableView* view);
     void onTableLoaded(TableView* view);
     void onActiveTableLeaving(TableView* shown);

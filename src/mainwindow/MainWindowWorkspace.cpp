@@ -1,6 +1,5 @@
 #include "mainwindow/MainWindow.h"
 
-#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "model/TableModel.h"
@@ -31,7 +30,6 @@ TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, Extens
 void MainWindow::followWorkspace()
 {
     connect(m_workspace, &Workspace::tableViewMadeSignal, this, &MainWindow::onTableViewMade);
-    connect(m_workspace, &Workspace::tableOpenedSignal, this, &MainWindow::onTableOpened);
     connect(m_workspace, &Workspace::tableClosingSignal, this, &MainWindow::onTableClosing);
     connect(m_workspace, &Workspace::lastTableClosedSignal, this, &MainWindow::commandNewFile);
     connect(m_workspace, &Workspace::closeTableRequestedSignal, this, [this](TableView* view) { closeFile(view); });
@@ -81,18 +79,11 @@ void MainWindow::onTableViewMade(TableView* view)
     connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFiltersChanged));
 }
 
-void MainWindow::onTableOpened(TableView* view)
-{
-    outsideChangeWatcher()->addPath(view->document()->filePath());
-}
-
 void MainWindow::onTableClosing(TableView* view)
 {
     // The compare window stops reading the table and forgets it before it goes.
     if (compareColumnsGlue())
         compareColumnsGlue()->onTableClosing(view);
-    if (hasFilepath(view))
-        outsideChangeWatcher()->removePath(view->document()->filePath());
 }
 
 void MainWindow::onTableLoaded(TableView* view)

@@ -90,7 +90,7 @@ private slots:
         ws.setActiveTable(active ? table : other);
         const QString old_path = table->document()->filePath();
         const QString new_path = f.dir.filePath("renamed.csv");
-        // Made now, the watch tracks what the system watcher watches already.
+        // The watch tracks the files of the tables in the workspace.
         QVERIFY(ws.outsideChangeWatcher()->isTracked(old_path));
         QSignalSpy saved_as(&ws, &Workspace::tableSavedAsSignal);
         QSignalSpy renamed(&ws, &Workspace::activeFileRenamedSignal);

@@ -285,6 +285,39 @@ private slots:
         QCOMPARE(bool(ws.context() & FileOnDisk), !active);
     }
 
+    // The watch of the tables' files follows the tables that enter and leave the workspace, with
+    // no window around it: whether the watch was made before the table opened or after.
+    void theWatchFollowsTablesOpenedAndClosed_data()
+    {
+        QTest::addColumn<bool>("watchFirst");
+        QTest::newRow("watch made first") << true;
+        QTest::newRow("watch made after the opening") << false;
+    }
+    void theWatchFollowsTablesOpenedAndClosed()
+    {
+        QFETCH(bool, watchFirst);
+        WorkspaceFixture f;
+        Workspace& ws = *f.workspace;
+        if (watchFirst)
+            ws.outsideChangeWatcher();
+        const QString path = f.write("a.csv", "x,y\n1,2\n");
+        const QString other = f.write("b.csv", "p\n");
+        QVERIFY(ws.openFiles({path, other}, nullptr));
+        TableView* table = ws.getTableView(path);
+        QVERIFY(table);
+        QVERIFY(ws.outsideChangeWatcher()->isTracked(path));
+        QVERIFY(ws.outsideChangeWatcher()->isTracked(other));
+        QVERIFY(ws.fileWatcher()->files().contains(path));
+
+        QVERIFY(ws.closeFileWithoutPrompt(table));
+
+        QVERIFY(!ws.getTableView(path));
+        QVERIFY(!ws.outsideChangeWatcher()->isTracked(path));
+        QVERIFY(!ws.fileWatcher()->files().contains(path));
+        QVERIFY(ws.outsideChangeWatcher()->isTracked(other));
+        QVERIFY(ws.fileWatcher()->files().contains(other));
+    }
+
 private:
     static QString cellText(const TableView* view, int row, int col)
     {

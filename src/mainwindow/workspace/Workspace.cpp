@@ -4,6 +4,7 @@
 #include "core/ConfigPaths.h"
 #include "document/DocumentManager.h"
 #include "document/FileParameterLookup.h"
+#include "document/FileWatcher.h"
 #include "document/TableDocument.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/workspace/TabBar.h"
@@ -30,6 +31,9 @@ Workspace::Workspace(Commands& commands, const Settings& settings, const Extensi
     qRegisterMetaType<TableView*>("TableView*");
     m_documents = new DocumentManager(this);
     m_fileWatcher = new QFileSystemWatcher(this);
+    m_outsideWatcher = new FileWatcher(m_fileWatcher, this);
+    connect(m_outsideWatcher, &FileWatcher::fileChangedSignal, this, &Workspace::outsideChangeSignal);
+    connect(m_outsideWatcher, &FileWatcher::fileVanishedSignal, this, &Workspace::fileVanishedSignal);
     setupWidgets(parent);
 }
 
@@ -131,7 +135,7 @@ void Workspace::addTableToWorkspace(TableView* view, bool read_only)
     if (read_only)
         view->document()->setReadOnly(true, false);
     if (hasFilepath(view))
-        m_fileWatcher->addPath(view->document()->filePath());
+        m_outsideWatcher->addPath(view->document()->filePath());
 }
 
 TableView* Workspace::getTableView(QString filepath) const
@@ -206,6 +210,8 @@ bool Workspace::closeFileWithoutPrompt(TableView* table_view)
     if (!table_view)
         return false;
     emit tableClosingSignal(table_view);
+    if (hasFilepath(table_view))
+        m_outsideWatcher->removePath(table_view->document()->filePath());
     const int count = m_pane->tableViewCount();
     const int position = m_pane->indexOfTableView(table_view);
     const bool active = table_view == m_activeTable;

@@ -148,9 +148,9 @@ public:
     // The delimiter, line ending, encoding and parsing standard of the extension's row, as Save
     // As gives a file of a new extension; "(auto)" detected on the current table's file.
     ExtensionData saveParametersForExtension(const QString& extension) const;
-    // The watch of the tables' files, made on first use over the system watcher and tracking
-    // what that one watches then; its reports come as outsideChangeSignal and fileVanishedSignal.
-    FileWatcher* outsideChangeWatcher();
+    // The watch of the tables' files over the system watcher: a table's file is tracked while
+    // the table is in the workspace. Its reports come as outsideChangeSignal and fileVanishedSignal.
+    FileWatcher* outsideChangeWatcher() const { return m_outsideWatcher; }
 signals:
     // The window's title names the table's new file.
     void tableSavedAsSignal(TableView* view);
@@ -168,8 +168,7 @@ public slots:
 signals:
     // A view was made over a document: the window connects what it follows of every table.
     void tableViewMadeSignal(TableView* view);
-    // A table of a file joined the workspace; a table is about to leave it.
-    void tableOpenedSignal(TableView* view);
+    // A table is about to leave the workspace.
     void tableClosingSignal(TableView* view);
     // The last table left the workspace.
     void lastTableClosedSignal();

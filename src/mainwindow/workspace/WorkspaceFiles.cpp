@@ -8,7 +8,6 @@
 #include "view/TableView.h"
 
 #include <QDir>
-#include <QFileSystemWatcher>
 
 // The steps of the File commands on the tables, their files and folders: each keeps the tab
 // strip, the side bar, the watch and the recent files in step with the table it changes.
@@ -91,14 +90,3 @@ ExtensionData Workspace::saveParametersForExtension(const QString& extension) co
                          getEncodingForExtension(extension), getParsingStandardForExtension(extension));
 }
 
-FileWatcher* Workspace::outsideChangeWatcher()
-{
-    if (!m_outsideWatcher) {
-        m_outsideWatcher = new FileWatcher(m_fileWatcher, this);
-        for (const QString& path : m_fileWatcher->files())
-            m_outsideWatcher->addPath(path);
-        connect(m_outsideWatcher, &FileWatcher::fileChangedSignal, this, &Workspace::outsideChangeSignal);
-        connect(m_outsideWatcher, &FileWatcher::fileVanishedSignal, this, &Workspace::fileVanishedSignal);
-    }
-    return m_outsideWatcher;
-}

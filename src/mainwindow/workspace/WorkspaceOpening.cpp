@@ -118,7 +118,6 @@ TableView* Workspace::openTable(const QString& filepath, bool read_only, const E
         documents()->open(
             filepath, request, [this](TableDocument& document) { document.applySettings(m_settings); }, attach);
     addTableToWorkspace(view, read_only);
-    emit tableOpenedSignal(view);
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
