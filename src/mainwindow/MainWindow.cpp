@@ -183,9 +183,6 @@ void MainWindow::connectWorkspaceSignals()
 {
     TabBar* tab_bar = tabBar();
     SideBar* side_bar = sideBar();
-    connect(tab_bar, &TabBar::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged);
-    connect(side_bar, &SideBar::sideBarItemActivatedSignal, this, &MainWindow::onSideBarItemActivated);
-    connect(side_bar, &SideBar::numOpenFoldersChangedSignal, this, &MainWindow::onNumOpenFoldersChanged);
     connect(side_bar, &SideBar::openNewFileSignal, this, &MainWindow::openFile);
     connect(tab_bar, &TabBar::closeFileSignal, this, &MainWindow::closeFile);
     connect(tab_bar, &TabBar::closeFilesSignal, this, &MainWindow::closeFiles);

@@ -33,8 +33,5 @@ void MainWindow::applyContext(Context context)
 
 void MainWindow::onNumOpenFoldersChanged(int num_folders)
 {
-    if (num_folders < 1)
-        removeContext(FoldersOpen, true);
-    else
-        addContext(FoldersOpen, true);
+    m_workspace->onNumOpenFoldersChanged(num_folders);
 }

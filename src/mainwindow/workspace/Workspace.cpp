@@ -63,6 +63,10 @@ void Workspace::setupWidgets(QWidget* parent)
     connect(m_pane, &PaneView::addContextSignal, this, &Workspace::onAddContext);
     connect(m_pane, &PaneView::removeContextSignal, this, &Workspace::onRemoveContext);
     connect(m_pane, &PaneView::loadFinishedSignal, this, &Workspace::onLoadFinished);
+    // A table chosen in the tab strip or the side bar becomes the active one.
+    connect(m_tabBar, &TabBar::tabBarIndexChangedSignal, this, &Workspace::setActiveTable);
+    connect(m_sideBar, &SideBar::sideBarItemActivatedSignal, this, &Workspace::setActiveTable);
+    connect(m_sideBar, &SideBar::numOpenFoldersChangedSignal, this, &Workspace::onNumOpenFoldersChanged);
 }
 
 TabBar* Workspace::tabBar() const
@@ -259,6 +263,14 @@ void Workspace::onAddContext(Context context)
 void Workspace::onRemoveContext(Context context)
 {
     removeContext(context, true);
+}
+
+void Workspace::onNumOpenFoldersChanged(int num_folders)
+{
+    if (num_folders < 1)
+        removeContext(FoldersOpen, true);
+    else
+        addContext(FoldersOpen, true);
 }
 
 void Workspace::setContext()

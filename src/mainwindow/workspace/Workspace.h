@@ -164,6 +164,8 @@ public slots:
     void onTableViewDestroyed();
     void onAddContext(Context context);
     void onRemoveContext(Context context);
+    // FoldersOpen while the side bar shows at least one folder.
+    void onNumOpenFoldersChanged(int num_folders);
 
 signals:
     // A view was made over a document: the window connects what it follows of every table.
