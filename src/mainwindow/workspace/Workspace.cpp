@@ -172,6 +172,11 @@ bool Workspace::hasFilepath(TableView* view) const
     return view && view->document() && !view->document()->filePath().isEmpty();
 }
 
+bool Workspace::isFileOnDisk(TableView* view) const
+{
+    return hasFilepath(view) && !view->isLoading();
+}
+
 void Workspace::onLoadFinished(TableView* view)
 {
     if (!view)
@@ -301,10 +306,10 @@ void Workspace::setActiveTable(TableView* table_view)
     const bool loading = table_view->isLoading();
     if (!loading)
         addContextFlags(m_context, FileOpen);
-    if (!hasFilepath(table_view) || loading)
-        removeContextFlags(m_context, FileOnDisk);
-    else
+    if (isFileOnDisk(table_view))
         addContextFlags(m_context, FileOnDisk);
+    else
+        removeContextFlags(m_context, FileOnDisk);
     if (table_view->document() && table_view->document()->isReadOnly())
         addContextFlags(m_context, ReadOnly);
     else

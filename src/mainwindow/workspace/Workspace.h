@@ -198,6 +198,8 @@ public:
 
 private:
     void setupWidgets(QWidget* parent);
+    // The table shows a file on disk that is not loading: the FileOnDisk rule.
+    bool isFileOnDisk(TableView* view) const;
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
     // Opens each readable file of the list that no table shows yet, with make_table; names

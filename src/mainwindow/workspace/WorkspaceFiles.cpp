@@ -17,8 +17,6 @@ void Workspace::addUntitledTable()
     TableView* table = addNewTable();
     setActiveTable(table);
     table->document()->setReadOnly(false, true);
-    addContext(FileOpen, true);
-    removeContext(FileOnDisk, true);
 }
 
 TableView* Workspace::showOrOpenTable(const QString& filepath, bool read_only)
@@ -59,7 +57,7 @@ void Workspace::followRenamedFile(TableView* table, const QString& old_path, con
 
 void Workspace::updateFileOnDiskContext()
 {
-    if (m_activeTable && hasFilepath(m_activeTable) && !m_activeTable->isLoading())
+    if (isFileOnDisk(m_activeTable))
         addContext(FileOnDisk, true);
     else
         removeContext(FileOnDisk, true);

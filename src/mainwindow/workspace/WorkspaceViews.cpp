@@ -7,11 +7,11 @@
 
 void Workspace::enterEditing(bool more_than_one_cell)
 {
-    addContext(Editing, true);
+    addContext(Editing, false);
     if (more_than_one_cell)
-        addContext(EntireLinesSelected, true);
+        addContext(EntireLinesSelected, false);
     else
-        removeContext(EntireLinesSelected, true);
+        removeContext(EntireLinesSelected, false);
     setContext();
 }
 
