@@ -105,7 +105,7 @@ void MainWindow::moveRecentFilepathToFront(QString path)
         return;
     }
     // Beyond the entries the submenu shows: show the list as it is now.
-    m_workspace->recentFiles().fillMenu(menu, this, &MainWindow::openRecentFile);
+    fillRecentFilesMenu();
 }
 
 void MainWindow::openRecentFile()
