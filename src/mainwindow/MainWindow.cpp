@@ -225,12 +225,9 @@ void MainWindow::connectFileMenuRequests(Bar* bar)
 
 bool MainWindow::close()
 {
-    // The active table is closed as many times as there were tables; a refusal ends it.
-    const int count = currentPane() ? currentPane()->tableViewCount() : 0;
-    for (int i = 0; i < count; ++i) {
-        if (!closeFile(activeTable()))
-            return false;
-    }
+    // Every table is closed first, as Close All Files does; a refusal keeps the window open.
+    if (!m_fileCommands->closeAllFiles())
+        return false;
     return QMainWindow::close();
 }
 
