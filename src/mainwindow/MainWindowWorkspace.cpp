@@ -75,8 +75,6 @@ void MainWindow::onTableViewMade(TableView* view)
     };
     connect(view, &TableView::filePropertiesChangedSignal, this, whenActive(&MainWindow::onFilePropertiesChanged));
     connect(view, &TableView::concealedChangedSignal, this, whenActive(&MainWindow::onFiltersChanged));
-    connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFilePropertiesChanged));
-    connect(view, &TableView::loadFinishedSignal, this, whenActive(&MainWindow::onFiltersChanged));
 }
 
 void MainWindow::onTableClosing(TableView* view)
@@ -88,9 +86,13 @@ void MainWindow::onTableClosing(TableView* view)
 
 void MainWindow::onTableLoaded(TableView* view)
 {
-    // A gzip file loads from an inflated copy, whose name the title showed until now.
-    if (view == activeTable())
+    // A gzip file loads from an inflated copy, whose name the title showed until now; the
+    // utilities panel's pages read the loaded table.
+    if (view == activeTable()) {
         updateWindowTitle();
+        onFilePropertiesChanged();
+        onFiltersChanged();
+    }
     if (compareColumnsGlue())
         compareColumnsGlue()->onTableLoadFinished(view);
     // The table of a spilled merge result becomes untitled once it has loaded.
