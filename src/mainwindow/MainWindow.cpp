@@ -41,7 +41,6 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
     , m_extensionOptions(std::move(extension_options))
     , m_config(std::move(config))
 {
-    qRegisterMetaType<TableView*>("TableView*");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setupThemesWatcher();

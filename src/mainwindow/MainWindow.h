@@ -97,7 +97,6 @@ public:
     TableView* activeTable() const { return m_workspace->activeTable(); }
     TableModel* activeModel() const { return m_workspace->activeModel(); }
     TableView* makeTableView(Settings settings, TableModel* model = nullptr, TableDelegate* delegate = nullptr);
-    TableView* makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate = nullptr);
     TableView* addNewTable() { return m_workspace->addNewTable(); }
     void addTableToWorkspace(TableView* view, bool read_only) { m_workspace->addTableToWorkspace(view, read_only); }
     TableView* getTableView(QString filepath) const { return m_workspace->getTableView(std::move(filepath)); }
@@ -166,9 +165,6 @@ public:
     const Settings& hostSettings() const override { return m_settings; }
     QWidget* dialogParent() override { return this; }
 
-    // The rows of the one-step number prompts (prompts/NumberPrompts.h), one of the shared families.
-    using NumberPromptId = NumberPrompts::Id;
-
     // ---- The parts shown and hidden: forwards to WindowPanels.h (placed in MainWindowPanels.cpp) ----
     // Each records its setting, remembers the size the part had and sets or animates the new one.
     void showSideBar(bool show, bool animate) { m_panels->showSideBar(show, animate); }
@@ -184,9 +180,6 @@ public:
     QWidget* bottomPanel() const;
     QSplitter* horizontalSplitter() const { return m_panels->horizontalSplitter(); }
     QSplitter* verticalSplitter() const { return m_verticalSplitter; }
-    int sideBarShowWidth() const { return m_panels->sideBarShowWidth(); }
-    int utilitiesPanelShowWidth() const { return m_panels->utilitiesPanelShowWidth(); }
-    int bottomPanelShowHeight() const { return m_panels->bottomPanelShowHeight(); }
 
     // ---- Settings, shortcuts and extension options (MainWindowSettings.cpp) ----
     // Applies the window's settings to its parts; emits setThemeSignal first when theme_changed.
@@ -203,7 +196,6 @@ public:
     void setLanguage(LanguageType language) override;
 
     // ---- The panels' pages, the find bar and the terminal tab: forwards to PanelPages.h ----
-    PanelPages& panelPages() const { return *m_pages; }
     FindReplaceWidget* findReplaceWidget() const { return m_pages->findBar(); }
     FindResultsWidget* findResultsWidget() const { return m_pages->findResults(); }
     BottomPanelWidget* bottomPanelWidget() const { return m_pages->bottomPanel(); }
@@ -401,12 +393,10 @@ private:
     // The word applied to the panels' pages and the actions (MainWindowContexts.cpp).
     void applyContext(Context context);
 
-    // ---- The table a command acts on (MainWindowDataForwards.cpp) ----
+    // ---- The table a command acts on: forwards to the workspace ----
     // The target of a command slot: the table of the path, else the pane's current table.
     TableView* commandTarget(const QString& filepath) const override { return m_workspace->commandTarget(filepath); }
     TableView* currentTable() const { return m_workspace->currentTable(); }
-    // Runs body on the command's target table; false without one.
-    bool runOnTable(const QString& filepath, const std::function<void(TableView*)>& body);
 
     // ---- Panels and themes (MainWindowPanels.cpp, MainWindowThemes.cpp) ----
     void setupPanels(QSplitter& horizontal_splitter);
@@ -470,7 +460,6 @@ private:
 
     // Shell state.
     QRect m_normalGeometry = QRect(0, 0, 300, 150);
-    bool m_maximized = false;
 
     // Outside changes (handlers/OutsideChanges.h) and the File commands (handlers/FileCommands.h).
     std::unique_ptr<OutsideChanges> m_outsideChanges;

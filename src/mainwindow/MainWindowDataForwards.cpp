@@ -17,14 +17,5 @@
 // MainWindowCommandForwards.cpp) and the slots of their prompts, each a forward to the Data
 // commands (handlers/DataCommands.h) or to the prompt family that owns the step.
 
-bool MainWindow::runOnTable(const QString& filepath, const std::function<void(TableView*)>& body)
-{
-    TableView* table = commandTarget(filepath);
-    if (!table)
-        return false;
-    body(table);
-    return true;
-}
-
 // ---- Data/Hide/Show ----
 QUILLGRID_FORWARD(commandShowAllHidden, m_dataCommands, showAllHidden)

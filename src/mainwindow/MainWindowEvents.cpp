@@ -110,7 +110,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::setMaximized(bool maximized)
 {
-    m_maximized = maximized;
     const Qt::WindowStates state = windowState();
     setWindowState(maximized ? (state | Qt::WindowMaximized) : (state & ~Qt::WindowMaximized));
     m_titleBar->setMaximized(maximized);

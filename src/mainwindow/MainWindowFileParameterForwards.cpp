@@ -6,8 +6,6 @@
 // file-parameter commands (prompts/FileParameterPrompts.h; the command slots are generated in
 // MainWindowCommandForwards.cpp).
 
-using ParameterPrompt = FileParameterPrompts::Prompt;
-
 // ---- Prompts of the File/Reload and File/Save Options commands ----
 
 // The status bar's line-ending field: the command on the pane's current table; the press is

@@ -12,11 +12,6 @@ TableView* MainWindow::makeTableView(Settings settings, TableModel* model, Table
     return m_workspace->makeTableView(std::move(settings), model, delegate);
 }
 
-TableView* MainWindow::makeViewOf(TableDocument* document, Settings settings, TableDelegate* delegate)
-{
-    return m_workspace->makeViewOf(document, std::move(settings), delegate);
-}
-
 TableView* MainWindow::addTableFromFile(QString filepath, bool read_only, bool is_preference_file)
 {
     return m_workspace->addTableFromFile(std::move(filepath), read_only, is_preference_file);

@@ -195,7 +195,6 @@ void Workspace::onTableViewDestroyed()
     if (gone == m_activeTable) {
         m_activeTable = nullptr;
         m_activeModel = nullptr;
-        m_activeDelegate = nullptr;
     }
 }
 
@@ -240,7 +239,6 @@ bool Workspace::closeFileWithoutPrompt(TableView* table_view)
     if (active && count < 2) {
         m_activeTable = nullptr;
         m_activeModel = nullptr;
-        m_activeDelegate = nullptr;
         emit lastTableClosedSignal();
     }
     return true;
@@ -300,7 +298,6 @@ void Workspace::setActiveTable(TableView* table_view)
     m_pane->setCurrentTableView(table_view);
     m_activeTable = table_view;
     m_activeModel = table_view->tableModel();
-    m_activeDelegate = table_view->tableDelegate();
 
     m_context = Context((int(m_context) & WindowContextFlags) | (int(table_context) & TableContextFlags));
     const bool loading = table_view->isLoading();

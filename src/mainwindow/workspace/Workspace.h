@@ -230,7 +230,6 @@ private:
 
     TableView* m_activeTable = nullptr;
     TableModel* m_activeModel = nullptr;
-    TableDelegate* m_activeDelegate = nullptr;
     Context m_context = Context(FileOpen | Navigating);
 
     QString m_defaultFolder;
