@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/ExternalPrograms.h"
+#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/handlers/ToolCommands.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QuestionBox.h"
@@ -77,8 +78,7 @@ void MainWindow::showUnopenedFiles(const QString& text)
 
 void MainWindow::openFile(QString filepath)
 {
-    if (!filepath.isEmpty())
-        openFiles(QStringList{filepath});
+    m_fileCommands->openFile(filepath);
 }
 
 void MainWindow::fillRecentFilesMenu()

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/ConfigPaths.h"
+#include "mainwindow/handlers/WindowCommands.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 #include "widgets/ScreenFit.h"
@@ -77,8 +78,7 @@ void MainWindow::onTutorialWindowClosed()
 
 void MainWindow::onTutorialFileRestored()
 {
-    if (m_toolHooks.restoreTutorialFile)
-        m_toolHooks.restoreTutorialFile();
+    m_windowCommands->restoreTutorialToDefault();
 }
 
 void MainWindow::showChangelogWindow()
