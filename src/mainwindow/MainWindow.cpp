@@ -61,7 +61,7 @@ MainWindow::MainWindow(Settings settings, Commands commands, ExtensionDataVec ex
                                                       [this] { return onAddFilterPrompt(); });
     m_viewCommands = std::make_unique<ViewCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
     m_windowCommands = std::make_unique<WindowCommands>(*this, *m_workspace, m_settings, m_commands,
-                                                        m_extensionOptions, m_toolHooks, *this, *this);
+                                                        m_extensionOptions, m_toolHooks, *this);
     m_dataCommands = std::make_unique<DataCommands>(*this, *m_workspace, m_settings, *m_sharedPrompts, *this);
     m_outsideChanges = std::make_unique<OutsideChanges>(*this, *m_workspace, *this);
     m_fileCommands =

@@ -3,7 +3,6 @@
 #include "core/ConfigPaths.h"
 #include "mainwindow/ToolWindowHooks.h"
 #include "mainwindow/hosts/CommandHost.h"
-#include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/hosts/WindowShell.h"
 #include "panels/PreferencesWindow.h"
 #include "settings/Settings.h"
@@ -13,15 +12,13 @@
 #include <QUrl>
 
 WindowCommands::WindowCommands(CommandHost& host, Workspace& workspace, Settings& settings, const Commands& commands,
-                               const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, ViewShell& view,
-                               WindowShell& shell)
+                               const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, WindowShell& shell)
     : m_host(host)
     , m_workspace(workspace)
     , m_settings(settings)
     , m_commands(commands)
     , m_extensions(extensions)
     , m_hooks(hooks)
-    , m_view(view)
     , m_shell(shell)
 {
 }

@@ -14,7 +14,6 @@ class Commands;
 class PreferencesWindow;
 class QUrl;
 class Settings;
-class ViewShell;
 class WindowShell;
 class Workspace;
 struct ToolWindowHooks;
@@ -31,7 +30,7 @@ class WindowCommands
 
 public:
     WindowCommands(CommandHost& host, Workspace& workspace, Settings& settings, const Commands& commands,
-                   const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, ViewShell& view, WindowShell& shell);
+                   const ExtensionDataVec& extensions, const ToolWindowHooks& hooks, WindowShell& shell);
     ~WindowCommands();
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
@@ -90,7 +89,6 @@ private:
     const Commands& m_commands;
     const ExtensionDataVec& m_extensions;
     const ToolWindowHooks& m_hooks;
-    ViewShell& m_view;
     WindowShell& m_shell;
     QPointer<PreferencesWindow> m_preferencesWindow;
     // Receives the palettes' answers: it goes with the handler, so that no answer reaches a
