@@ -5,6 +5,7 @@
 #include "mainwindow/workspace/Workspace.h"
 #include "settings/Settings.h"
 #include "view/PaneView.h"
+#include "view/TableView.h"
 #include "mainwindow/prompts/FilterPrompts.h"
 
 // The Data/Sort and Data/Filter commands, and the toggles of the window's settings.
