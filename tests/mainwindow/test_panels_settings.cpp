@@ -224,6 +224,11 @@ void TestPanelsSettings::globalTogglesApplyHereAndElsewhereAtTheNextPropagation_
     QTest::newRow("main column") << "Toggle Highlight Main Selected Cell's Column" << 20;
     QTest::newRow("snap row") << "Toggle Snap to Row After Scrolling" << 57;
     QTest::newRow("snap column") << "Toggle Snap to Column After Scrolling" << 56;
+    QTest::newRow("trailing delimiters") << "Toggle Save With Trailing Delimiters" << 43;
+    QTest::newRow("save after each edit") << "Toggle Save After Each Edit" << 42;
+    QTest::newRow("extraneous on save") << "Toggle Remove Extraneous Rows/Columns on File Save" << 39;
+    QTest::newRow("check for updates") << "Toggle Enable Check for Updates" << 10;
+    QTest::newRow("detect imported type") << "Toggle Detect Imported File Type Upon Opening File" << 8;
 }
 
 void TestPanelsSettings::globalTogglesApplyHereAndElsewhereAtTheNextPropagation()
