@@ -57,7 +57,7 @@ private slots:
         QVERIFY(result.error_message.isEmpty() && !result.canceled);
     }
 
-    // The Part's cases as a table: the lists come back distinct and sorted without regard to case.
+    // Compare cases as a table: the lists come back distinct and sorted without regard to case.
     void compareCases_data()
     {
         QTest::addColumn<QString>("a");

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(SplitFileExecutor::groupValueLabel(QStringLiteral("  ")), QStringLiteral("(Blank)"));
     }
 
-    // Every row division of the Parts' cases on small tables with one header row.
+    // Every row division (equal parts, explicit start rows, by column value) on small tables with one
+    // header row.
     void rowDivisions()
     {
         const QString ten = rows(10);

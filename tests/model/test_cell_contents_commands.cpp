@@ -200,7 +200,7 @@ private slots:
                                                           << 0;
     }
 
-    // Redo gives the cells the Part's sequence of writes gives, byte for byte; undo and a
+    // Redo gives the cells that the move's own sequence of writes gives, byte for byte; undo and a
     // second redo are exact; the selection moves with the contents and comes back.
     void moveRoundTrips()
     {
