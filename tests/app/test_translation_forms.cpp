@@ -1,15 +1,16 @@
+#include "commands/Commands.h"
 #include "core/Languages.h"
 #include "mainwindow/window_helpers.h"
+#include "menu_letters.h"
 #include "support/FakeTranslator.h"
 #include "support/TsCatalogue.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <algorithm>
-#include <map>
 #include <optional>
 
 // The form of the translations in the catalogues of the 13 translated languages: every message
@@ -226,32 +227,8 @@ std::vector<MenuLevel> menuLevels(QMenuBar* bar)
     return levels;
 }
 
-// The mnemonic letter of a menu item (case-folded); empty when it has none.
-QString mnemonicLetter(const QString& item)
-{
-    for (qsizetype i = 0; i + 1 < item.size(); ++i) {
-        if (item[i] != QLatin1Char('&'))
-            continue;
-        if (item[i + 1] != QLatin1Char('&'))
-            return QString(item[i + 1]).toCaseFolded();
-        ++i;
-    }
-    return QString();
-}
-
-// The positions of a menu's items by mnemonic letter, for the letters two or more items share.
-std::map<QString, std::vector<qsizetype>> sharedMnemonics(const QStringList& items)
-{
-    std::map<QString, std::vector<qsizetype>> byLetter;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (const QString letter = mnemonicLetter(items[i]); !letter.isEmpty())
-            byLetter[letter].push_back(i);
-    std::erase_if(byLetter, [](const auto& entry) { return entry.second.size() < 2; });
-    return byLetter;
-}
-
-// The items of each menu that the translation makes share a mnemonic, where their English texts
-// do not share one (some English menus have items that share a letter; those may keep sharing).
+// The items of each menu that share a letter in the translation. English keeps the letters its
+// menus were given, some of them shared; a translation gives each item of a menu its own.
 QStringList mnemonicClashes(const QString& language, const std::vector<MenuLevel>& english,
                             const std::vector<MenuLevel>& translated)
 {
@@ -263,14 +240,7 @@ QStringList mnemonicClashes(const QString& language, const std::vector<MenuLevel
     QStringList faults;
     for (std::size_t m = 0; m < english.size(); ++m) {
         const QStringList& items = translated[m].items;
-        for (const auto& [letter, positions] : sharedMnemonics(items)) {
-            const QString english_letter = mnemonicLetter(english[m].items.value(positions.front()));
-            const bool shared_in_english =
-                !english_letter.isEmpty() && std::all_of(positions.begin(), positions.end(), [&](qsizetype i) {
-                    return mnemonicLetter(english[m].items.value(i)) == english_letter;
-                });
-            if (shared_in_english)
-                continue;
+        for (const auto& [letter, positions] : menuletters::sharedLetters(items)) {
             QStringList sharing;
             for (qsizetype i : positions)
                 sharing << QStringLiteral("\"%1\" (%2)").arg(items[i], english[m].items.value(i));
@@ -278,6 +248,27 @@ QStringList mnemonicClashes(const QString& language, const std::vector<MenuLevel
                           .arg(language, translated[m].title, english[m].title, sharing.join(QLatin1String(", ")),
                                letter);
         }
+    }
+    return faults;
+}
+
+// The menu bar's titles whose Alt letter is the first key of a command's default shortcut: the
+// two would make that key ambiguous, and Qt then runs neither. The shortcuts are the command
+// table's own, so a new default Alt shortcut is checked as soon as it is added.
+QStringList altShortcutClashes(const QString& language, const MenuLevel& english_bar, const MenuLevel& bar)
+{
+    QStringList faults;
+    const Commands commands;
+    for (qsizetype i = 0; i < bar.items.size(); ++i) {
+        const QKeySequence letter = QKeySequence::mnemonic(bar.items[i]);
+        if (letter.isEmpty())
+            continue;
+        for (const Command& command : commands.commands)
+            for (const QKeySequence& shortcut : Commands::parseShortcuts(command.defaultShortcut))
+                if (!shortcut.isEmpty() && shortcut[0] == letter[0])
+                    faults << QStringLiteral("%1: menu bar: \"%2\" (%3) takes %4, the default shortcut of \"%5\"")
+                                  .arg(language, bar.items[i], english_bar.items.value(i),
+                                       letter.toString(QKeySequence::PortableText), command.name);
     }
     return faults;
 }
@@ -361,7 +352,8 @@ private slots:
         QCOMPARE(faults, expected);
     }
 
-    // Two commands of one menu that the fixture translates with one mnemonic letter.
+    // The fixture gives two commands of one menu one letter, two submenus the letter their
+    // English titles share, and the Contact Us menu the letter of a command's Alt shortcut.
     void fixtureMnemonicClashIsNamed()
     {
         QString error;
@@ -379,10 +371,24 @@ private slots:
         // The Portuguese catalogue is empty: the fixture answers alone (a menu title it does not
         // translate comes back without its mnemonic).
         f.window->setLanguage(LANGUAGE_PORTUGUESE);
-        const QStringList clashes = mnemonicClashes(fixture.language, english, menuLevels(f.window->windowMenuBar()));
-        QCOMPARE(clashes,
+        const std::vector<MenuLevel> translated = menuLevels(f.window->windowMenuBar());
+        QCOMPARE(mnemonicClashes(fixture.language, english, translated),
                  QStringList({QString::fromUtf8("ja: menu \"File\" (&File): \"新規ファイル(&N)\" (&New File), "
-                                                "\"新規ウィンドウ(&N)\" (New &Window) share the mnemonic n")}));
+                                                "\"新規ウィンドウ(&N)\" (New &Window) share the mnemonic n"),
+                              QString::fromUtf8("ja: menu \"Data\" (&Data): \"移動(&M)\" (&Move), "
+                                                "\"複数セル(&M)\" (&Multi-cell) share the mnemonic m")}));
+        QCOMPARE(altShortcutClashes(fixture.language, english.front(), translated.front()),
+                 QStringList({QString::fromUtf8("ja: menu bar: \"お問い合わせ(&K)\" (Contact &Us) takes Alt+K, "
+                                                "the default shortcut of \"Move Selection Down\"")}));
+    }
+
+    // The English titles leave every default Alt shortcut to its command.
+    void englishMenuBarLeavesAltShortcuts()
+    {
+        WindowFixture f;
+        const std::vector<MenuLevel> english = menuLevels(f.window->windowMenuBar());
+        const QStringList clashes = altShortcutClashes(QStringLiteral("en"), english.front(), english.front());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
     void catalogueForms_data() { addTranslatedLanguages(); }
@@ -403,7 +409,8 @@ private slots:
 
     void menuMnemonics_data() { addTranslatedLanguages(); }
 
-    // The window switched to the language through its own switch, with its built-in catalogue.
+    // The window switched to the language through its own switch, with its built-in catalogue:
+    // no two items of a menu share a letter, and no top menu takes a default Alt shortcut.
     void menuMnemonics()
     {
         QFETCH(int, language);
@@ -411,8 +418,10 @@ private slots:
         const std::vector<MenuLevel> english = menuLevels(f.window->windowMenuBar());
         const EnglishAtEnd english_at_end{f.window};
         f.window->setLanguage(LanguageType(language));
-        const QStringList clashes =
-            mnemonicClashes(findLanguage(LanguageType(language))->code, english, menuLevels(f.window->windowMenuBar()));
+        const QString code = findLanguage(LanguageType(language))->code;
+        const std::vector<MenuLevel> translated = menuLevels(f.window->windowMenuBar());
+        QStringList clashes = mnemonicClashes(code, english, translated);
+        clashes += altShortcutClashes(code, english.front(), translated.front());
         printFaults(clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("%1 clash(es), listed above").arg(clashes.size())));
     }

@@ -85,4 +85,19 @@
         <translation>新規ウィンドウ(&amp;N)</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Move</source>
+        <translation>移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Multi-cell</source>
+        <translation>複数セル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Us</source>
+        <translation>お問い合わせ(&amp;K)</translation>
+    </message>
+</context>
 </TS>
