@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Kontakt</translation>
+        <translation>K&amp;ontakt</translation>
     </message>
     <message>
         <source>&amp;Help</source>

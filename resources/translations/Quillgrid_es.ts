@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>&amp;Enviar correo a las direcciones seleccionadas</translation>
+        <translation>E&amp;nviar correo a las direcciones seleccionadas</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>Go To</source>
-        <translation>Ir a</translation>
+        <translation>Navegar</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>&amp;Ir a</translation>
+        <translation>&amp;Navegar</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Contacto</translation>
+        <translation>C&amp;ontacto</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -3089,11 +3089,11 @@
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation>&amp;Rechercher</translation>
+        <translation>Rec&amp;hercher</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Afficha&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>A&amp;ller à</translation>
+        <translation>&amp;Aller à</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>Nous &amp;contacter</translation>
+        <translation>No&amp;us contacter</translation>
     </message>
     <message>
         <source>&amp;Help</source>

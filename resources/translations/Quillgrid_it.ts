@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation>A&amp;ccoda al contenuto delle celle</translation>
+        <translation>Accoda al conten&amp;uto delle celle</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation>D&amp;uplica</translation>
+        <translation>Dupli&amp;ca</translation>
     </message>
     <message>
         <source>&amp;Multi-cell</source>
@@ -3093,7 +3093,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>V&amp;isualizza</translation>
+        <translation>Vis&amp;ualizza</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
@@ -3109,7 +3109,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>St&amp;rumenti</translation>
+        <translation>Strum&amp;enti</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Contattaci</translation>
+        <translation>C&amp;ontattaci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -6316,7 +6316,7 @@ In caso contrario, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;Apri</translation>
+        <translation>A&amp;pri</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>

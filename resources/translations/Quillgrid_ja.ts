@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>ファイルをファイルマネージャーで表示(&amp;W)</translation>
+        <translation>ファイルをファイルマネージャーで表示(&amp;H)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation>セルの内容の先頭に追加(&amp;P)</translation>
+        <translation>セルの内容の先頭に追加(&amp;B)</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
@@ -931,15 +931,15 @@
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation>選択セルの前後の空白を削除(&amp;T)</translation>
+        <translation>選択セルの前後の空白を削除(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation>余分な行と列を削除(&amp;R)</translation>
+        <translation>余分な行と列を削除(&amp;X)</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation>ID 列を追加または更新(&amp;I)</translation>
+        <translation>ID 列を追加または更新(&amp;O)</translation>
     </message>
     <message>
         <source>Select Up</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>選択したメールアドレスにメールを送信(&amp;E)</translation>
+        <translation>選択したメールアドレスにメールを送信(&amp;I)</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
+        <translation>閉じる(&amp;L)</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
@@ -3068,7 +3068,7 @@
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation>複数セル(&amp;M)</translation>
+        <translation>複数セル(&amp;U)</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>

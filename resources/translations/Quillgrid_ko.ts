@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>파일 관리자에서 파일 표시(&amp;W)</translation>
+        <translation>파일 관리자에서 파일 표시(&amp;H)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation>셀 내용 앞에 추가(&amp;P)</translation>
+        <translation>셀 내용 앞에 추가(&amp;B)</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
@@ -931,15 +931,15 @@
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation>선택한 셀 앞뒤 공백 제거(&amp;T)</translation>
+        <translation>선택한 셀 앞뒤 공백 제거(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation>불필요한 행 및 열 삭제(&amp;R)</translation>
+        <translation>불필요한 행 및 열 삭제(&amp;X)</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation>ID 열 추가 또는 업데이트(&amp;I)</translation>
+        <translation>ID 열 추가 또는 업데이트(&amp;O)</translation>
     </message>
     <message>
         <source>Select Up</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>선택한 이메일 주소로 이메일 보내기(&amp;E)</translation>
+        <translation>선택한 이메일 주소로 이메일 보내기(&amp;I)</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>닫기(&amp;C)</translation>
+        <translation>닫기(&amp;L)</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
@@ -3068,7 +3068,7 @@
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation>다중 셀(&amp;M)</translation>
+        <translation>다중 셀(&amp;U)</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>

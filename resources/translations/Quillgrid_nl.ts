@@ -3093,7 +3093,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Bee&amp;ld</translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Table Size</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Contact</translation>
+        <translation>C&amp;ontact</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -3169,7 +3169,7 @@
     </message>
     <message>
         <source>Open as &amp;Read-Only</source>
-        <translation>Openen als &amp;alleen-lezen</translation>
+        <translation>Openen als alleen-&amp;lezen</translation>
     </message>
     <message>
         <source>Open in &amp;Edit Mode</source>

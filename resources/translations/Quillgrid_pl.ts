@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation>Dopisz na &amp;końcu komórek</translation>
+        <translation>Dopisz n&amp;a końcu komórek</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>Wyślij &amp;e-mail na zaznaczone adresy</translation>
+        <translation>Wyśl&amp;ij e-mail na zaznaczone adresy</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -3030,7 +3030,7 @@
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation>&amp;Dane</translation>
+        <translation>D&amp;ane</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>P&amp;rzejdź</translation>
+        <translation>Przej&amp;dź</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -3122,11 +3122,11 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Kontakt</translation>
+        <translation>K&amp;ontakt</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
+        <translation>Po&amp;moc</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>Trimite &amp;e-mail la adresele selectate</translation>
+        <translation>Trimite e-&amp;mail la adresele selectate</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -3090,7 +3090,7 @@
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation>&amp;Căutare</translation>
+        <translation>Cău&amp;tare</translation>
     </message>
     <message>
         <source>&amp;View</source>

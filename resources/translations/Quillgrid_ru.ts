@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Append Cell Contents</source>
-        <translation>Добавить в &amp;конец ячеек</translation>
+        <translation>Добавить в коне&amp;ц ячеек</translation>
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
@@ -6322,7 +6322,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;Открыть</translation>
+        <translation>От&amp;крыть</translation>
     </message>
     <message>
         <source>Open %1 searches?</source>

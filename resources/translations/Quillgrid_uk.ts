@@ -2962,7 +2962,7 @@
     </message>
     <message>
         <source>&amp;Keep Open</source>
-        <translation>&amp;Залишити відкритим</translation>
+        <translation>Залишити &amp;відкритим</translation>
     </message>
     <message>
         <source>Finding...</source>

@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>向所选电子邮件地址发送邮件(&amp;E)</translation>
+        <translation>向所选电子邮件地址发送邮件(&amp;I)</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>关闭(&amp;C)</translation>
+        <translation>关闭(&amp;L)</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>

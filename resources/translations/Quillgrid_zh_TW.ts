@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>在檔案管理員中顯示檔案(&amp;W)</translation>
+        <translation>在檔案管理員中顯示檔案(&amp;H)</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Prepend Cell Contents</source>
-        <translation>在儲存格內容前加上(&amp;P)</translation>
+        <translation>在儲存格內容前加上(&amp;B)</translation>
     </message>
     <message>
         <source>Append Cell Contents</source>
@@ -931,15 +931,15 @@
     </message>
     <message>
         <source>Trim Selected Cell(s)</source>
-        <translation>修剪選取儲存格的空白(&amp;T)</translation>
+        <translation>修剪選取儲存格的空白(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Extraneous Rows and Columns</source>
-        <translation>移除多餘的列和欄(&amp;R)</translation>
+        <translation>移除多餘的列和欄(&amp;X)</translation>
     </message>
     <message>
         <source>Add or Update ID Column</source>
-        <translation>新增或更新 ID 欄(&amp;I)</translation>
+        <translation>新增或更新 ID 欄(&amp;O)</translation>
     </message>
     <message>
         <source>Select Up</source>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Email Selected Email Addresses</source>
-        <translation>寄送電子郵件至選取的地址(&amp;E)</translation>
+        <translation>寄送電子郵件至選取的地址(&amp;I)</translation>
     </message>
     <message>
         <source>Web Search for Selected Terms</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>關閉(&amp;C)</translation>
+        <translation>關閉(&amp;L)</translation>
     </message>
     <message>
         <source>If not, changes will be lost.</source>
@@ -3068,7 +3068,7 @@
     </message>
     <message>
         <source>&amp;Multi-cell</source>
-        <translation>多儲存格(&amp;M)</translation>
+        <translation>多儲存格(&amp;U)</translation>
     </message>
     <message>
         <source>St&amp;ring Manipulation</source>
