@@ -10,6 +10,7 @@
 #include "view/OptionData.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
+#include "widgets/ParameterChoices.h"
 #include "widgets/WidthFitting.h"
 
 #include <QComboBox>
@@ -163,12 +164,17 @@ void ColumnPickerWidget::buildLayout()
     m_extensionLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_delimiterBox = new QComboBox(params);
     m_delimiterBox->setEditable(true);
-    for (const QString& value : delimiterOptions(false))
-        m_delimiterBox->addItem(delimiterToOptionText(value));
+    addChoices(m_delimiterBox, delimiterOptions(false), delimiterChoiceText);
     m_encodingBox = new QComboBox(params);
-    m_encodingBox->addItems(encodingOptions());
+    addChoices(m_encodingBox, encodingOptions(), utilitiesChoiceText);
     m_parsingStandardBox = new QComboBox(params);
-    m_parsingStandardBox->addItems(parsingStandardOptions());
+    addChoices(m_parsingStandardBox, parsingStandardOptions(), utilitiesChoiceText);
+    // The choices in the language in effect, again at each change of it.
+    m_texts.add([this] {
+        retextChoices(m_delimiterBox, delimiterChoiceText);
+        retextChoices(m_encodingBox, utilitiesChoiceText);
+        retextChoices(m_parsingStandardBox, utilitiesChoiceText);
+    });
     m_headerRowsBox = new QSpinBox(params);
     m_headerRowsBox->setRange(0, 100);
     m_headerRowsBox->setValue(1);
@@ -276,9 +282,9 @@ void ColumnPickerWidget::showParameters(const QString& delimiter, EncodingType e
 {
     const bool before = m_updating;
     m_updating = true;
-    m_delimiterBox->setCurrentText(delimiterBoxText(delimiter));
-    m_encodingBox->setCurrentText(encodingToText(encoding, false));
-    m_parsingStandardBox->setCurrentText(parsingStandardToText(parsing_standard, true));
+    selectChoice(m_delimiterBox, delimiterBoxValue(delimiter), delimiterChoiceText);
+    selectChoice(m_encodingBox, encodingToText(encoding, false), utilitiesChoiceText);
+    selectChoice(m_parsingStandardBox, parsingStandardToText(parsing_standard, false), utilitiesChoiceText);
     m_updating = before;
 }
 
@@ -297,11 +303,10 @@ void ColumnPickerWidget::selectFile(QString filepath)
     m_fileEdit->setText(QFileInfo(filepath).fileName());
     m_fileEdit->setToolTip(filepath);
 
-    m_updating = true;
     m_extensionLabel->setText(normalizeFileExtension(m_fileParameters.extension));
-    m_delimiterBox->setCurrentText(delimiterBoxText(delimiterFromBoxText(m_fileParameters.delimiter)));
-    m_encodingBox->setCurrentText(encodingToText(EncodingType(m_fileParameters.encoding), false));
-    m_parsingStandardBox->setCurrentText(parsingStandardToText(ParsingStandard(m_fileParameters.parsingStandard), true));
+    showParameters(delimiterFromBoxText(m_fileParameters.delimiter), EncodingType(m_fileParameters.encoding),
+                   ParsingStandard(m_fileParameters.parsingStandard));
+    m_updating = true;
     m_headerRowsBox->setValue(m_headerRows);
     m_updating = false;
 
@@ -471,12 +476,13 @@ void ColumnPickerWidget::onParamsChanged()
     if (m_updating)
         return;
     if (m_sourceModel && !m_filePath.isEmpty()) {
-        const QString delimiter = delimiterFromBoxText(m_delimiterBox->currentText());
-        const EncodingType encoding = encodingFromString(m_encodingBox->currentText());
-        const ParsingStandard standard = parsingStandardFromString(m_parsingStandardBox->currentText());
+        const QString delimiter = delimiterText();
+        const EncodingType encoding = encodingFromString(encodingText());
+        const ParsingStandard standard = parsingStandardFromString(parsingStandardText());
         if (delimiter != m_sourceModel->getDelimiter() || encoding != m_sourceModel->getEncoding() ||
             standard != m_sourceModel->getParsingStandard()) {
-            emit requestFileReloadSignal(m_filePath, m_delimiterBox->currentText(), encoding, standard);
+            // The delimiter itself: the reload reads no option label.
+            emit requestFileReloadSignal(m_filePath, delimiter, encoding, standard);
             return;
         }
     }
@@ -610,9 +616,9 @@ Launcher* ColumnPickerWidget::launcher() const { return m_launcher; }
 
 int ColumnPickerWidget::headerRows() const { return m_headerRowsBox ? m_headerRowsBox->value() : 1; }
 
-QString ColumnPickerWidget::delimiterText() const { return m_delimiterBox->currentText(); }
-QString ColumnPickerWidget::encodingText() const { return m_encodingBox->currentText(); }
-QString ColumnPickerWidget::parsingStandardText() const { return m_parsingStandardBox->currentText(); }
+QString ColumnPickerWidget::delimiterText() const { return delimiterFromBoxText(chosenValue(m_delimiterBox)); }
+QString ColumnPickerWidget::encodingText() const { return chosenValue(m_encodingBox); }
+QString ColumnPickerWidget::parsingStandardText() const { return chosenValue(m_parsingStandardBox); }
 
 void ColumnPickerWidget::onColumnSelectionChanged()
 {
@@ -667,8 +673,8 @@ void ColumnPickerWidget::clearSource()
 ExtensionData ColumnPickerWidget::currentExtensionData() const
 {
     ExtensionData data = m_fileParameters;
-    data.delimiter = m_delimiterBox->currentText();
-    data.encoding = int(encodingFromString(m_encodingBox->currentText()));
-    data.parsingStandard = int(parsingStandardFromString(m_parsingStandardBox->currentText()));
+    data.delimiter = chosenValue(m_delimiterBox);
+    data.encoding = int(encodingFromString(encodingText()));
+    data.parsingStandard = int(parsingStandardFromString(parsingStandardText()));
     return data;
 }

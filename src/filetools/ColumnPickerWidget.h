@@ -51,7 +51,8 @@ public:
     QString filePath() const { return m_filePath; }
     TableModel* sourceModel() const;
     int headerRows() const;
-    // The texts of the three parameter boxes.
+    // The parameters the three boxes hold, whatever language they show them in: the delimiter
+    // itself, and the encoding's and the parsing standard's stored names.
     QString delimiterText() const;
     QString encodingText() const;
     QString parsingStandardText() const;

@@ -4,9 +4,9 @@
 #include "core/OptionLists.h"
 #include "document/FileParameterLookup.h"
 
-QString delimiterBoxText(const QString& delimiter)
+QString delimiterBoxValue(const QString& delimiter)
 {
-    return delimiterToOptionText(delimiterToShortText(delimiter));
+    return delimiterFromOptionText(delimiterToShortText(delimiter));
 }
 
 QString delimiterFromBoxText(const QString& text)

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A delimiter as a delimiter box shows it (the option's label, "Tab" for a tab) and back. A
-// box text that names no single character (an unknown label) comes back as typed.
-QString delimiterBoxText(const QString& delimiter);
+// A delimiter as a delimiter box holds it: the stored value of the box's item (",", "tab",
+// "(none)"), and back from a value, an option's label or a typed text. A text that names no
+// single character (an unknown label) comes back as typed.
+QString delimiterBoxValue(const QString& delimiter);
 QString delimiterFromBoxText(const QString& text);

@@ -12,6 +12,7 @@
 #include "view/Launcher.h"
 #include "view/TableDelegate.h"
 #include "view/TableView.h"
+#include "widgets/ParameterChoices.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/ToolWindowKeys.h"
 #include "widgets/VerticalScrollArea.h"
@@ -344,10 +345,14 @@ QWidget* MergeFilesWindow::buildFilesPanel()
     m_extensionLabel->setMinimumSize(m_delimiterBox->sizeHint());
     m_encodingBox = new QComboBox(paramsGroup);
     m_encodingBox->setObjectName(QStringLiteral("mergeEncoding"));
-    m_encodingBox->addItems(encodingOptions());
+    addChoices(m_encodingBox, encodingOptions(), utilitiesChoiceText);
     m_parsingBox = new QComboBox(paramsGroup);
     m_parsingBox->setObjectName(QStringLiteral("mergeParsingStandard"));
-    m_parsingBox->addItems(parsingStandardOptions());
+    addChoices(m_parsingBox, parsingStandardOptions(), utilitiesChoiceText);
+    m_texts.add([this] {
+        retextChoices(m_encodingBox, utilitiesChoiceText);
+        retextChoices(m_parsingBox, utilitiesChoiceText);
+    });
     m_headerRowsBox = new QSpinBox(paramsGroup);
     m_headerRowsBox->setObjectName(QStringLiteral("mergeHeaderRows"));
     m_headerRowsBox->setRange(0, 100);

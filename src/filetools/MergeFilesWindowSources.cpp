@@ -9,6 +9,7 @@
 #include "filetools/HighlightDelegate.h"
 #include "filetools/MergeSourceTableWidget.h"
 #include "view/Launcher.h"
+#include "widgets/ParameterChoices.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -394,8 +395,10 @@ void MergeFilesWindow::loadFileParameterEditors(int index)
         setFileParameterEditorsEnabled(true);
         m_extensionLabel->setText(normalizeFileExtension(entry.parameters.extension));
         m_delimiterBox->setCurrentText(entry.parameters.delimiter);
-        m_encodingBox->setCurrentText(encodingToText(EncodingType(entry.parameters.encoding), false));
-        m_parsingBox->setCurrentText(parsingStandardToText(ParsingStandard(entry.parameters.parsingStandard), false));
+        selectChoice(m_encodingBox, encodingToText(EncodingType(entry.parameters.encoding), false),
+                     utilitiesChoiceText);
+        selectChoice(m_parsingBox, parsingStandardToText(ParsingStandard(entry.parameters.parsingStandard), false),
+                     utilitiesChoiceText);
         m_headerRowsBox->setValue(entry.header_rows);
     } else {
         setFileParameterEditorsEnabled(false);
@@ -430,8 +433,8 @@ void MergeFilesWindow::applySourceParameters()
     const int rowsBefore = entry.header_rows;
     entry.parameters.delimiter = delimiter;
     entry.parameters.saveDelimiter = delimiter;
-    entry.parameters.encoding = int(encodingFromString(m_encodingBox->currentText()));
-    entry.parameters.parsingStandard = int(parsingStandardFromString(m_parsingBox->currentText()));
+    entry.parameters.encoding = int(encodingFromString(chosenValue(m_encodingBox)));
+    entry.parameters.parsingStandard = int(parsingStandardFromString(chosenValue(m_parsingBox)));
     entry.header_rows = m_headerRowsBox->value();
     if (entry.parameters.delimiter != before.delimiter || entry.parameters.saveDelimiter != before.saveDelimiter
         || entry.parameters.encoding != before.encoding || entry.parameters.parsingStandard != before.parsingStandard

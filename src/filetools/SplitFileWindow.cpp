@@ -10,6 +10,7 @@
 #include "view/Launcher.h"
 #include "view/TableView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ParameterChoices.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/ToggleButton.h"
@@ -319,7 +320,7 @@ QString SplitFileWindow::requestDelimiter() const
 {
     if (!m_delimiterCombo)
         return QStringLiteral(",");
-    QString text = m_delimiterCombo->currentText();
+    QString text = chosenValue(m_delimiterCombo);
     if (text.trimmed().isEmpty())
         text = m_delimiterCombo->currentData().toString();
     const QString value = delimiterFromOptionText(text);
@@ -411,11 +412,11 @@ SplitFileConfig SplitFileWindow::buildConfig(bool ignore_rows, bool ignore_colum
     SplitFileParams& params = config.fileParams;
     params.inheritFromSource = m_inherit->isChecked();
     params.delimiter = requestDelimiter();
-    const EncodingType encoding = encodingFromString(m_encodingCombo->currentText());
+    const EncodingType encoding = encodingFromString(chosenValue(m_encodingCombo));
     params.encoding = encoding == EncodingType::ENCODING_NONE ? EncodingType::UTF8 : encoding;
-    const LineEndingType lineEnding = lineEndingFromString(m_lineEndingCombo->currentText());
+    const LineEndingType lineEnding = lineEndingFromString(chosenValue(m_lineEndingCombo));
     params.lineEnding = lineEnding == LineEndingType::LINE_ENDING_INVALID ? LineEndingType::CRLF : lineEnding;
-    const ParsingStandard standard = parsingStandardFromString(m_parsingCombo->currentText());
+    const ParsingStandard standard = parsingStandardFromString(chosenValue(m_parsingCombo));
     params.parsingStandard =
         standard == ParsingStandard::PARSING_STANDARD_INVALID ? ParsingStandard::RFC_4180 : standard;
 

@@ -90,6 +90,9 @@ public:
     QPlainTextEdit* letterGroupsEdit() const { return m_letterGroupsEdit; }
     QCheckBox* inheritBox() const { return m_inherit; }
     QComboBox* delimiterCombo() const { return m_delimiterCombo; }
+    QComboBox* encodingCombo() const { return m_encodingCombo; }
+    QComboBox* lineEndingCombo() const { return m_lineEndingCombo; }
+    QComboBox* parsingCombo() const { return m_parsingCombo; }
     QComboBox* separatorCombo() const { return m_separatorCombo; }
     QPushButton* splitButton() const { return m_splitButton; }
     ToggleButton* openFilesSwitch() const { return m_openFiles; }

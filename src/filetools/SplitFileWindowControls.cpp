@@ -11,6 +11,7 @@
 #include "view/Launcher.h"
 #include "view/OptionData.h"
 #include "view/TableView.h"
+#include "widgets/ParameterChoices.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
 #include "widgets/TranslatedTexts.h"
@@ -503,14 +504,19 @@ QWidget* SplitFileWindow::buildOptions()
     grid->setColumnStretch(2, 1);
     m_delimiterCombo = new QComboBox;
     m_delimiterCombo->setEditable(true);
-    for (const QString& entry : delimiterOptions(false))
-        m_delimiterCombo->addItem(delimiterToOptionText(entry), entry);
+    addChoices(m_delimiterCombo, delimiterOptions(false), delimiterChoiceText);
     m_encodingCombo = new QComboBox;
-    m_encodingCombo->addItems(encodingOptions());
+    addChoices(m_encodingCombo, encodingOptions(), utilitiesChoiceText);
     m_lineEndingCombo = new QComboBox;
-    m_lineEndingCombo->addItems(lineEndingOptions(false));
+    addChoices(m_lineEndingCombo, lineEndingOptions(false), utilitiesChoiceText);
     m_parsingCombo = new QComboBox;
-    m_parsingCombo->addItems(parsingStandardOptions());
+    addChoices(m_parsingCombo, parsingStandardOptions(), utilitiesChoiceText);
+    m_texts.add([this] {
+        retextChoices(m_delimiterCombo, delimiterChoiceText);
+        retextChoices(m_encodingCombo, utilitiesChoiceText);
+        retextChoices(m_lineEndingCombo, utilitiesChoiceText);
+        retextChoices(m_parsingCombo, utilitiesChoiceText);
+    });
     const QString background = m_settings.getTheme().Background3Color.name();
     const QString comboStyle =
         QStringLiteral("QComboBox { background: %1; }QComboBox QAbstractItemView { background: %1; }").arg(background);

@@ -528,18 +528,9 @@ void FileExtensionsWidget::setRowDefaults(int row)
     if (!defaults)
         return;
     setDelimiterComboBox(comboAt(row, DelimiterColumn), defaults->delimiter);
-    const auto select = [](QComboBox* combo, const QString& data, const QString& translated) {
-        int index = combo->findData(data);
-        if (index < 0)
-            index = combo->findText(translated);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-    };
-    select(comboAt(row, LineEndingColumn), defaults->lineEnding,
-           lineEndingToText(lineEndingFromString(defaults->lineEnding), true));
-    select(comboAt(row, EncodingColumn), defaults->encoding, encodingToText(encodingFromString(defaults->encoding), true));
-    select(comboAt(row, ParsingColumn), defaults->parsingStandard,
-           parsingStandardToText(parsingStandardFromString(defaults->parsingStandard), true));
+    selectExtensionItem(comboAt(row, LineEndingColumn), defaults->lineEnding);
+    selectExtensionItem(comboAt(row, EncodingColumn), defaults->encoding);
+    selectExtensionItem(comboAt(row, ParsingColumn), defaults->parsingStandard);
 }
 
 void FileExtensionsWidget::onDefaultButtonClicked()

@@ -2,6 +2,7 @@
 
 #include "filetools/ColumnPickerWidget.h"
 #include "filetools/CompareColumnsWindow.h"
+#include "support/FakeTranslator.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
 #include "widgets/ProgressDialog.h"
@@ -479,6 +480,44 @@ private slots:
         QCOMPARE(picker.columnList()->item(2, 0)->text(), QStringLiteral("Column %1").arg(labels[2]));
         picker.onColumnLauncherSelected(QStringLiteral("Column %1").arg(labels[2]));
         QCOMPARE(picker.selectedColumn(), 2);
+    }
+
+    // Under a language whose option names differ from the stored ones (as Ukrainian names the
+    // parsing standards), the picker shows the file's parameters by their names in that language
+    // and hands back the stored values: the comparison and a reload keep the file's standard, and
+    // a reload gets the delimiter itself, not its name.
+    void pickerKeepsParametersUnderTranslatedNames()
+    {
+        const FakeTranslator catalogue({{"Utilities|Delimiter Only", QStringLiteral("Лише роздільник")},
+                                        {"Utilities|All Quotes", QStringLiteral("Усі в лапках")},
+                                        {"Utilities|Windows-1251 (Cyrillic)", QStringLiteral("Windows-1251 (кирилиця)")},
+                                        {"DelimiterOptions|Semicolon (;)", QStringLiteral("Крапка з комою (;)")}});
+        const ExtensionData dsv("dsv", ";", ";", 0, int(EncodingType::WINDOWS_1251),
+                                int(ParsingStandard::DELIMITER_ONLY));
+        ColumnPickerWidget picker(QStringLiteral("A"), Settings(), QString(), ExtensionDataVec{dsv}, {}, {}, {},
+                                  QString());
+        TableModel model;
+        QVERIFY(loadGrid(model, m_dir, QStringLiteral("names.dsv"), QStringLiteral("a;b|1;2"), false,
+                         QLatin1Char(';')));
+        QVERIFY(picker.trySelectFile(m_dir.filePath(QStringLiteral("names.dsv"))));
+        QCOMPARE(picker.parsingStandardBox()->currentText(), QStringLiteral("Лише роздільник"));
+        QCOMPARE(picker.encodingBox()->currentText(), QStringLiteral("Windows-1251 (кирилиця)"));
+        QCOMPARE(picker.delimiterBox()->currentText(), QStringLiteral("Крапка з комою (;)"));
+        const ExtensionData chosen = picker.currentExtensionData();
+        QCOMPARE(chosen.parsingStandard, int(ParsingStandard::DELIMITER_ONLY));
+        QCOMPARE(chosen.encoding, int(EncodingType::WINDOWS_1251));
+
+        // The table's own parameters, then another standard chosen by its shown name.
+        picker.setModel(&model);
+        QCOMPARE(picker.delimiterBox()->currentText(), QStringLiteral("Крапка з комою (;)"));
+        QSignalSpy reload(&picker, &ColumnPickerWidget::requestFileReloadSignal);
+        const int allQuotes = picker.parsingStandardBox()->findText(QStringLiteral("Усі в лапках"));
+        QVERIFY(allQuotes >= 0);
+        picker.parsingStandardBox()->setCurrentIndex(allQuotes);
+        QCOMPARE(reload.count(), 1);
+        QCOMPARE(reload.at(0).at(1).toString(), QStringLiteral(";"));
+        QCOMPARE(reload.at(0).at(3).value<ParsingStandard>(), ParsingStandard::ALL_QUOTES);
+        QCOMPARE(picker.currentExtensionData().parsingStandard, int(ParsingStandard::ALL_QUOTES));
     }
 
     void pickerFileLauncherListsEachFileOnce()

@@ -5,6 +5,7 @@
 #include "filetools/MergeFilesWorker.h"
 #include "filetools/MergeSourceTableWidget.h"
 #include "settings/Theme.h"
+#include "support/FakeTranslator.h"
 #include "support/EnvironmentChange.h"
 #include "view/Launcher.h"
 #include "view/TableView.h"
@@ -212,6 +213,33 @@ private slots:
         m_window->removeSourceAt(0);
         QCOMPARE(m_window->currentSourceIndex(), -1);
         QVERIFY(m_window->sources().isEmpty());
+    }
+
+    // Under a language whose option names differ from the stored ones, a listed file's encoding
+    // and parsing standard show by their names in that language, and a choice made by its shown
+    // name is the one the merge reads the file with.
+    void parametersUnderTranslatedNames()
+    {
+        const FakeTranslator catalogue({{"Utilities|Delimiter Only", QStringLiteral("Лише роздільник")},
+                                        {"Utilities|All Quotes", QStringLiteral("Усі в лапках")},
+                                        {"Utilities|Windows-1251 (Cyrillic)", QStringLiteral("Windows-1251 (кирилиця)")}});
+        const ExtensionDataVec extensions{ExtensionData(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), 0,
+                                                        int(EncodingType::WINDOWS_1251),
+                                                        int(ParsingStandard::DELIMITER_ONLY))};
+        MergeFilesWindow window(Settings(), m_tmp->path(), extensions, QStringList(), QStringList(), QStringList());
+        window.addSourceFile(writeFixture(*m_tmp, QStringLiteral("d.dsv"), "k;v\n1;2\n"), -1);
+        auto* standard = window.findChild<QComboBox*>("mergeParsingStandard");
+        auto* encoding = window.findChild<QComboBox*>("mergeEncoding");
+        QCOMPARE(standard->currentText(), QStringLiteral("Лише роздільник"));
+        QCOMPARE(encoding->currentText(), QStringLiteral("Windows-1251 (кирилиця)"));
+        window.findChild<QSpinBox*>("mergeHeaderRows")->setValue(2);
+        QCOMPARE(window.config().sources.front().parsing_standard, ParsingStandard::DELIMITER_ONLY);
+        QCOMPARE(window.config().sources.front().encoding, EncodingType::WINDOWS_1251);
+        const int allQuotes = standard->findText(QStringLiteral("Усі в лапках"));
+        QVERIFY(allQuotes >= 0);
+        standard->setCurrentIndex(allQuotes);
+        QCOMPARE(window.sources().first().parameters.parsingStandard, int(ParsingStandard::ALL_QUOTES));
+        QCOMPARE(window.config().sources.front().parsing_standard, ParsingStandard::ALL_QUOTES);
     }
 
     void fileDialogAndDrops()

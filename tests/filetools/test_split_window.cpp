@@ -2,6 +2,7 @@
 
 #include "filetools/SplitFileExecutor.h"
 #include "filetools/SplitFileWindow.h"
+#include "support/FakeTranslator.h"
 #include "support/ModalAnswerer.h"
 #include "support/WriteFaults.h"
 #include "view/Launcher.h"
@@ -606,6 +607,32 @@ private slots:
         QCOMPARE(config.fileParams.delimiter, QStringLiteral("\t"));
         window.separatorCombo()->setCurrentIndex(5);
         QCOMPARE(window.buildConfig(false, false).naming.separator, QStringLiteral("(Enclosed In Parentheses)"));
+    }
+
+    // Under a language whose option names differ from the stored ones, the file parameters
+    // show by their names in that language, and a choice made by its shown name reaches the
+    // request.
+    void parametersUnderTranslatedNames()
+    {
+        const FakeTranslator catalogue({{"Utilities|Delimiter Only", QStringLiteral("Лише роздільник")},
+                                        {"Utilities|Record Separator", QStringLiteral("Роздільник записів")},
+                                        {"Utilities|Windows-1251 (Cyrillic)", QStringLiteral("Windows-1251 (кирилиця)")}});
+        SourceTable source(m_dir, folder(), tenRows());
+        SplitFileWindow window(&source.view, Settings());
+        const std::pair<QComboBox*, QString> choices[] = {
+            {window.parsingCombo(), QStringLiteral("Лише роздільник")},
+            {window.lineEndingCombo(), QStringLiteral("Роздільник записів")},
+            {window.encodingCombo(), QStringLiteral("Windows-1251 (кирилиця)")}};
+        for (const auto& [combo, shown] : choices) {
+            const int index = combo->findText(shown);
+            QVERIFY2(index >= 0, qPrintable(shown));
+            combo->setCurrentIndex(index);
+        }
+        const SplitFileParams params = window.buildConfig(false, false).fileParams;
+        QVERIFY(!params.inheritFromSource);
+        QCOMPARE(params.parsingStandard, ParsingStandard::DELIMITER_ONLY);
+        QCOMPARE(params.lineEnding, LineEndingType::RECORD_SEPARATOR);
+        QCOMPARE(params.encoding, EncodingType::WINDOWS_1251);
     }
 
     void rulesAndLabels()
