@@ -4440,6 +4440,18 @@ modus</translation>
         <source>Unit Separator</source>
         <translation>Einheitentrennzeichen</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Keine Zeile oder Spalte ausgewählt)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5742,6 +5754,10 @@ modus</translation>
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>

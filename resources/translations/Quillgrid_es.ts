@@ -4440,6 +4440,18 @@ lectura</translation>
         <source>Unit Separator</source>
         <translation>Separador de unidad</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Ninguna fila o columna seleccionada)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5742,6 +5754,10 @@ lectura</translation>
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>

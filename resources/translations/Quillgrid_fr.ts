@@ -4440,6 +4440,18 @@ seule</translation>
         <source>Unit Separator</source>
         <translation>Séparateur d&apos;unités</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Aucune ligne ou colonne sélectionnée)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5742,6 +5754,10 @@ seule</translation>
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>

@@ -4440,6 +4440,18 @@ lettura</translation>
         <source>Unit Separator</source>
         <translation>Unit Separator</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Nessuna riga o colonna selezionata)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5742,6 +5754,10 @@ lettura</translation>
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
     </message>
 </context>
 <context>

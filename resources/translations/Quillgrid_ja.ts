@@ -4434,6 +4434,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>ユニット区切り文字</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>行 %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(行または列が選択されていません)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5736,6 +5748,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
     </message>
 </context>
 <context>

@@ -4434,6 +4434,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>단위 구분 기호</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>행 %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>열 %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(선택한 행 또는 열 없음)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5736,6 +5748,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>기본값</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
     </message>
 </context>
 <context>

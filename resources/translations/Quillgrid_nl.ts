@@ -4440,6 +4440,18 @@ modus</translation>
         <source>Unit Separator</source>
         <translation>Eenheidsscheidingsteken</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Geen rij of kolom geselecteerd)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5742,6 +5754,10 @@ modus</translation>
     <message>
         <source>Default</source>
         <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
     </message>
 </context>
 <context>

@@ -4446,6 +4446,18 @@ do odczytu</translation>
         <source>Unit Separator</source>
         <translation>Separator jednostek</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(nie wybrano wiersza ani kolumny)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5748,6 +5760,10 @@ do odczytu</translation>
     <message>
         <source>Default</source>
         <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
     </message>
 </context>
 <context>

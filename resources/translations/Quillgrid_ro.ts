@@ -4446,6 +4446,18 @@ citire</translation>
         <source>Unit Separator</source>
         <translation>Separator de unitate</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rândul %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coloana %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Nu este selectat niciun rând sau nicio coloană)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5748,6 +5760,10 @@ citire</translation>
     <message>
         <source>Default</source>
         <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(niciunul)</translation>
     </message>
 </context>
 <context>

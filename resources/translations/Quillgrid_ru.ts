@@ -4446,6 +4446,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>Разделитель элементов (US)</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Строка или столбец не выбраны)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5748,6 +5760,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
     </message>
 </context>
 <context>

@@ -4446,6 +4446,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>Розділювач одиниць</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Рядок %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Стовпець %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>(Рядок або стовпець не вибрано)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5748,6 +5760,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>Типово</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(немає)</translation>
     </message>
 </context>
 <context>

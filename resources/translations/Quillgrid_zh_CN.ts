@@ -4434,6 +4434,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>单元分隔符</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>行 %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>（未选择行或列）</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5736,6 +5748,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>

@@ -4434,6 +4434,18 @@ Mode</source>
         <source>Unit Separator</source>
         <translation>單元分隔字元</translation>
     </message>
+    <message>
+        <source>Row %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>第 %1 欄</translation>
+    </message>
+    <message>
+        <source>(No row or column selected)</source>
+        <translation>（未選取列或欄）</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowWrapper</name>
@@ -5736,6 +5748,10 @@ Mode</source>
     <message>
         <source>Default</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
     </message>
 </context>
 <context>

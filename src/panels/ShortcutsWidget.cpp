@@ -170,11 +170,27 @@ void ShortcutsWidget::retranslateTexts()
 
 void ShortcutsWidget::retranslateRows()
 {
+    const QString none = tr("(none)");
     for (int row = 0; row < m_table->rowCount(); ++row) {
         nameLabel(row)->setText(markup().plain(commandNameTr(commandOfRow(row).name)));
         defaultButton(row)->setText(tr("Default"));
+        QLineEdit* edit = shortcutEdit(row);
+        edit->setPlaceholderText(none);
+        // A removed shortcut's mark follows the language; a text typed is kept.
+        if (!edit->text().isEmpty() && edit->text() == m_noneShown && none != m_noneShown) {
+            const QSignalBlocker block(edit);
+            edit->setText(none);
+        }
     }
+    m_noneShown = none;
     fitNameColumn();
+}
+
+QString ShortcutsWidget::shownShortcut(const QString& shortcut, bool none_when_empty) const
+{
+    if (shortcut == QLatin1String("(none)") || (none_when_empty && shortcut.isEmpty()))
+        return tr("(none)");
+    return shortcut;
 }
 
 void ShortcutsWidget::fitNameColumn()
@@ -206,6 +222,7 @@ void ShortcutsWidget::createShortcutsTable()
         timer->deleteLater();
     m_timers.clear();
     m_pendingTexts.clear();
+    m_noneShown = tr("(none)");
 
     const int rows = int(m_commands.commands.size());
     if (!m_table)
@@ -219,8 +236,8 @@ void ShortcutsWidget::createShortcutsTable()
         const Command& command = m_commands.commands[size_t(i)];
         auto* label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        auto* edit = new QLineEdit(command.shortcut);
-        edit->setPlaceholderText(QStringLiteral("(none)"));
+        auto* edit = new QLineEdit(shownShortcut(command.shortcut, false));
+        edit->setPlaceholderText(tr("(none)"));
         auto* button = new QPushButton;
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, &ShortcutsWidget::onDefaultButtonClicked);
@@ -383,9 +400,7 @@ void ShortcutsWidget::setPreferenceData(const Settings& settings, const Commands
         return;
     }
     for (int row = 0; row < m_table->rowCount() && row < int(m_commands.commands.size()); ++row) {
-        const QString shown = m_commands.commands[size_t(row)].shortcut.isEmpty()
-                                  ? QStringLiteral("(none)")
-                                  : m_commands.commands[size_t(row)].shortcut;
+        const QString shown = shownShortcut(m_commands.commands[size_t(row)].shortcut, true);
         QLineEdit* edit = shortcutEdit(row);
         if (edit && edit->text() != shown) {
             const QSignalBlocker block(edit);

@@ -68,6 +68,9 @@ private:
     void applyShortcutText(int row);
     Command& commandOfRow(int row);
     void setRowDefault(int row);
+    // What a row's field shows for a specification: "(none)", the stored mark of a removed
+    // shortcut, in the language in effect; with none_when_empty, the empty specification too.
+    QString shownShortcut(const QString& shortcut, bool none_when_empty) const;
 
     Commands m_commands;
     Settings m_settings;
@@ -79,5 +82,7 @@ private:
     QWidget* m_container = nullptr;
     std::vector<QTimer*> m_timers;
     QStringList m_pendingTexts;
+    // "(none)" as the fields show it, in the language they were last given.
+    QString m_noneShown;
     int m_extraHeight = 0;
 };

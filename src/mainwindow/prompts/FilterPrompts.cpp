@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kNoLocation = QStringLiteral("(No row or column selected)");
-
 // A typed location: a column wins over a row, a bare number names a column. Kind All when
 // the text names no existing row or column.
 Range readLocation(const TableView& table, const QString& text, bool letters)
@@ -51,17 +49,35 @@ QString columnLetters(const TableDocument& document, int raw_col)
     return model_col < 0 ? QString() : columnNumberToLetters(model_col);
 }
 
-// "Row 3", "Column 5", or with letters "Column C" (the visible position); empty otherwise.
-QString locationText(const TableDocument& document, const Range& raw, bool letters)
+// A row's header number, a column's number or, with letters, the letters of its visible
+// position; empty for a hidden column with letters and for anything but a row or a column.
+QString locationNumber(const TableDocument& document, const Range& raw, bool letters)
 {
     if (raw.kind == RangeKind::Row)
-        return QStringLiteral("Row %1").arg(headerFromRawIndex(raw.row1, document.firstRowIndex()));
+        return QString::number(headerFromRawIndex(raw.row1, document.firstRowIndex()));
     if (raw.kind != RangeKind::Column)
         return QString();
-    if (!letters)
-        return QStringLiteral("Column %1").arg(headerFromRawIndex(raw.col1, document.firstColIndex()));
-    const QString name = columnLetters(document, raw.col1);
-    return name.isEmpty() ? QString() : QStringLiteral("Column %1").arg(name);
+    return letters ? columnLetters(document, raw.col1)
+                   : QString::number(headerFromRawIndex(raw.col1, document.firstColIndex()));
+}
+
+// "Row 3", "Column 5", or with letters "Column C": a location as the filter list writes it and
+// reads it back, so it stays English; empty otherwise.
+QString locationText(const TableDocument& document, const Range& raw, bool letters)
+{
+    const QString number = locationNumber(document, raw, letters);
+    if (number.isEmpty())
+        return QString();
+    return (raw.kind == RangeKind::Row ? QStringLiteral("Row %1") : QStringLiteral("Column %1")).arg(number);
+}
+
+// The same in the user's language, for the feedback line.
+QString locationFeedback(const TableDocument& document, const Range& raw, bool letters)
+{
+    const QString number = locationNumber(document, raw, letters);
+    if (number.isEmpty())
+        return QString();
+    return (raw.kind == RangeKind::Row ? FilterPrompts::tr("Row %1") : FilterPrompts::tr("Column %1")).arg(number);
 }
 
 // The location typed so that it reads back as itself: "r5" or "8" (letters: "5" or "H").
@@ -79,6 +95,7 @@ QString locationAnswer(const TableDocument& document, const Range& raw, bool let
 
 QString patternGuide(const Range& location)
 {
+    // The head stays English in every language, as the prompt line above it does.
     QString guide =
         QStringLiteral("Will show only %1 that match one of the filter strings.")
             .arg(location.kind == RangeKind::Row ? QStringLiteral("columns") : QStringLiteral("rows")) +
@@ -156,10 +173,10 @@ private:
         const Range location = readLocation(*table, text, letters());
         table->clearHighlights();
         if (!isLine(location)) {
-            setFeedback(kNoLocation);
+            setFeedback(FilterPrompts::tr("(No row or column selected)"));
             return;
         }
-        setFeedback(locationText(document(), location, letters()));
+        setFeedback(locationFeedback(document(), location, letters()));
         table->setHighlightedRange(location);
     }
 
