@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "panels/UtilitiesPanelWidget.h"
+#include "widgets/FileDialogLocale.h"
 #include "widgets/SideButton.h"
 #include "widgets/WidthFitting.h"
 
@@ -68,6 +69,11 @@ void MainWindow::setLanguage(LanguageType language)
             return;
     }
     QLocale::setDefault(info->locale);
+    // The windows left open take the new locale too (an explicitly set one is kept), and so do
+    // the sizes and dates of Qt's file dialog, which would follow the system's locale.
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &localeChange);
+    showFileDialogsInDefaultLocale();
     // Before the translators are installed: the windows that retranslate on their change
     // fit their buttons to the new texts.
     setWidthFittingMode(int(language));

@@ -28,6 +28,7 @@
 #include "widgets/WidthFitting.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLibraryInfo>
@@ -40,6 +41,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -265,7 +267,9 @@ QStringList userState(const QWidget* root)
     for (const QWidget* widget : root->findChildren<const QWidget*>()) {
         const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ');
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-            if (!qobject_cast<const QComboBox*>(edit->parentWidget()))
+            // A choice box's or a spin box's own line is read through the box.
+            if (!qobject_cast<const QComboBox*>(edit->parentWidget()) &&
+                !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
                 state << name + edit->text();
         } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
             state << name + text->toPlainText();
@@ -275,6 +279,11 @@ QStringList userState(const QWidget* root)
             state << name + QString::number(box->isChecked());
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             state << name + QString::number(combo->currentIndex());
+        } else if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
+            state << name + QString::number(spin->value());
+        } else if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(widget)) {
+            // The value, which the new language may write with another decimal sign.
+            state << name + QString::number(spin->value());
         } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
             state << name + spin->text();
         } else if (const auto* stack = qobject_cast<const QStackedWidget*>(widget)) {

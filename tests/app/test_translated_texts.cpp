@@ -1,17 +1,25 @@
-// The texts of the prompts and the preferences in a language the user switched to through the
-// Set Language prompt. Each translated text expected comes from the catalogue itself; the texts
-// the program keeps in English in every language are expected as written.
+// The texts of the prompts and the preferences, and the number and date forms of the windows
+// and of Qt's file dialog, in a language the user switched to through the Set Language prompt.
+// Each translated text expected comes from the catalogue itself; the texts the program keeps in
+// English in every language are expected as written.
 
 #include "core/Languages.h"
 #include "mainwindow/prompt_driver.h"
 #include "mainwindow/window_helpers.h"
 #include "panels/PreferencesWindow.h"
 #include "panels/ShortcutsWidget.h"
+#include "support/PaintedTexts.h"
 
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace translatedtexts {
@@ -34,6 +42,32 @@ struct LanguageCatalogue
     QTranslator translator;
     bool loaded = true;
 };
+
+// What the open file dialog shows in its detail list, read from its painted rows once the
+// folder's files are listed; the dialog is then cancelled.
+QStringList fileDialogTexts(const std::function<void()>& open)
+{
+    QStringList texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&texts, &poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QTreeView* list = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
+            return;
+        poll.stop();
+        dialog->resize(1000, 600);
+        list->header()->resizeSections(QHeaderView::ResizeToContents);
+        support::TextRecordingDevice device(list->viewport()->size());
+        QPainter painter(&device);
+        list->viewport()->render(&painter);
+        painter.end();
+        texts = device.texts();
+        dialog->reject();
+    });
+    poll.start(20);
+    open();
+    return texts;
+}
 
 } // namespace translatedtexts
 
@@ -118,6 +152,36 @@ private slots:
         QCOMPARE(save->text().isEmpty() ? save->placeholderText() : save->text(), none);
         QCOMPARE(emptyFieldsShow(none), QStringList());
         f.window->preferencesWindow()->close();
+    }
+
+    // The default locale, the windows left open and Qt's file dialog take the number and date
+    // forms of the language switched to, and those of English again after it.
+    void localeFollowsTheSwitch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << QStringLiteral("German") << int(LANGUAGE_GERMAN);
+        QTest::newRow("English") << QStringLiteral("English") << int(LANGUAGE_ENGLISH);
+    }
+    void localeFollowsTheSwitch()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"));
+        // From another language to the one of the row.
+        QVERIFY(chooseLanguage(f.window, language == LANGUAGE_ENGLISH ? QStringLiteral("Japanese") : QStringLiteral("English")));
+        QVERIFY(chooseLanguage(f.window, name));
+        const auto backToEnglish = qScopeGuard([&f] { chooseLanguage(f.window, QStringLiteral("English")); });
+        const QLocale expected = findLanguage(LanguageType(language))->locale;
+        QCOMPARE(QLocale().name(), expected.name());
+        QCOMPARE(f.window->locale().name(), expected.name());
+
+        const QFileInfo file(f.path);
+        const QStringList shown = fileDialogTexts([&f] { f.run(QStringLiteral("Open File")); });
+        QVERIFY2(shown.contains(file.fileName()), qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY2(shown.contains(expected.formattedDataSize(file.size())), qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY2(shown.contains(expected.toString(file.lastModified(), QLocale::ShortFormat)),
+                 qPrintable(shown.join(QStringLiteral(" | "))));
     }
 };
 
