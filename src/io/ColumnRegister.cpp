@@ -2,12 +2,21 @@
 
 #include <QHash>
 
+namespace {
+
+std::size_t slotHash(QStringView name)
+{
+    return qHash(name, QHashSeed::globalSeed());
+}
+
+} // namespace
+
 int ColumnRegister::find(QStringView name) const
 {
     if (m_slots.empty())
         return -1;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = qHash(name) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = slotHash(name) & mask;; slot = (slot + 1) & mask) {
         const int entry = m_slots[slot];
         if (entry == 0)
             return -1;
@@ -25,7 +34,7 @@ int ColumnRegister::add(QString&& name)
         grow();
     m_names.push_back(std::move(name));
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = qHash(QStringView(m_names.back())) & mask;
+    std::size_t slot = slotHash(m_names.back()) & mask;
     while (m_slots[slot] != 0)
         slot = (slot + 1) & mask;
     m_slots[slot] = int(m_names.size());
@@ -37,7 +46,7 @@ void ColumnRegister::grow()
     std::vector<int> table(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
     const std::size_t mask = table.size() - 1;
     for (std::size_t k = 0; k < m_names.size(); ++k) {
-        std::size_t slot = qHash(QStringView(m_names[k])) & mask;
+        std::size_t slot = slotHash(m_names[k]) & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;
         table[slot] = int(k) + 1;

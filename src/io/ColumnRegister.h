@@ -6,7 +6,9 @@
 #include <vector>
 
 // Column names in the order first met, looked up by text without building a string for each
-// lookup (an open-addressing table over the names).
+// lookup (an open-addressing table over the names). The names come from the source, so they are
+// hashed with the process's random seed: names chosen to share slots under a known hash would
+// make every new name walk all of those before it.
 class ColumnRegister
 {
 public:

@@ -6,7 +6,7 @@
 
 int PathColumns::find(int parent, QStringView piece) const
 {
-    return parent == kNone ? kNone : m_lookup.value(Key(parent, piece), kNone);
+    return parent == kNone ? kNone : m_lookup.value(Key{parent, piece}, kNone);
 }
 
 bool PathColumns::charge(qint64 bytes)
@@ -29,7 +29,7 @@ int PathColumns::enter(int parent, QStringView piece)
     m_entries.push_back(Entry{parent, -1, before + piece.size(), piece.toString()});
     // The key views the entry's own piece, whose characters stay put as the entries grow.
     const int entry = int(m_entries.size()) - 1;
-    m_lookup.insert(Key(parent, m_entries.back().piece), entry);
+    m_lookup.insert(Key{parent, m_entries.back().piece}, entry);
     return entry;
 }
 

@@ -49,7 +49,19 @@ private:
     };
 
     // The parent's entry and the piece.
-    using Key = std::pair<int, QStringView>;
+    struct Key
+    {
+        int parent;
+        QStringView piece;
+
+        bool operator==(const Key& other) const { return parent == other.parent && piece == other.piece; }
+        // Seeded in full: QHash's hash of a pair hashes its parts without the seed, so pieces
+        // chosen to collide under that hash would share its buckets.
+        friend std::size_t qHash(const Key& key, std::size_t seed) noexcept
+        {
+            return qHash(key.piece, seed) ^ qHash(key.parent, seed);
+        }
+    };
 
     // Counts bytes against the limit; false when they pass it.
     bool charge(qint64 bytes);
