@@ -2022,6 +2022,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Die Spaltennamen würden bis Zeile %2, Spalte %3 mehr als %1 belegen; ein Import übernimmt höchstens so viel.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Die Dokumenttypdeklaration legt mehr als %L1 Attribute fest; ein Import liest höchstens %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>In Zeile %2, Spalte %3 hat ein Element mehr als %L1 Attribute; ein Import liest höchstens %L1 Attribute eines Elements.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Die Standardwerte des Dokumenttyps würden den Elementen bis Zeile %2, Spalte %3 mehr als %L1 Attribute hinzufügen; ein Import übernimmt aus Standardwerten höchstens %L1.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Die Entität %1 enthält ein Element mit mehr als %L2 Attributen; ein Import liest höchstens %L2 Attribute eines Elements.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

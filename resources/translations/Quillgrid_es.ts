@@ -2022,6 +2022,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Sus nombres de columna ocuparían más de %1 al llegar a la línea %2, columna %3; una importación admite como máximo esa cantidad.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Su tipo de documento declara más de %L1 atributos; una importación lee como máximo %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>Tiene un elemento con más de %L1 atributos en la línea %2, columna %3; una importación lee como máximo %L1 atributos de un elemento.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Su tipo de documento añadiría más de %L1 atributos a sus elementos al llegar a la línea %2, columna %3; una importación admite como máximo %L1 procedentes de valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Su entidad %1 contiene un elemento con más de %L2 atributos; una importación lee como máximo %L2 atributos de un elemento.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

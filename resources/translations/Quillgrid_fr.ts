@@ -2022,6 +2022,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Ses noms de colonnes occuperaient plus de %1 dès la ligne %2, colonne %3&#xa0;; une importation n&apos;en accepte pas davantage.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Son type de document déclare plus de %L1 attributs&#xa0;; une importation en lit au plus %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>Il comporte un élément de plus de %L1 attributs à la ligne %2, colonne %3&#xa0;; une importation lit au plus %L1 attributs par élément.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Son type de document ajouterait plus de %L1 attributs à ses éléments dès la ligne %2, colonne %3&#xa0;; une importation en accepte au plus %L1 provenant des valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Son entité %1 contient un élément de plus de %L2 attributs&#xa0;; une importation lit au plus %L2 attributs par élément.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

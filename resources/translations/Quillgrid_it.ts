@@ -2022,6 +2022,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>I nomi delle colonne occuperebbero più di %1 già alla riga %2, colonna %3; un&apos;importazione non ne accetta di più.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Il suo tipo di documento dichiara più di %L1 attributi; un&apos;importazione ne legge al massimo %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>Alla riga %2, colonna %3 c&apos;è un elemento con più di %L1 attributi; un&apos;importazione legge al massimo %L1 attributi per elemento.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Il suo tipo di documento aggiungerebbe più di %L1 attributi agli elementi già alla riga %2, colonna %3; un&apos;importazione ne accetta al massimo %L1 dai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>La sua entità %1 contiene un elemento con più di %L2 attributi; un&apos;importazione legge al massimo %L2 attributi per elemento.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

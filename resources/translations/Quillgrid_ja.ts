@@ -2021,6 +2021,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>%2 行目、%3 列目の時点で列名が %1 を超えます。インポートで受け付けるのはその量までです。</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>文書型で %L1 個を超える属性が宣言されています。インポートで読み込めるのは最大 %L1 個です。</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>%2 行目、%3 列目の要素に %L1 個を超える属性があります。インポートで読み込めるのは 1 つの要素につき最大 %L1 個の属性です。</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>%2 行目、%3 列目の時点で、文書型のデフォルト値により要素に %L1 個を超える属性が追加されます。インポートでデフォルト値から受け付けるのは最大 %L1 個です。</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>エンティティ %1 に %L2 個を超える属性を持つ要素があります。インポートで読み込めるのは 1 つの要素につき最大 %L2 個の属性です。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2021,6 +2021,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>열 이름이 줄 %2, 열 %3까지 %1을(를) 넘습니다. 가져오기에서 열 이름은 최대 %1까지만 받습니다.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>문서 형식에 속성이 %L1개보다 많이 선언되어 있습니다. 가져오기는 최대 %L1개까지 읽습니다.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>줄 %2, 열 %3의 요소에 속성이 %L1개보다 많습니다. 가져오기는 요소 하나에서 최대 %L1개의 속성을 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>문서 형식의 기본값으로 인해 줄 %2, 열 %3까지 요소에 속성이 %L1개보다 많이 추가됩니다. 가져오기는 기본값에서 최대 %L1개까지 받습니다.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>엔터티 %1에 속성이 %L2개보다 많은 요소가 있습니다. 가져오기는 요소 하나에서 최대 %L2개의 속성을 읽습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2022,6 +2022,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>De kolomnamen zouden bij regel %2, kolom %3 al meer dan %1 innemen; een import neemt er hoogstens zoveel.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Het documenttype declareert meer dan %L1 attributen; een import leest er hoogstens %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>Op regel %2, kolom %3 staat een element met meer dan %L1 attributen; een import leest hoogstens %L1 attributen van een element.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>De standaardwaarden van het documenttype zouden bij regel %2, kolom %3 al meer dan %L1 attributen aan de elementen toevoegen; een import neemt er hoogstens %L1 uit standaardwaarden over.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>De entiteit %1 bevat een element met meer dan %L2 attributen; een import leest hoogstens %L2 attributen van een element.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2023,6 +2023,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Do wiersza %2, kolumny %3 nazwy kolumn zajęłyby ponad %1; import przyjmuje najwyżej tyle.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Typ dokumentu deklaruje ponad %L1 atrybutów; import odczytuje najwyżej %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>W wierszu %2, kolumnie %3 element ma ponad %L1 atrybutów; import odczytuje najwyżej %L1 atrybutów jednego elementu.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Wartości domyślne typu dokumentu dodałyby do elementów ponad %L1 atrybutów do wiersza %2, kolumny %3; import przyjmuje z wartości domyślnych najwyżej %L1.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Encja %1 zawiera element mający ponad %L2 atrybutów; import odczytuje najwyżej %L2 atrybutów jednego elementu.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2023,6 +2023,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Уже к строке %2, столбцу %3 имена столбцов заняли бы больше %1; импорт допускает не больше %1.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>В объявлении типа документа больше %L1 атрибутов; импорт читает не более %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>В строке %2, столбце %3 у элемента больше %L1 атрибутов; импорт читает не более %L1 атрибутов одного элемента.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Значения по умолчанию из типа документа уже к строке %2, столбцу %3 добавили бы элементам больше %L1 атрибутов; импорт принимает из значений по умолчанию не более %L1.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Сущность %1 содержит элемент, у которого больше %L2 атрибутов; импорт читает не более %L2 атрибутов одного элемента.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

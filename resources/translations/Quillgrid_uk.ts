@@ -2023,6 +2023,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>Назви його стовпців уже в рядку %2, стовпці %3 зайняли б понад %1; імпорт допускає щонайбільше %1.</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>Тип документа оголошує понад %L1 атрибутів; імпорт читає щонайбільше %L1.</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>У рядку %2, стовпці %3 елемент має понад %L1 атрибутів; імпорт читає щонайбільше %L1 атрибутів одного елемента.</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>Типові значення з типу документа вже в рядку %2, стовпці %3 додали б елементам понад %L1 атрибутів; імпорт бере з типових значень щонайбільше %L1.</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>Сутність %1 містить елемент, що має понад %L2 атрибутів; імпорт читає щонайбільше %L2 атрибутів одного елемента.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

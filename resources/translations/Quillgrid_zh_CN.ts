@@ -2021,6 +2021,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>到第 %2 行第 %3 列为止，其列名将超过 %1，超出了导入的上限。</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>其文档类型声明了超过 %L1 个属性；导入最多读取 %L1 个。</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>它在第 %2 行第 %3 列处有一个元素的属性超过 %L1 个；导入时每个元素最多读取 %L1 个属性。</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>到第 %2 行第 %3 列为止，其文档类型的默认值将为元素增加超过 %L1 个属性；导入时最多从默认值接受 %L1 个。</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>其实体 %1 包含一个属性超过 %L2 个的元素；导入时每个元素最多读取 %L2 个属性。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2021,6 +2021,22 @@
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
         <translation>到第 %2 行第 %3 欄為止，欄名稱將超過 %1，超出匯入的上限。</translation>
     </message>
+    <message>
+        <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
+        <translation>其文件類型宣告了超過 %L1 個屬性；匯入最多讀取 %L1 個。</translation>
+    </message>
+    <message>
+        <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
+        <translation>第 %2 行第 %3 欄有一個元素的屬性超過 %L1 個；匯入時每個元素最多讀取 %L1 個屬性。</translation>
+    </message>
+    <message>
+        <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
+        <translation>到第 %2 行第 %3 欄為止，其文件類型的預設值會為元素增加超過 %L1 個屬性；匯入時最多從預設值接受 %L1 個。</translation>
+    </message>
+    <message>
+        <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
+        <translation>其實體 %1 包含一個屬性超過 %L2 個的元素；匯入時每個元素最多讀取 %L2 個屬性。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -23,9 +23,10 @@ class DelimitedTableWriter;
 // the second keeps the column names as path pieces (PathColumns) and refuses them past
 // kImportNameBytesLimit; the table is counted before anything is written and refused past
 // kImportTableLimit; XML entities are counted from their declarations before the reader
-// expands any, and refused past kXmlEntityGrowthLimit. A source the reader gives up on is
-// converted as far as it was read (JSON) or becomes the empty table (XML); the result's
-// problem then says what and where.
+// expands any, and refused past kXmlEntityGrowthLimit; a tag or a document type with attributes
+// past kXmlAttributeLimit or kXmlDeclaredAttributeLimit is refused before the reader is given it.
+// A source the reader gives up on is converted as far as it was read (JSON) or becomes the empty
+// table (XML); the result's problem then says what and where.
 
 // The deepest an import reads: a value or element inside more than this many containers or
 // elements is refused. Documents nest as deep as the structure of their data, a few tens of
@@ -46,6 +47,18 @@ inline constexpr qint64 kImportTableLimit = qint64(1) << 30;
 // The most characters that the internal entities of an XML text may add to it (an entity's
 // expansion less its reference, over all references).
 inline constexpr qint64 kXmlEntityGrowthLimit = qint64(16) << 20;
+// The most attributes one XML element may have written in its tag, and the most attribute
+// definitions its document type declaration may hold. The reader checks each attribute of a
+// tag against those before it, and every start tag against all the definitions, so a tag's time
+// grows with the square of the first and with the second: at these bounds a text made of such
+// tags reads some five times slower than an ordinary one, where far past them a single tag takes
+// minutes. Both are counted from the text before the reader is given the tag or the declaration.
+inline constexpr qint64 kXmlAttributeLimit = 1000;
+inline constexpr qint64 kXmlDeclaredAttributeLimit = 256;
+// The most attributes the defaults of the document type may add to the elements over the whole
+// text (every element of a declared name gets all of that name's defaults), or one for each
+// character of a longer text.
+inline constexpr qint64 kXmlDefaultAttributeLimit = qint64(1) << 20;
 
 enum class TableImportStatus {
     Written,

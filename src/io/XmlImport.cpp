@@ -1,10 +1,17 @@
 // XML to table in three streaming reads: the element counts per depth (to find the records)
 // and the size of the texts, the column names (and the top row above the records), then the
-// cells record by record.
+// cells record by record. The first needs the whole text before any name is made (a repeated
+// element at a shallower depth, however late, moves the records), the header row goes first and
+// needs every record's names, and the text is not kept as a tree: so three reads. Each is given
+// the text a piece at a time (PacedXmlReader); the first lets a scan of the markup
+// (XmlMarkupScan) see each piece before the reader, which refuses a tag or a document type whose
+// attributes would take the reader too long before it is given them.
 #include "io/TableImport.h"
 
 #include "io/DelimitedTableWriter.h"
 #include "io/PathColumns.h"
+#include "io/XmlMarkupScan.h"
+#include "io/XmlPacedReader.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -15,10 +22,28 @@
 
 namespace {
 
-// The reader's position for the progress; false once the passes were stopped.
-bool advanceXmlPass(ImportPasses& passes, const QXmlStreamReader& reader)
+TableImportResult refused(const QString& reason)
 {
-    return passes.advance(qsizetype(reader.characterOffset()));
+    TableImportResult result;
+    result.status = TableImportStatus::TooLarge;
+    result.reason = reason;
+    return result;
+}
+
+// What the scan of the markup refused, and where (lines and columns from 1).
+TableImportResult markupRefused(const QString& text, const XmlMarkupScan& scan)
+{
+    if (scan.refusal() == XmlMarkupScan::Refusal::DeclaredAttributes)
+        return refused(QCoreApplication::translate("Conversion", "Its document type declares more than %L1 "
+                                                                 "attributes; an import reads at most %L1.")
+                           .arg(kXmlDeclaredAttributeLimit));
+    const QStringView before = QStringView(text).left(scan.refusedAt());
+    return refused(QCoreApplication::translate("Conversion", "It has an element with more than %L1 attributes at "
+                                                             "line %2, column %3; an import reads at most %L1 "
+                                                             "attributes of an element.")
+                       .arg(kXmlAttributeLimit)
+                       .arg(before.count(QLatin1Char('\n')) + 1)
+                       .arg(before.size() - before.lastIndexOf(QLatin1Char('\n'))));
 }
 
 // The characters an entity's replacement text holds once every entity in it is expanded, at
@@ -160,12 +185,11 @@ public:
 
     // False when the reader reported an error, the names passed their limit or the pass was
     // stopped.
-    bool run(QXmlStreamReader& reader)
+    bool run(PacedXmlReader& paced)
     {
-        while (!reader.atEnd()) {
-            if (!advanceXmlPass(m_passes, reader))
-                return false;
-            switch (reader.readNext()) {
+        QXmlStreamReader& reader = paced.reader();
+        while (paced.readNext()) {
+            switch (paced.tokenType()) {
             case QXmlStreamReader::StartElement:
                 startElement(reader);
                 break;
@@ -185,6 +209,8 @@ public:
                 return false;
             }
         }
+        if (m_passes.stopped())
+            return false;
         flushRow();
         return !reader.hasError();
     }
@@ -353,8 +379,31 @@ private:
     qint64 m_refusedColumn = 0;
 };
 
+// TooLarge when the entities of a document type would add too much text, or one of them holds a
+// tag with too many attributes (its text is read where it is referenced, past the scan of the
+// markup); else Written.
+TableImportResult declarationsRefused(const QString& text, const QXmlStreamReader& reader)
+{
+    const qint64 growth = entityGrowth(text, reader.characterOffset(), reader.entityDeclarations());
+    if (growth > kXmlEntityGrowthLimit)
+        return refused(QCoreApplication::translate("Conversion", "Its entities would add %L1 characters to the text; "
+                                                                 "an import takes at most %L2 from entities.")
+                           .arg(growth)
+                           .arg(kXmlEntityGrowthLimit));
+    for (const QXmlStreamEntityDeclaration& d : reader.entityDeclarations())
+        if (!XmlMarkupScan::tagsWithinLimit(d.value()))
+            return refused(QCoreApplication::translate("Conversion", "Its entity %1 holds an element with more than "
+                                                                     "%L2 attributes; an import reads at most %L2 "
+                                                                     "attributes of an element.")
+                               .arg(d.name().toString())
+                               .arg(kXmlAttributeLimit));
+    return {};
+}
+
 // The first read: start tags per depth and the characters of the texts and attribute values;
-// entities refused before they are expanded, elements nested past kImportNestingLimit when met.
+// entities refused before they are expanded, elements nested past kImportNestingLimit when met;
+// a tag, a document type or an entity's text with too many attributes before the reader reads
+// it, the attributes that the document type's defaults add as they are added.
 struct XmlShape
 {
     std::map<int, int> counts;
@@ -364,14 +413,16 @@ struct XmlShape
 
     void read(const QString& text, ImportPasses& passes)
     {
-        QXmlStreamReader reader(text);
+        XmlMarkupScan scan(text);
+        PacedXmlReader paced(text, passes, &scan);
+        QXmlStreamReader& reader = paced.reader();
+        // The defaults of a document type are added to every element of their name: at most
+        // one for each character of the text, so that they cost about what reading it costs.
+        const qint64 defaultLimit = std::max<qint64>(kXmlDefaultAttributeLimit, text.size());
+        qint64 defaults = 0;
         int depth = 0;
-        while (!reader.atEnd()) {
-            if (!advanceXmlPass(passes, reader)) {
-                result.status = TableImportStatus::Canceled;
-                return;
-            }
-            switch (reader.readNext()) {
+        while (paced.readNext()) {
+            switch (paced.tokenType()) {
             case QXmlStreamReader::StartElement:
                 if (depth > kImportNestingLimit) {
                     result = nestingRefused(reader.lineNumber(), reader.columnNumber());
@@ -380,8 +431,20 @@ struct XmlShape
                 ++counts[depth];
                 greatest = std::max(greatest, depth);
                 ++depth;
-                for (const QXmlStreamAttribute& a : reader.attributes())
+                for (const QXmlStreamAttribute& a : reader.attributes()) {
                     textSize += a.value().size();
+                    defaults += a.isDefault() ? 1 : 0;
+                }
+                if (defaults > defaultLimit) {
+                    result = refused(QCoreApplication::translate("Conversion",
+                                                                 "Its document type would add more than %L1 "
+                                                                 "attributes to its elements by line %2, column %3; "
+                                                                 "an import takes at most %L1 from its defaults.")
+                                         .arg(defaultLimit)
+                                         .arg(reader.lineNumber())
+                                         .arg(reader.columnNumber()));
+                    return;
+                }
                 break;
             case QXmlStreamReader::EndElement:
                 --depth;
@@ -390,22 +453,22 @@ struct XmlShape
                 if (!reader.isWhitespace())
                     textSize += reader.text().size();
                 break;
-            case QXmlStreamReader::DTD: {
-                const qint64 growth = entityGrowth(text, reader.characterOffset(), reader.entityDeclarations());
-                if (growth > kXmlEntityGrowthLimit) {
-                    result.status = TableImportStatus::TooLarge;
-                    result.reason =
-                        QCoreApplication::translate("Conversion", "Its entities would add %L1 characters to the text; "
-                                                                  "an import takes at most %L2 from entities.")
-                            .arg(growth)
-                            .arg(kXmlEntityGrowthLimit);
+            case QXmlStreamReader::DTD:
+                result = declarationsRefused(text, reader);
+                if (result.status != TableImportStatus::Written)
                     return;
-                }
                 break;
-            }
             default:
                 break;
             }
+        }
+        if (passes.stopped()) {
+            result.status = TableImportStatus::Canceled;
+            return;
+        }
+        if (paced.refused()) {
+            result = markupRefused(text, scan);
+            return;
         }
         if (reader.hasError())
             result.problem = QCoreApplication::translate("Conversion", "The XML text is not well-formed at line %1, "
@@ -444,7 +507,7 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     PathColumns columns;
     XmlWalker names(passes, recordDepth, preserveStructure, columns, nullptr);
     {
-        QXmlStreamReader reader(text);
+        PacedXmlReader reader(text, passes);
         if (!names.run(reader)) {
             if (passes.stopped())
                 result.status = TableImportStatus::Canceled;
@@ -476,7 +539,7 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     }
     passes.beginPass(2);
     XmlWalker cells(passes, recordDepth, preserveStructure, columns, writer);
-    QXmlStreamReader reader(text);
+    PacedXmlReader reader(text, passes);
     cells.run(reader); // the same text read without error twice already
     if (passes.stopped())
         result.status = TableImportStatus::Canceled;

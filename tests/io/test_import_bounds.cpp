@@ -1,7 +1,12 @@
 #include "io/ImportRun.h"
+#include "io/ImportRunner.h"
+#include "io/XmlPacedReader.h"
+
+#include "support/Files.h"
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,9 +17,8 @@ namespace {
 
 const ExtensionData kCsvTable(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), 1, 0, 0);
 
-// The import as the import window's worker runs it: one source to one table file.
-ImportJobOutcome importText(ExchangeFormat format, const QString& text, const QString& outputPath,
-                            const ImportProgress& progress = {})
+// What the import window hands its worker for one source.
+ImportRequest importRequest(ExchangeFormat format, const QString& text, const QString& outputPath)
 {
     ImportRequest request;
     ImportJob job;
@@ -23,7 +27,13 @@ ImportJobOutcome importText(ExchangeFormat format, const QString& text, const QS
     job.outputPath = outputPath;
     request.jobs.push_back(job);
     request.parameters = kCsvTable;
-    const ImportResult result = runImport(request, progress);
+    return request;
+}
+
+// The import as the worker runs it.
+ImportJobOutcome importText(ExchangeFormat format, const QString& text, const QString& outputPath)
+{
+    const ImportResult result = runImport(importRequest(format, text, outputPath), {});
     return result.outcomes.empty() ? ImportJobOutcome{} : result.outcomes.front();
 }
 
@@ -93,6 +103,30 @@ QString xmlRecord(const QStringList& names)
     return text + QStringLiteral("</i></r>");
 }
 
+// A tag named name with count attributes a0, a1, ... of that value (quotes included).
+QString tagWithAttributes(const QString& name, int count, const QString& value = QStringLiteral("\"1\""))
+{
+    QString tag = QLatin1Char('<') + name;
+    for (int k = 0; k < count; ++k)
+        tag += QStringLiteral(" a%1=").arg(k) + value;
+    return tag + QStringLiteral("/>");
+}
+
+// A document type declaring count attributes of c, each with a default.
+QString declaredAttributes(int count)
+{
+    QString declarations = QStringLiteral("<!DOCTYPE r [<!ATTLIST c");
+    for (int k = 0; k < count; ++k)
+        declarations += QStringLiteral(" d%1 CDATA \"v\"").arg(k);
+    return declarations + QStringLiteral(">]>");
+}
+
+// Two records, the second holding content.
+QString records(const QString& content)
+{
+    return QStringLiteral("<r><i/><i>") + content + QStringLiteral("</i></r>");
+}
+
 } // namespace
 
 class TestImportBounds : public QObject
@@ -102,6 +136,12 @@ class TestImportBounds : public QObject
 private slots:
     void collidingNamesImportAsFastAsOthers_data();
     void collidingNamesImportAsFastAsOthers();
+    void attributeStormsAreRefusedFirst_data();
+    void attributeStormsAreRefusedFirst();
+    void cancelAnswersWithinASecond_data();
+    void cancelAnswersWithinASecond();
+    void piecesJoinUnseen_data();
+    void piecesJoinUnseen();
 };
 
 void TestImportBounds::collidingNamesImportAsFastAsOthers_data()
@@ -134,6 +174,131 @@ void TestImportBounds::collidingNamesImportAsFastAsOthers()
     QCOMPARE(importText(format, colliding, path).status, TableImportStatus::Written);
     QVERIFY2(collidingMs <= 2 * std::max<qint64>(plainMs, 10),
              qPrintable(QStringLiteral("colliding names %1 ms, others %2 ms").arg(collidingMs).arg(plainMs)));
+}
+
+void TestImportBounds::attributeStormsAreRefusedFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason"); // empty: imported, its first column named header
+    QTest::addColumn<QString>("header");
+    const QString tooMany = QStringLiteral("It has an element with more than 1,000 attributes at line ");
+    const QString tooManyDeclared = QStringLiteral("Its document type declares more than 256 attributes; ");
+    // Each once took from seconds to many minutes: the reader compares every attribute with
+    // all those before it, and every start tag with all the declared ones.
+    QTest::newRow("30,000 attributes on an element")
+        << records("<c>x</c>\n  " + tagWithAttributes("c", 30000)) << tooMany + "2, column 3;" << QString();
+    QTest::newRow("in single quotes, holding > and =")
+        << records(tagWithAttributes("c", 1001, "'=>'")) << tooMany + "1, column 11;" << QString();
+    QTest::newRow("in an entity's text")
+        << "<!DOCTYPE r [<!ENTITY e \"" + tagWithAttributes("c", 2000, "'1'") + "\">]>" + records("&e;")
+        << QStringLiteral("Its entity e holds an element with more than 1,000 attributes; ") << QString();
+    QTest::newRow("declared") << declaredAttributes(300) + records("<c/>") << tooManyDeclared << QString();
+    QTest::newRow("declared in a parameter entity")
+        << "<!DOCTYPE r [<!ENTITY % p \"<!ATTLIST c d0 CDATA 'v' d1 CDATA #IMPLIED>\">" +
+               QStringLiteral("%p; ").repeated(129) + "]>" + records("<c/>")
+        << tooManyDeclared << QString();
+    QTest::newRow("defaults on many elements")
+        << declaredAttributes(200) + "<r>" + QStringLiteral("<c/>").repeated(100000) + "</r>"
+        << QStringLiteral("Its document type would add more than 1,048,576 attributes to its elements by line 1, "
+                          "column ")
+        << QString();
+    QTest::newRow("1,000 attributes") << records(tagWithAttributes("c", 1000)) << QString() << "i/c/0/a0_";
+    QTest::newRow("256 declared") << declaredAttributes(256) + records("<c/>") << QString() << "i/c/0/d0_";
+}
+
+void TestImportBounds::attributeStormsAreRefusedFirst()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QFETCH(QString, header);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(path, "old"));
+    QElapsedTimer timer;
+    timer.start();
+    const ImportJobOutcome outcome = importText(ExchangeFormat::Xml, text, path);
+    const qint64 ms = timer.elapsed();
+    if (reason.isEmpty()) {
+        QVERIFY2(outcome.status == TableImportStatus::Written, qPrintable(outcome.message));
+        QVERIFY(support::readFile(path).startsWith((header + ',').toLatin1()));
+        return;
+    }
+    QCOMPARE(outcome.status, TableImportStatus::TooLarge);
+    QVERIFY2(outcome.message.startsWith(reason), qPrintable(outcome.message.left(300)));
+    QCOMPARE(support::readFile(path), QByteArray("old"));
+    // Refused from the text, before the reader is given the tag or the declarations.
+    QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+}
+
+void TestImportBounds::cancelAnswersWithinASecond_data()
+{
+    QTest::addColumn<QString>("text");
+    // One text the reader would take seconds over, given it whole.
+    const QString head = QStringLiteral("<r><i/><i><v>");
+    const QString tail = QStringLiteral("</v></i></r>");
+    QString longText(head.size() + 100'000'000 + tail.size(), QLatin1Char('x')); // built in place
+    longText.replace(0, head.size(), head).replace(longText.size() - tail.size(), tail.size(), tail);
+    QTest::newRow("a long text") << longText;
+    // Tags at the limit, the slowest the reader is given: each takes some milliseconds.
+    QTest::newRow("tags of 1,000 attributes") << records(tagWithAttributes("c", 1000).repeated(500));
+}
+
+void TestImportBounds::cancelAnswersWithinASecond()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(support::writeFile(path, "old"));
+    // What the import window's progress dialog shows: the progress, then the answer to Cancel.
+    ImportRunner runner;
+    QElapsedTimer timer;
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    const auto seen = [&] {
+        longestGap = std::max(longestGap, timer.elapsed() - last);
+        last = timer.elapsed();
+    };
+    connect(&runner, &ImportRunner::progressSignal, this, seen);
+    QSignalSpy finished(&runner, &ImportRunner::finishedSignal);
+    timer.start();
+    QVERIFY(runner.start(importRequest(ExchangeFormat::Xml, text, path)));
+    QTest::qWait(1000);
+    QVERIFY(finished.isEmpty());
+    runner.cancel();
+    QVERIFY(finished.wait(120000));
+    seen();
+    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("%1 ms without an answer").arg(longestGap)));
+    QVERIFY(finished.first().first().value<ImportResult>().canceled);
+    QCOMPARE(support::readFile(path), QByteArray("old"));
+}
+
+void TestImportBounds::piecesJoinUnseen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("table"); // "(empty)": the empty table
+    // The reader is given the text a piece at a time; where a piece ends must not show.
+    const auto across = [](const QString& before, const QString& after) {
+        return QString(kXmlReadPiece - before.size(), QLatin1Char(' ')) + before + after;
+    };
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("a character of two units") << across("<r><i/><i><v>a" + grin.left(1), grin.mid(1) + "</v></i></r>")
+                                              << "i/v/0\n\na" + grin + "\n";
+    QTest::newRow("a line break") << across("<r><i/><i><v>a\r", "\nb</v></i></r>") << "i/v/0\n\n\"a\nb\"\n";
+    QTest::newRow("an element after the document element")
+        << across("<r><i/><i><v>a</v></i></r>", "<x/>") << QStringLiteral("(empty)");
+    QTest::newRow("a comment after it") << across("<r><i/><i><v>a</v></i></r>", " <!--c-->\n") << "i/v/0\n\na\n";
+}
+
+void TestImportBounds::piecesJoinUnseen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, table);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    const ImportJobOutcome outcome = importText(ExchangeFormat::Xml, text, path);
+    QCOMPARE(outcome.status, TableImportStatus::Written);
+    const QString written = QString::fromUtf8(support::readFile(path));
+    QCOMPARE(written.isEmpty() ? QStringLiteral("(empty)") : written, table);
 }
 
 QTEST_MAIN(TestImportBounds)

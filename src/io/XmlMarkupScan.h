@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+// Counts, from the text alone and ahead of the XML reader, what the reader would otherwise read
+// past any bound before the caller could look: the attributes of a start tag (the reader checks
+// each one against all those before it once the tag is read) and the attribute definitions of
+// the document type declaration (checked against each other, and against every start tag).
+// Markup is skipped by its delimiters, quoted values by their quotes; a text that is not
+// well-formed may be counted high, which its reader then refuses anyway.
+class XmlMarkupScan
+{
+public:
+    enum class Refusal { None, ElementAttributes, DeclaredAttributes };
+
+    explicit XmlMarkupScan(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    // Scans every construct that begins before end, each to its own end; false when one passes
+    // its limit (kXmlAttributeLimit, kXmlDeclaredAttributeLimit).
+    bool scanTo(qsizetype end);
+    Refusal refusal() const { return m_refusal; }
+    // Where the construct that passed its limit begins.
+    qsizetype refusedAt() const { return m_refusedAt; }
+
+    // Whether every start tag in content (an entity's replacement text) is within
+    // kXmlAttributeLimit.
+    static bool tagsWithinLimit(QStringView content);
+
+private:
+    // The end of the start tag at from, counting its attributes; -1 past the limit.
+    static qsizetype scanStartTag(QStringView text, qsizetype from);
+    qsizetype scanDoctype(qsizetype from);
+    // Adds to declared the attribute definitions of the declarations in text from "from" up to
+    // a "]" (or the end); where it stopped, -1 once declared passes its limit.
+    qsizetype scanDeclarations(QStringView text, qsizetype from, qint64& declared);
+    // After the entity declaration whose name (or "%") follows from; a parameter entity's
+    // definitions are noted for its references.
+    qsizetype scanEntityDeclaration(QStringView text, qsizetype from);
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    qint64 m_declared = 0;
+    // Attribute definitions in each parameter entity's replacement text, added where it is
+    // referenced.
+    QHash<QString, qint64> m_parameterDefinitions;
+    Refusal m_refusal = Refusal::None;
+    qsizetype m_refusedAt = 0;
+};
