@@ -1917,10 +1917,6 @@
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Vergleich abgeschlossen. %1 eindeutige Werte gefunden.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1943,6 +1939,13 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Laden abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Vergleich abgeschlossen. %n eindeutiger Wert gefunden.</numerusform>
+            <numerusform>Vergleich abgeschlossen. %n eindeutige Werte gefunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2395,6 @@
         <translation>(Beim Laden wird jedes Zeilenende erkannt.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 Zeilen x %2 Spalten</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(nicht gespeichert)</translation>
     </message>
@@ -2414,6 +2413,24 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Der Dateiname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln Spalte</numerusform>
+            <numerusform>%Ln Spalten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3214,30 +3231,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Das Terminal führt gerade einen anderen Befehl aus.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>Zelle</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>Zellen</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>Zeilen</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>Spalte</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>Spalten</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4212,10 +4205,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; oder &lt;b&gt;r25, c8&lt;/b&gt; oder &lt;b&gt;c8 25&lt;/b&gt; -&gt; Zeile 25, Spalte 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Die Tabelle kann nicht um so viele Zeilen oder Spalten wachsen.</translation>
     </message>
@@ -4467,6 +4456,10 @@ modus</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Keine Zeile oder Spalte ausgewählt)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>Error: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Comparación completada. Se han encontrado %1 valores únicos.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1943,6 +1939,13 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Carga cancelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Comparación completada. Se ha encontrado %n valor único.</numerusform>
+            <numerusform>Comparación completada. Se han encontrado %n valores únicos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2395,6 @@
         <translation>(Se puede cargar con cualquier fin de línea.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 filas x %2 columnas</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(sin guardar)</translation>
     </message>
@@ -2414,6 +2413,24 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>El nombre de archivo no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln fila</numerusform>
+            <numerusform>%Ln filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln columna</numerusform>
+            <numerusform>%Ln columnas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3214,30 +3231,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>El terminal está ocupado ejecutando otro comando.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>celda</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>celdas</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>fila</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>filas</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>columna</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>columnas</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4212,10 +4205,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;, &lt;b&gt;r25, c8&lt;/b&gt; o &lt;b&gt;c8 25&lt;/b&gt; -&gt; Fila 25, columna 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>No se pueden añadir tantas líneas a la tabla.</translation>
     </message>
@@ -4467,6 +4456,10 @@ lectura</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Ninguna fila o columna seleccionada)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

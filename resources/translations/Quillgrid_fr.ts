@@ -1917,10 +1917,6 @@
         <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Comparaison terminée. %1 valeurs uniques trouvées.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1943,6 +1939,13 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Chargement annulé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Comparaison terminée. %n valeur unique trouvée.</numerusform>
+            <numerusform>Comparaison terminée. %n valeurs uniques trouvées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2395,6 @@
         <translation>(Chargement possible avec n&apos;importe quelle fin de ligne.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 lignes x %2 colonnes</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(non enregistré)</translation>
     </message>
@@ -2414,6 +2413,24 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Le nom du fichier ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln ligne</numerusform>
+            <numerusform>%Ln lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln colonne</numerusform>
+            <numerusform>%Ln colonnes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3214,30 +3231,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Le terminal est occupé par une autre commande.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>cellule</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>cellules</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>ligne</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>lignes</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>colonne</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>colonnes</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4212,10 +4205,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;, &lt;b&gt;r25, c8&lt;/b&gt; ou &lt;b&gt;c8 25&lt;/b&gt; -&gt; Ligne 25, colonne 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Le tableau ne peut pas s&apos;agrandir d&apos;autant de lignes ou de colonnes.</translation>
     </message>
@@ -4467,6 +4456,10 @@ seule</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Aucune ligne ou colonne sélectionnée)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Confronto completato. Valori univoci trovati: %1.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -1943,6 +1939,13 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Caricamento annullato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Confronto completato. Trovato %n valore univoco.</numerusform>
+            <numerusform>Confronto completato. Trovati %n valori univoci.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2395,6 @@
         <translation>(Il caricamento accetta qualsiasi fine riga.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 righe x %2 colonne</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(non salvato)</translation>
     </message>
@@ -2414,6 +2413,24 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Il nome del file non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln riga</numerusform>
+            <numerusform>%Ln righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln colonna</numerusform>
+            <numerusform>%Ln colonne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3214,30 +3231,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Il terminale sta già eseguendo un altro comando.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>cella</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>celle</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>riga</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>righe</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>colonna</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>colonne</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4212,10 +4205,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; o &lt;b&gt;r25, c8&lt;/b&gt; o &lt;b&gt;c8 25&lt;/b&gt; -&gt; Riga 25, colonna 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>La tabella non può crescere di così tante righe o colonne.</translation>
     </message>
@@ -4467,6 +4456,10 @@ lettura</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Nessuna riga o colonna selezionata)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>エラー: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>比較が完了しました。一意の値が %1 個見つかりました。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -1943,6 +1939,12 @@
     <message>
         <source>Loading canceled.</source>
         <translation>読み込みをキャンセルしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>比較が完了しました。一意の値が %n 個見つかりました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2393,6 @@
         <translation>(どの改行コードでも読み込めます。)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 行 × %2 列</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(未保存)</translation>
     </message>
@@ -2413,6 +2411,22 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>ファイル名を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln 列</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,30 +3227,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>ターミナルは別のコマンドを実行中です。</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>セル</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>セル</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>列</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>列</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4211,10 +4201,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;、&lt;b&gt;r25, c8&lt;/b&gt;、または &lt;b&gt;c8 25&lt;/b&gt; -&gt; 行 25、列 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2、%3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>テーブルにそれほど多くの行/列を追加することはできません。</translation>
     </message>
@@ -4461,6 +4447,10 @@ Mode</source>
     <message>
         <source>(No row or column selected)</source>
         <translation>(行または列が選択されていません)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>오류: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>비교가 완료되었습니다. 고유 값 %1개를 찾았습니다.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -1943,6 +1939,12 @@
     <message>
         <source>Loading canceled.</source>
         <translation>불러오기가 취소되었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>비교가 완료되었습니다. 고유 값 %n개를 찾았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2393,6 @@
         <translation>(어떤 줄 바꿈 문자로도 불러올 수 있습니다.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1행 x %2열</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(저장되지 않음)</translation>
     </message>
@@ -2413,6 +2411,22 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>파일 이름은 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln행</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln열</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,30 +3227,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>터미널이 다른 명령을 실행하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>셀</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>셀</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>행</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>행</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>열</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>열</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4211,10 +4201,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;, &lt;b&gt;r25, c8&lt;/b&gt; 또는 &lt;b&gt;c8 25&lt;/b&gt; -&gt; 행 25, 열 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1%2, %3%4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>테이블을 그만큼 늘릴 수 없습니다.</translation>
     </message>
@@ -4461,6 +4447,10 @@ Mode</source>
     <message>
         <source>(No row or column selected)</source>
         <translation>(선택한 행 또는 열 없음)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>Fout: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Vergelijking voltooid. %1 unieke waarden gevonden.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -1943,6 +1939,13 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Laden geannuleerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Vergelijking voltooid. %n unieke waarde gevonden.</numerusform>
+            <numerusform>Vergelijking voltooid. %n unieke waarden gevonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2395,6 @@
         <translation>(Kan met elk regeleinde worden geladen.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 rijen x %2 kolommen</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(niet opgeslagen)</translation>
     </message>
@@ -2414,6 +2413,24 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>De bestandsnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln rij</numerusform>
+            <numerusform>%Ln rijen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln kolom</numerusform>
+            <numerusform>%Ln kolommen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3214,30 +3231,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>De terminal is bezig met een andere opdracht.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>cel</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>cellen</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>rij</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>rijen</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>kolom</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>kolommen</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4212,10 +4205,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; of &lt;b&gt;r25, c8&lt;/b&gt; of &lt;b&gt;c8 25&lt;/b&gt; -&gt; Rij 25, kolom 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>De tabel kan niet met zoveel rijen of kolommen groeien.</translation>
     </message>
@@ -4467,6 +4456,10 @@ modus</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Geen rij of kolom geselecteerd)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>Błąd: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Porównanie zakończone. Znalezione unikalne wartości: %1.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -1943,6 +1939,14 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Wczytywanie anulowano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Porównanie zakończone. Znaleziono %n unikalną wartość.</numerusform>
+            <numerusform>Porównanie zakończone. Znaleziono %n unikalne wartości.</numerusform>
+            <numerusform>Porównanie zakończone. Znaleziono %n unikalnych wartości.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2393,10 +2397,6 @@
         <translation>(Można wczytać z dowolnym końcem wiersza.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>wiersze: %1, kolumny: %2</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(niezapisany)</translation>
     </message>
@@ -2415,6 +2415,26 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Nazwa pliku nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln wiersz</numerusform>
+            <numerusform>%Ln wiersze</numerusform>
+            <numerusform>%Ln wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln kolumna</numerusform>
+            <numerusform>%Ln kolumny</numerusform>
+            <numerusform>%Ln kolumn</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3215,30 +3235,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Terminal jest zajęty wykonywaniem innego polecenia.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>komórka</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>komórki</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>wiersz</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>wiersze</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>kolumna</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>kolumny</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4213,10 +4209,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; lub &lt;b&gt;r25, c8&lt;/b&gt; lub &lt;b&gt;c8 25&lt;/b&gt; -&gt; wiersz 25, kolumna 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%2: %1, %4: %3</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Tabela nie może się powiększyć o tyle wierszy lub kolumn.</translation>
     </message>
@@ -4473,6 +4465,10 @@ do odczytu</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(nie wybrano wiersza ani kolumny)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -324,7 +324,7 @@
     </message>
     <message>
         <source> (showing %1 of %2 rows)</source>
-        <translation> (se afișează %1 din %2 rânduri)</translation>
+        <translation> (rânduri afișate: %1 din %2)</translation>
     </message>
 </context>
 <context>
@@ -1917,10 +1917,6 @@
         <translation>Eroare: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Comparare încheiată. Valori unice găsite: %1.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Renunță</translation>
     </message>
@@ -1943,6 +1939,14 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Încărcare anulată.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Comparare încheiată. S-a găsit %n valoare unică.</numerusform>
+            <numerusform>Comparare încheiată. S-au găsit %n valori unice.</numerusform>
+            <numerusform>Comparare încheiată. S-au găsit %n de valori unice.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2005,11 +2009,11 @@
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation>Tabelul ar avea %L1 rânduri și %L2 coloane, circa %3; un import scrie cel mult %4.</translation>
+        <translation>Tabelul ar avea rânduri: %L1, coloane: %L2, circa %3; un import scrie cel mult %4.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
-        <translation>Entitățile sale ar adăuga %L1 caractere la text; un import preia cel mult %L2 din entități.</translation>
+        <translation>Entitățile sale ar adăuga la text caractere în număr de %L1; un import preia cel mult %L2 din entități.</translation>
     </message>
     <message>
         <source>The XML text is not well-formed at line %1, column %2 (%3); the table is empty.</source>
@@ -2017,7 +2021,7 @@
     </message>
     <message>
         <source>It is nested more than %1 levels deep at line %2, column %3; an import reads at most %1 levels.</source>
-        <translation>Are mai mult de %1 niveluri de imbricare la linia %2, coloana %3; un import citește cel mult %1 niveluri.</translation>
+        <translation>Are mai mult de %1 de niveluri de imbricare la linia %2, coloana %3; un import citește cel mult %1 de niveluri.</translation>
     </message>
     <message>
         <source>Its column names would take more than %1 by line %2, column %3; an import takes at most that much.</source>
@@ -2314,23 +2318,23 @@
     </message>
     <message>
         <source>%L1 KB (%L2 bytes)</source>
-        <translation>%L1 KB (%L2 octeți)</translation>
+        <translation>%L1 KB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 MB (%L2 bytes)</source>
-        <translation>%L1 MB (%L2 octeți)</translation>
+        <translation>%L1 MB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 GB (%L2 bytes)</source>
-        <translation>%L1 GB (%L2 octeți)</translation>
+        <translation>%L1 GB (%L2 B)</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation>%L1 octeți</translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%L1 TB (%L2 bytes)</source>
-        <translation>%L1 TB (%L2 octeți)</translation>
+        <translation>%L1 TB (%L2 B)</translation>
     </message>
     <message>
         <source>(untitled)</source>
@@ -2393,10 +2397,6 @@
         <translation>(Se poate încărca cu orice sfârșit de linie.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>%1 rânduri x %2 coloane</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(nesalvat)</translation>
     </message>
@@ -2415,6 +2415,26 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Numele fișierului nu poate fi gol.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln rând</numerusform>
+            <numerusform>%Ln rânduri</numerusform>
+            <numerusform>%Ln de rânduri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln coloană</numerusform>
+            <numerusform>%Ln coloane</numerusform>
+            <numerusform>%Ln de coloane</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3215,30 +3235,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Terminalul este ocupat cu rularea altei comenzi.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>celulă</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>celule</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>rând</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>rânduri</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>coloană</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>coloane</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4213,10 +4209,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt; sau &lt;b&gt;r25, c8&lt;/b&gt; sau &lt;b&gt;c8 25&lt;/b&gt; -&gt; rândul 25, coloana 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Tabelul nu poate fi mărit cu atâtea rânduri sau coloane.</translation>
     </message>
@@ -4473,6 +4465,10 @@ citire</translation>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Nu este selectat niciun rând sau nicio coloană)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -4932,7 +4928,7 @@ citire</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
-        <translation>Acest tabel pivot este prea mare pentru a fi afișat: %1 rânduri pe %2 coloane.&lt;br&gt;Alegeți coloane de antet cu mai puține valori distincte.</translation>
+        <translation>Acest tabel pivot este prea mare pentru a fi afișat (rânduri: %1, coloane: %2).&lt;br&gt;Alegeți coloane de antet cu mai puține valori distincte.</translation>
     </message>
     <message>
         <source>Compute</source>

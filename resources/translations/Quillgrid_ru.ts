@@ -1917,10 +1917,6 @@
         <translation>Ошибка: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Сравнение завершено. Найдено уникальных значений: %1.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -1943,6 +1939,14 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Загрузка отменена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Сравнение завершено. Найдено %n уникальное значение.</numerusform>
+            <numerusform>Сравнение завершено. Найдено %n уникальных значения.</numerusform>
+            <numerusform>Сравнение завершено. Найдено %n уникальных значений.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2393,10 +2397,6 @@
         <translation>(Загружается с любым концом строки.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>Строк: %1, столбцов: %2</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(не сохранён)</translation>
     </message>
@@ -2415,6 +2415,26 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Имя файла не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln строка</numerusform>
+            <numerusform>%Ln строки</numerusform>
+            <numerusform>%Ln строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln столбец</numerusform>
+            <numerusform>%Ln столбца</numerusform>
+            <numerusform>%Ln столбцов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3215,30 +3235,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Терминал занят выполнением другой команды.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>яч.</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>яч.</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>стр.</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>стр.</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>стлб.</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>стлб.</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4213,10 +4209,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;, &lt;b&gt;r25, c8&lt;/b&gt; или &lt;b&gt;c8 25&lt;/b&gt; -&gt; строка 25, столбец 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%1 %2, %3 %4</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Таблицу нельзя увеличить на столько строк или столбцов.</translation>
     </message>
@@ -4473,6 +4465,10 @@ Mode</source>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Строка или столбец не выбраны)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1917,10 +1917,6 @@
         <translation>Помилка: %1</translation>
     </message>
     <message>
-        <source>Comparison complete. %1 unique values found.</source>
-        <translation>Порівняння завершено. Знайдено унікальних значень: %1.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
@@ -1943,6 +1939,14 @@
     <message>
         <source>Loading canceled.</source>
         <translation>Завантаження скасовано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparison complete. %n unique value(s) found.</source>
+        <translation>
+            <numerusform>Порівняння завершено. Знайдено %n унікальне значення.</numerusform>
+            <numerusform>Порівняння завершено. Знайдено %n унікальні значення.</numerusform>
+            <numerusform>Порівняння завершено. Знайдено %n унікальних значень.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2393,10 +2397,6 @@
         <translation>(Можна завантажити з будь-яким кінцем рядка.)</translation>
     </message>
     <message>
-        <source>%1 rows x %2 columns</source>
-        <translation>Рядків: %1, стовпців: %2</translation>
-    </message>
-    <message>
         <source>(unsaved)</source>
         <translation>(не збережено)</translation>
     </message>
@@ -2415,6 +2415,26 @@
     <message>
         <source>File name cannot be empty.</source>
         <translation>Ім&apos;я файлу не може бути порожнім.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln рядок</numerusform>
+            <numerusform>%Ln рядки</numerusform>
+            <numerusform>%Ln рядків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln column(s)</source>
+        <translation>
+            <numerusform>%Ln стовпець</numerusform>
+            <numerusform>%Ln стовпці</numerusform>
+            <numerusform>%Ln стовпців</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3215,30 +3235,6 @@
     <message>
         <source>The terminal is busy running another command.</source>
         <translation>Термінал зайнятий виконанням іншої команди.</translation>
-    </message>
-    <message>
-        <source>cell</source>
-        <translation>клітинок</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>клітинок</translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation>рядків</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>рядків</translation>
-    </message>
-    <message>
-        <source>column</source>
-        <translation>стовпців</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>стовпців</translation>
     </message>
     <message>
         <source>Filters: </source>
@@ -4213,10 +4209,6 @@
         <translation>&lt;br&gt;• &lt;b&gt;25 8&lt;/b&gt;, &lt;b&gt;r25, c8&lt;/b&gt; або &lt;b&gt;c8 25&lt;/b&gt; -&gt; рядок 25, стовпець 8</translation>
     </message>
     <message>
-        <source>%1 %2, %3 %4</source>
-        <translation>%2: %1, %4: %3</translation>
-    </message>
-    <message>
         <source>The table cannot grow by that many lines.</source>
         <translation>Таблиця не може вирости на стільки рядків або стовпців.</translation>
     </message>
@@ -4473,6 +4465,10 @@ Mode</source>
     <message>
         <source>(No row or column selected)</source>
         <translation>(Рядок або стовпець не вибрано)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "filetools/CompareColumnsWindow.h"
 
+#include "core/CountedText.h"
 #include "filetools/ColumnPickerWidget.h"
 #include "filetools/CompareButtonRows.h"
 #include "filetools/CompareColumnsWorker.h"
@@ -506,7 +507,11 @@ void CompareColumnsWindow::showResult(const CompareColumnsResult& result)
         total += m_results[list].size();
     }
     showGroupTitles();
-    setStatus([total] { return tr("Comparison complete. %1 unique values found.").arg(total); });
+    setStatus([total] {
+        return countedText(
+            "CompareColumnsWindow",
+            QT_TRANSLATE_N_NOOP("CompareColumnsWindow", "Comparison complete. %n unique value(s) found."), int(total));
+    });
 }
 
 void CompareColumnsWindow::clearResults()

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/CountedText.h"
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
 #include "core/References.h"
@@ -51,33 +52,17 @@ QLabel* makeStatusLabel(Qt::Alignment alignment, int indent)
     return label;
 }
 
-// A count with its noun. A language whose catalogue gives the noun's plural forms ("%n rows" as
-// the language counts, for every number) takes them; otherwise the count is followed by the
-// noun's singular for 1 and its plural for any other number, as in English.
-struct Noun
-{
-    const char* one;
-    const char* many;
-    const char* counted;        // numerus form, the number as written
-    const char* countedGrouped; // numerus form, the number with the locale's digit groups
-};
-constexpr Noun kCells{QT_TRANSLATE_NOOP("MainWindow", "cell"), QT_TRANSLATE_NOOP("MainWindow", "cells"),
-                      QT_TRANSLATE_N_NOOP("MainWindow", "%n cell(s)"), nullptr};
-constexpr Noun kRows{QT_TRANSLATE_NOOP("MainWindow", "row"), QT_TRANSLATE_NOOP("MainWindow", "rows"),
-                     QT_TRANSLATE_N_NOOP("MainWindow", "%n row(s)"), QT_TRANSLATE_N_NOOP("MainWindow", "%Ln row(s)")};
-constexpr Noun kColumns{QT_TRANSLATE_NOOP("MainWindow", "column"), QT_TRANSLATE_NOOP("MainWindow", "columns"),
-                        QT_TRANSLATE_N_NOOP("MainWindow", "%n column(s)"),
-                        QT_TRANSLATE_N_NOOP("MainWindow", "%Ln column(s)")};
+// The counts with their nouns, as plural messages of this context (core/CountedText.h).
+const char* const kCells = QT_TRANSLATE_N_NOOP("MainWindow", "%n cell(s)");
+const char* const kRows = QT_TRANSLATE_N_NOOP("MainWindow", "%n row(s)");
+const char* const kColumns = QT_TRANSLATE_N_NOOP("MainWindow", "%n column(s)");
+// With the locale's digit groups, for the table's size.
+const char* const kRowsGrouped = QT_TRANSLATE_N_NOOP("MainWindow", "%Ln row(s)");
+const char* const kColumnsGrouped = QT_TRANSLATE_N_NOOP("MainWindow", "%Ln column(s)");
 
-QString counted(int count, const Noun& noun, bool grouped)
+QString counted(int count, const char* source)
 {
-    const char* source = grouped ? noun.countedGrouped : noun.counted;
-    const QString translated = MainWindow::tr(source, nullptr, count);
-    const QString number = grouped ? QLocale().toString(count) : QString::number(count);
-    const QString untranslated = QString::fromLatin1(source).replace(QLatin1String(grouped ? "%Ln" : "%n"), number);
-    if (translated != untranslated)
-        return translated;
-    return number + QLatin1Char(' ') + MainWindow::tr(count == 1 ? noun.one : noun.many);
+    return countedText("MainWindow", source, count);
 }
 
 // The status bar's list of the row and column filters, by place.
@@ -219,13 +204,13 @@ void MainWindow::onSelectionSizeChanged(RangeSize size)
 {
     QString text;
     if (size.cells >= 1)
-        text = tr("Selected: %1").arg(counted(size.cells, kCells, false));
+        text = tr("Selected: %1").arg(counted(size.cells, kCells));
     else if (size.rows >= 1 && size.cols == 0)
-        text = tr("Selected: %1").arg(counted(size.rows, kRows, false));
+        text = tr("Selected: %1").arg(counted(size.rows, kRows));
     else if (size.cols >= 1 && size.rows == 0)
-        text = tr("Selected: %1").arg(counted(size.cols, kColumns, false));
+        text = tr("Selected: %1").arg(counted(size.cols, kColumns));
     else if (size.rows >= 1 && size.cols >= 1)
-        text = tr("Selected: %1, %2").arg(counted(size.rows, kRows, false), counted(size.cols, kColumns, false));
+        text = tr("Selected: %1, %2").arg(counted(size.rows, kRows), counted(size.cols, kColumns));
     else if (size.blockHeight >= 1 && size.blockWidth >= 1)
         text = tr("Selected: %1 x %2").arg(size.blockHeight).arg(size.blockWidth);
     m_status.selectionSize->setText(text);
@@ -239,9 +224,9 @@ void MainWindow::onTableSizeChanged(int num_raw_rows, int num_raw_cols, int num_
         if (!currentPane() || view != currentPane()->currentTableView())
             return;
     }
-    QString text = tr("%1 x %2").arg(counted(num_raw_rows, kRows, true), counted(num_raw_cols, kColumns, true));
+    QString text = tr("%1 x %2").arg(counted(num_raw_rows, kRowsGrouped), counted(num_raw_cols, kColumnsGrouped));
     if (num_model_rows != num_raw_rows || num_model_cols != num_raw_cols)
-        text += tr(" (%1 x %2)").arg(counted(num_model_rows, kRows, true), counted(num_model_cols, kColumns, true));
+        text += tr(" (%1 x %2)").arg(counted(num_model_rows, kRowsGrouped), counted(num_model_cols, kColumnsGrouped));
     m_status.tableSize->setText(text);
     m_status.tableSize->setFixedWidth(m_status.tableSize->sizeHint().width());
 }

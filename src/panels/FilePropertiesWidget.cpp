@@ -1,5 +1,6 @@
 #include "panels/FilePropertiesWidget.h"
 
+#include "core/CountedText.h"
 #include "core/FilePaths.h"
 #include "core/OptionLists.h"
 #include "document/FileParameterLookup.h"
@@ -214,8 +215,8 @@ void FilePropertiesWidget::setupUi()
     c.folder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     c.size = valueLabel(QStringLiteral("-"));
     c.size->setFixedHeight(20);
+    // The counted nouns of some languages take a second line in the panel's width.
     c.dimensions = valueLabel(QStringLiteral("-"));
-    c.dimensions->setFixedHeight(20);
     c.readOnly = new ToggleButton;
     c.headerRows = makeSpin(0, 100);
     c.headerCols = makeSpin(0, 100);
@@ -556,7 +557,11 @@ void FilePropertiesWidget::updateFileInfo()
     c.fileName->setText(parts.fileName.isEmpty() ? QFileInfo(path).fileName() : parts.fileName);
     c.folder->setText(parts.folderPath.isEmpty() ? QFileInfo(path).absolutePath() : parts.folderPath);
     c.size->setText(sizeText(QFileInfo(path).size()));
-    c.dimensions->setText(tr("%1 rows x %2 columns").arg(m_model->numLoadedRows()).arg(m_model->numLoadedCols()));
+    c.dimensions->setText(tr("%1 x %2").arg(
+        countedText("FilePropertiesWidget", QT_TRANSLATE_N_NOOP("FilePropertiesWidget", "%Ln row(s)"),
+                    m_model->numLoadedRows()),
+        countedText("FilePropertiesWidget", QT_TRANSLATE_N_NOOP("FilePropertiesWidget", "%Ln column(s)"),
+                    m_model->numLoadedCols())));
 }
 
 void FilePropertiesWidget::showUntitled(const QString& file_name)

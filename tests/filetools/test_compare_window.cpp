@@ -222,6 +222,14 @@ private slots:
         QVERIFY(!window->compareProgressDialog());
     }
 
+    void oneValueIsCountedInTheSingular()
+    {
+        std::unique_ptr<CompareColumnsWindow> window(newWindow());
+        FakeHost host(window.get(), m_dir);
+        compareAB(*window, host, QStringLiteral("k|x"), QStringLiteral("k|x"));
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral("Comparison complete. 1 unique value found."));
+    }
+
     // Requests made while one runs: only the newest starts afterwards, and only it is shown.
     void newerRequestsReplaceRunningOne()
     {

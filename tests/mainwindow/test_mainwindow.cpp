@@ -462,8 +462,8 @@ private slots:
         QCOMPARE(window->statusLabels().selectionSize->text(), text);
     }
 
-    // A language with plural forms counts in them; one whose catalogue gives only the singular and
-    // plural noun keeps the English pattern with its nouns.
+    // A language with plural forms counts in them; a catalogue without the count's plural message
+    // (the Portuguese ones hold none) reads the source as English around its own texts.
     void countsInTheLanguagesPlurals()
     {
         // Russian counts 1 and 21 in one form, 2 to 4 in another, 5 to 20 in a third.
@@ -513,11 +513,9 @@ private slots:
         QCOMPARE(window->statusLabels().tableSize->text(), QStringLiteral("1,000 строк x 22 столбца"));
         QCoreApplication::removeTranslator(&russian);
 
-        FakeTranslator german({{QStringLiteral("MainWindow|cell"), QStringLiteral("Zelle")},
-                               {QStringLiteral("MainWindow|cells"), QStringLiteral("Zellen")},
-                               {QStringLiteral("MainWindow|Selected: %1"), QStringLiteral("Ausgewählt: %1")}});
-        QCOMPARE(selected(1), QStringLiteral("Ausgewählt: 1 Zelle"));
-        QCOMPARE(selected(5), QStringLiteral("Ausgewählt: 5 Zellen"));
+        FakeTranslator german({{QStringLiteral("MainWindow|Selected: %1"), QStringLiteral("Ausgewählt: %1")}});
+        QCOMPARE(selected(1), QStringLiteral("Ausgewählt: 1 cell"));
+        QCOMPARE(selected(5), QStringLiteral("Ausgewählt: 5 cells"));
     }
 
     // A large selection shows no figures rather than those of an earlier, smaller one.

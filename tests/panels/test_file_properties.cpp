@@ -91,6 +91,24 @@ private slots:
         QTEST(FilePropertiesWidget::sizeText(bytes), "text");
     }
 
+    // Each count takes its noun in the singular for one.
+    void dimensionsTexts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one cell") << QByteArray("a\n") << QStringLiteral("1 row x 1 column");
+        QTest::newRow("one column") << QByteArray("a\nb\n") << QStringLiteral("2 rows x 1 column");
+        QTest::newRow("one row") << QByteArray("a,b\n") << QStringLiteral("1 row x 2 columns");
+    }
+    void dimensionsTexts()
+    {
+        QFETCH(QByteArray, bytes);
+        ViewFixture f(bytes);
+        FilePropertiesWidget page;
+        page.setTableView(f.view.get());
+        QTEST(page.controls().dimensions->text(), "text");
+    }
+
     void showsTheTableAndRefreshesSilently()
     {
         ViewFixture f(commaTable());

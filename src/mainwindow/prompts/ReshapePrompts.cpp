@@ -1,5 +1,6 @@
 #include "mainwindow/prompts/ReshapePrompts.h"
 
+#include "core/CountedText.h"
 #include "core/PromptAnswers.h"
 #include "document/TableDocument.h"
 #include "view/TableView.h"
@@ -38,19 +39,13 @@ bool shapeOf(const QString& answer, bool col_wise, qint64 cells, Shape* shape)
     return true;
 }
 
-QString unit(qint64 count, bool rows)
-{
-    if (rows)
-        return count < 2 ? ReshapeChain::tr("row") : ReshapeChain::tr("rows");
-    return count < 2 ? ReshapeChain::tr("column") : ReshapeChain::tr("columns");
-}
-
-// The typed count first, then the one that follows from it.
+// The typed count first, then the one that follows from it, each counted as the status bar
+// counts the table's size. Only a shape that fits the table is shown, so its counts fit an int.
 QString shapeText(const Shape& shape)
 {
-    if (shape.rowsGiven)
-        return ReshapeChain::tr("%1 %2, %3 %4").arg(shape.rows).arg(unit(shape.rows, true)).arg(shape.cols).arg(unit(shape.cols, false));
-    return ReshapeChain::tr("%1 %2, %3 %4").arg(shape.cols).arg(unit(shape.cols, false)).arg(shape.rows).arg(unit(shape.rows, true));
+    const QString rows = countedText("MainWindow", QT_TRANSLATE_N_NOOP("MainWindow", "%Ln row(s)"), int(shape.rows));
+    const QString cols = countedText("MainWindow", QT_TRANSLATE_N_NOOP("MainWindow", "%Ln column(s)"), int(shape.cols));
+    return shape.rowsGiven ? ReshapeChain::tr("%1, %2").arg(rows, cols) : ReshapeChain::tr("%1, %2").arg(cols, rows);
 }
 
 const char* const kTooLarge = QT_TRANSLATE_NOOP("MainWindow", "The table cannot grow by that many lines.");
