@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>&amp;Повернути</translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -1147,7 +1147,7 @@
     </message>
     <message>
         <source>Command Launcher</source>
-        <translation>Запуск &amp;команд</translation>
+        <translation>Панель запуску &amp;команд</translation>
     </message>
     <message>
         <source>Open File Analysis Window</source>
@@ -1977,7 +1977,7 @@
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation>рядок %1, стовпець %2</translation>
+        <translation>рядку %1, стовпці %2</translation>
     </message>
     <message numerus="yes">
         <source>The text ends before %n container(s) are closed.</source>
@@ -1989,15 +1989,15 @@
     </message>
     <message>
         <source>A string that begins at %1 is not closed.</source>
-        <translation>Рядок, що починається в позиції %1, не закрито.</translation>
+        <translation>Текстове значення, що починається в %1, не закрито.</translation>
     </message>
     <message>
         <source>An incomplete true, false or null at %1.</source>
-        <translation>Незавершене true, false чи null у позиції %1.</translation>
+        <translation>Незавершене true, false чи null у %1.</translation>
     </message>
     <message>
         <source>An unexpected character at %1.</source>
-        <translation>Неочікуваний символ у позиції %1.</translation>
+        <translation>Неочікуваний символ у %1.</translation>
     </message>
     <message>
         <source>The JSON text holds no value.</source>
@@ -3938,7 +3938,7 @@
     </message>
     <message>
         <source>&lt;br&gt;Except for regex, matching is case insensitive. Spaces before and after filter strings are ignored.</source>
-        <translation>&lt;br&gt;Порівняння (крім регулярних виразів) виконується без урахування регістру. Пробіли перед рядком фільтра та після нього ігноруються.</translation>
+        <translation>&lt;br&gt;Порівняння (крім регулярних виразів) виконується без урахування регістру. Пробіли перед текстом фільтра та після нього ігноруються.</translation>
     </message>
     <message>
         <source>Examples:</source>
