@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>Activer/désactiver la conservation du tri et des filtres à l&apos;actualisation du fichier</translation>
+        <translation>Activer/désactiver la conservation du tri et des filtres au rechargement du fichier</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -3342,7 +3342,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Actualiser automatiquement.</translation>
+        <translation>Recharger automatiquement.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5608,7 +5608,7 @@ seule</translation>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>Conserver le tri et les filtres à l&apos;actualisation du fichier</translation>
+        <translation>Conserver le tri et les filtres au rechargement du fichier</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5723,7 +5723,7 @@ seule</translation>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>Actualiser automatiquement.</translation>
+        <translation>Recharger automatiquement.</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -6942,7 +6942,7 @@ Sinon, les modifications seront perdues.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Ask</source>
