@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>切换刷新文件时保留排序和筛选</translation>
+        <translation>切换重新加载文件时保留排序和筛选</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -2270,7 +2270,7 @@
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation>表格尺寸：</translation>
+        <translation>行数和列数：</translation>
     </message>
     <message>
         <source>Read-Only:</source>
@@ -3338,7 +3338,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>自动刷新。</translation>
+        <translation>自动重新加载。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -5599,7 +5599,7 @@ Mode</source>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>刷新文件时保留排序和筛选</translation>
+        <translation>重新加载文件时保留排序和筛选</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5714,7 +5714,7 @@ Mode</source>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>自动刷新。</translation>
+        <translation>自动重新加载。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -6933,7 +6933,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>刷新</translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Ask</source>
