@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>Toggle Retain Sort and Filters Upon File Refresh</source>
-        <translation>切換重新整理檔案時保留排序和篩選條件</translation>
+        <translation>切換重新載入檔案時保留排序和篩選條件</translation>
     </message>
     <message>
         <source>Toggle Let Editor Pane Consume Navigation Keystrokes</source>
@@ -1715,7 +1715,7 @@
     </message>
     <message>
         <source>Data/Delete</source>
-        <translation>資料/刪除</translation>
+        <translation>資料/移除</translation>
     </message>
     <message>
         <source>Data/Sort</source>
@@ -2270,7 +2270,7 @@
     </message>
     <message>
         <source>File Dimensions:</source>
-        <translation>檔案尺寸：</translation>
+        <translation>列數與欄數：</translation>
     </message>
     <message>
         <source>Read-Only:</source>
@@ -2398,7 +2398,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>分隔符號只能是一個 ASCII 字元。&lt;br&gt;也可以選擇 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;tab&lt;/strong&gt;、&lt;strong&gt;space&lt;/strong&gt; 或 &lt;strong&gt;(none)&lt;/strong&gt;。</translation>
+        <translation>分隔符號只能是一個 ASCII 字元。&lt;br&gt;也可以選擇 &lt;strong&gt;(auto)&lt;/strong&gt;、&lt;strong&gt;Tab&lt;/strong&gt;、&lt;strong&gt;空格&lt;/strong&gt;或&lt;strong&gt;（無）&lt;/strong&gt;。</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>刪除(&amp;L)</translation>
+        <translation>移除(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
@@ -3338,7 +3338,7 @@
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>自動重新整理。</translation>
+        <translation>自動重新載入。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&lt;br&gt;AM/PM: &lt;b&gt;AP&lt;/b&gt; or &lt;b&gt;A&lt;/b&gt; (AM), &lt;b&gt;ap&lt;/b&gt; or &lt;b&gt;a&lt;/b&gt; (am)</source>
-        <translation>&lt;br&gt;AM/PM：&lt;b&gt;AP&lt;/b&gt; 或 &lt;b&gt;A&lt;/b&gt; (AM)、&lt;b&gt;ap&lt;/b&gt; 或 &lt;b&gt;a&lt;/b&gt; (am)</translation>
+        <translation>&lt;br&gt;上午/下午：&lt;b&gt;AP&lt;/b&gt; 或 &lt;b&gt;A&lt;/b&gt; (AM)、&lt;b&gt;ap&lt;/b&gt; 或 &lt;b&gt;a&lt;/b&gt; (am)</translation>
     </message>
     <message>
         <source>&lt;br&gt;Use double quotes for text you don&apos;t want parsed. Escape character is \.</source>
@@ -5067,7 +5067,7 @@ Mode</source>
     </message>
     <message>
         <source>Page Size:</source>
-        <translation>頁面大小：</translation>
+        <translation>紙張大小：</translation>
     </message>
     <message>
         <source>Orientation:</source>
@@ -5599,7 +5599,7 @@ Mode</source>
     </message>
     <message>
         <source>Retain Sort and Filters Upon File Refresh</source>
-        <translation>重新整理檔案時保留排序和篩選條件</translation>
+        <translation>重新載入檔案時保留排序和篩選條件</translation>
     </message>
     <message>
         <source>Save After Each Edit</source>
@@ -5714,7 +5714,7 @@ Mode</source>
     </message>
     <message>
         <source>Refresh automatically.</source>
-        <translation>自動重新整理。</translation>
+        <translation>自動重新載入。</translation>
     </message>
     <message>
         <source>Ask me what to do.</source>
@@ -6933,7 +6933,7 @@ If not, changes will be lost.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>重新整理</translation>
+        <translation>重新載入</translation>
     </message>
     <message>
         <source>Ask</source>
