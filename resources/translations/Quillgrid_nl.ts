@@ -71,11 +71,11 @@
     <name>ApplyFiltersCommand</name>
     <message>
         <source>Applying Filters...</source>
-        <translation>Filters toepassen...</translation>
+        <translation>Filters worden toegepast...</translation>
     </message>
     <message>
         <source>Undoing Filters...</source>
-        <translation>Filters ongedaan maken...</translation>
+        <translation>Filters worden ongedaan gemaakt...</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Computing analysis...</source>
-        <translation>Analyse berekenen...</translation>
+        <translation>Analyse wordt berekend...</translation>
     </message>
 </context>
 <context>
@@ -1906,7 +1906,7 @@
     </message>
     <message>
         <source>Comparing columns...</source>
-        <translation>Kolommen vergelijken...</translation>
+        <translation>Kolommen worden vergeleken...</translation>
     </message>
     <message>
         <source>Comparison canceled.</source>
@@ -1930,11 +1930,11 @@
     </message>
     <message>
         <source>Loading file for column %1...</source>
-        <translation>Bestand voor kolom %1 laden...</translation>
+        <translation>Bestand voor kolom %1 wordt geladen...</translation>
     </message>
     <message>
         <source>Loading %1 for column %2...</source>
-        <translation>%1 voor kolom %2 laden...</translation>
+        <translation>%1 voor kolom %2 wordt geladen...</translation>
     </message>
     <message>
         <source>Loading canceled.</source>
@@ -2081,11 +2081,11 @@
     <name>DuplicateColsCommand</name>
     <message>
         <source>Duplicating columns...</source>
-        <translation>Kolommen dupliceren...</translation>
+        <translation>Kolommen worden gedupliceerd...</translation>
     </message>
     <message>
         <source>Undoing duplicated columns...</source>
-        <translation>Dupliceren van kolommen ongedaan maken...</translation>
+        <translation>Dupliceren van kolommen wordt ongedaan gemaakt...</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>Exporting...</source>
-        <translation>Exporteren...</translation>
+        <translation>Bezig met exporteren...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>The delimiter is limited to one ASCII character.&lt;br&gt;You can select &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt;, or &lt;strong&gt;(none)&lt;/strong&gt;.</source>
-        <translation>Het scheidingsteken is beperkt tot één ASCII-teken.&lt;br&gt;U kunt &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;tab&lt;/strong&gt;, &lt;strong&gt;space&lt;/strong&gt; of &lt;strong&gt;(none)&lt;/strong&gt; kiezen.</translation>
+        <translation>Het scheidingsteken is beperkt tot één ASCII-teken.&lt;br&gt;U kunt &lt;strong&gt;(auto)&lt;/strong&gt;, &lt;strong&gt;Tab&lt;/strong&gt;, &lt;strong&gt;Spatie&lt;/strong&gt; of &lt;strong&gt;(geen)&lt;/strong&gt; kiezen.</translation>
     </message>
     <message>
         <source>Rename File</source>
@@ -2827,7 +2827,7 @@
     </message>
     <message>
         <source>Importing...</source>
-        <translation>Importeren...</translation>
+        <translation>Bezig met importeren...</translation>
     </message>
     <message>
         <source>The following sources cannot be imported because they&apos;re not JSON or XML:</source>
@@ -2998,7 +2998,7 @@
     </message>
     <message>
         <source>Finding...</source>
-        <translation>Zoeken...</translation>
+        <translation>Bezig met zoeken...</translation>
     </message>
     <message>
         <source>This build names no web site.</source>
@@ -4744,7 +4744,7 @@ modus</translation>
     </message>
     <message>
         <source>Merging...</source>
-        <translation>Samenvoegen...</translation>
+        <translation>Bezig met samenvoegen...</translation>
     </message>
     <message>
         <source>Merge failed.</source>
@@ -4752,7 +4752,7 @@ modus</translation>
     </message>
     <message>
         <source>Merging files...</source>
-        <translation>Bestanden samenvoegen...</translation>
+        <translation>Bestanden worden samengevoegd...</translation>
     </message>
     <message>
         <source>Merge canceled.</source>
@@ -4760,7 +4760,7 @@ modus</translation>
     </message>
     <message>
         <source>Cancelling merge...</source>
-        <translation>Samenvoegen annuleren...</translation>
+        <translation>Samenvoegen wordt geannuleerd...</translation>
     </message>
     <message>
         <source>%1 is not a supported file type.</source>
@@ -4915,7 +4915,7 @@ modus</translation>
     <name>PivotTableWidget</name>
     <message>
         <source>Computing pivot table...</source>
-        <translation>Draaitabel berekenen...</translation>
+        <translation>Draaitabel wordt berekend...</translation>
     </message>
     <message>
         <source>This pivot table is too large to show: %1 rows by %2 columns.&lt;br&gt;Choose header columns with fewer distinct values.</source>
@@ -5291,7 +5291,7 @@ modus</translation>
     <name>ProgressDialog</name>
     <message>
         <source>Cancelling...</source>
-        <translation>Annuleren...</translation>
+        <translation>Wordt geannuleerd...</translation>
     </message>
 </context>
 <context>
@@ -5773,7 +5773,7 @@ modus</translation>
     <name>SideBar</name>
     <message>
         <source>Listing files...</source>
-        <translation>Bestandslijst maken...</translation>
+        <translation>Bestandslijst wordt gemaakt...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -5816,19 +5816,19 @@ modus</translation>
     <name>SortCommand</name>
     <message>
         <source>Sorting...</source>
-        <translation>Sorteren...</translation>
+        <translation>Bezig met sorteren...</translation>
     </message>
     <message>
         <source>Cancelling unsort...</source>
-        <translation>Terugdraaien van sortering annuleren...</translation>
+        <translation>Terugdraaien van sortering wordt geannuleerd...</translation>
     </message>
     <message>
         <source>Cancelling sort...</source>
-        <translation>Sorteren annuleren...</translation>
+        <translation>Sorteren wordt geannuleerd...</translation>
     </message>
     <message>
         <source>Undoing sort...</source>
-        <translation>Sorteren ongedaan maken...</translation>
+        <translation>Sorteren wordt ongedaan gemaakt...</translation>
     </message>
 </context>
 <context>
@@ -5927,7 +5927,7 @@ modus</translation>
     </message>
     <message>
         <source>Splitting file...</source>
-        <translation>Bestand splitsen...</translation>
+        <translation>Bestand wordt gesplitst...</translation>
     </message>
     <message>
         <source>Equal Split</source>
@@ -6294,7 +6294,7 @@ modus</translation>
     </message>
     <message>
         <source>Computing statistics...</source>
-        <translation>Statistieken berekenen...</translation>
+        <translation>Statistieken worden berekend...</translation>
     </message>
 </context>
 <context>
@@ -6365,11 +6365,11 @@ Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Finding...</source>
-        <translation>Zoeken...</translation>
+        <translation>Bezig met zoeken...</translation>
     </message>
     <message>
         <source>Replacing...</source>
-        <translation>Vervangen...</translation>
+        <translation>Bezig met vervangen...</translation>
     </message>
 </context>
 <context>
@@ -6569,7 +6569,7 @@ Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Opening merged table...</source>
-        <translation>Samengevoegde tabel openen...</translation>
+        <translation>Samengevoegde tabel wordt geopend...</translation>
     </message>
 </context>
 <context>
@@ -6655,7 +6655,7 @@ Anders gaan de wijzigingen verloren.</translation>
     </message>
     <message>
         <source>Computing unique values...</source>
-        <translation>Unieke waarden berekenen...</translation>
+        <translation>Unieke waarden worden berekend...</translation>
     </message>
     <message>
         <source>%1 %2</source>
