@@ -1223,15 +1223,15 @@
     </message>
     <message>
         <source>Go to File</source>
-        <translation>ファイルへ移動(&amp;F)</translation>
+        <translation>ファイルへジャンプ(&amp;F)</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation>セルへ移動(&amp;C)</translation>
+        <translation>セルへジャンプ(&amp;C)</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation>名前で列へ移動</translation>
+        <translation>名前で列へジャンプ</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
@@ -1275,35 +1275,35 @@
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation>1 画面上へ移動</translation>
+        <translation>1 画面上へジャンプ</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation>1 画面下へ移動</translation>
+        <translation>1 画面下へジャンプ</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation>1 画面左へ移動</translation>
+        <translation>1 画面左へジャンプ</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation>1 画面右へ移動</translation>
+        <translation>1 画面右へジャンプ</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation>先頭へ移動</translation>
+        <translation>先頭へジャンプ</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation>末尾へ移動</translation>
+        <translation>末尾へジャンプ</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation>左端へ移動</translation>
+        <translation>左端へジャンプ</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation>右端へ移動</translation>
+        <translation>右端へジャンプ</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>Go To</source>
-        <translation>移動</translation>
+        <translation>ジャンプ</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -3142,7 +3142,7 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>移動(&amp;G)</translation>
+        <translation>ジャンプ(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -4038,15 +4038,15 @@
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation>移動先のセル:</translation>
+        <translation>ジャンプ先のセル:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation>移動先の列:</translation>
+        <translation>ジャンプ先の列:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation>移動先のファイル:</translation>
+        <translation>ジャンプ先のファイル:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
