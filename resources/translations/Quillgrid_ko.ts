@@ -1223,15 +1223,15 @@
     </message>
     <message>
         <source>Go to File</source>
-        <translation>파일로 이동(&amp;F)</translation>
+        <translation>파일 찾아가기(&amp;F)</translation>
     </message>
     <message>
         <source>Go to Cell</source>
-        <translation>셀로 이동(&amp;C)</translation>
+        <translation>셀 찾아가기(&amp;C)</translation>
     </message>
     <message>
         <source>Go to Column by Name</source>
-        <translation>열 이름으로 이동</translation>
+        <translation>열 이름으로 찾아가기</translation>
     </message>
     <message>
         <source>Switch to Tab on the Right</source>
@@ -1275,35 +1275,35 @@
     </message>
     <message>
         <source>Go Up One Screen</source>
-        <translation>한 화면 위로 이동</translation>
+        <translation>한 화면 위로 가기</translation>
     </message>
     <message>
         <source>Go Down One Screen</source>
-        <translation>한 화면 아래로 이동</translation>
+        <translation>한 화면 아래로 가기</translation>
     </message>
     <message>
         <source>Go Left One Screen</source>
-        <translation>한 화면 왼쪽으로 이동</translation>
+        <translation>한 화면 왼쪽으로 가기</translation>
     </message>
     <message>
         <source>Go Right One Screen</source>
-        <translation>한 화면 오른쪽으로 이동</translation>
+        <translation>한 화면 오른쪽으로 가기</translation>
     </message>
     <message>
         <source>Go to Top</source>
-        <translation>맨 위로 이동</translation>
+        <translation>맨 위로 가기</translation>
     </message>
     <message>
         <source>Go to Bottom</source>
-        <translation>맨 아래로 이동</translation>
+        <translation>맨 아래로 가기</translation>
     </message>
     <message>
         <source>Go to Far Left</source>
-        <translation>맨 왼쪽으로 이동</translation>
+        <translation>맨 왼쪽으로 가기</translation>
     </message>
     <message>
         <source>Go to Far Right</source>
-        <translation>맨 오른쪽으로 이동</translation>
+        <translation>맨 오른쪽으로 가기</translation>
     </message>
     <message>
         <source>Follow Selected Hyperlink(s)</source>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>Go To</source>
-        <translation>이동</translation>
+        <translation>찾아가기</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -3142,7 +3142,7 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>이동(&amp;G)</translation>
+        <translation>찾아가기(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -4038,15 +4038,15 @@
     </message>
     <message>
         <source>Go to Cell:</source>
-        <translation>이동할 셀:</translation>
+        <translation>찾아갈 셀:</translation>
     </message>
     <message>
         <source>Go to Column:</source>
-        <translation>이동할 열:</translation>
+        <translation>찾아갈 열:</translation>
     </message>
     <message>
         <source>Go to File:</source>
-        <translation>이동할 파일:</translation>
+        <translation>찾아갈 파일:</translation>
     </message>
     <message>
         <source>Close Folder:</source>
