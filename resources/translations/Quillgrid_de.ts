@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Take a Survey</source>
-        <translation>An &amp;Umfrage teilnehmen</translation>
+        <translation>An einer &amp;Umfrage teilnehmen</translation>
     </message>
     <message>
         <source>General Feedback/Questions</source>
