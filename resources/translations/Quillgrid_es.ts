@@ -1243,35 +1243,35 @@
     </message>
     <message>
         <source>Scroll Up One Screen</source>
-        <translation>Desplazar una pantalla hacia arriba</translation>
+        <translation>Desplazarse una pantalla hacia arriba</translation>
     </message>
     <message>
         <source>Scroll Down One Screen</source>
-        <translation>Desplazar una pantalla hacia abajo</translation>
+        <translation>Desplazarse una pantalla hacia abajo</translation>
     </message>
     <message>
         <source>Scroll Left One Screen</source>
-        <translation>Desplazar una pantalla hacia la izquierda</translation>
+        <translation>Desplazarse una pantalla hacia la izquierda</translation>
     </message>
     <message>
         <source>Scroll Right One Screen</source>
-        <translation>Desplazar una pantalla hacia la derecha</translation>
+        <translation>Desplazarse una pantalla hacia la derecha</translation>
     </message>
     <message>
         <source>Scroll to Top</source>
-        <translation>Desplazar al principio</translation>
+        <translation>Desplazarse al principio</translation>
     </message>
     <message>
         <source>Scroll to Bottom</source>
-        <translation>Desplazar al final</translation>
+        <translation>Desplazarse al final</translation>
     </message>
     <message>
         <source>Scroll to Far Left</source>
-        <translation>Desplazar al extremo izquierdo</translation>
+        <translation>Desplazarse al extremo izquierdo</translation>
     </message>
     <message>
         <source>Scroll to Far Right</source>
-        <translation>Desplazar al extremo derecho</translation>
+        <translation>Desplazarse al extremo derecho</translation>
     </message>
     <message>
         <source>Go Up One Screen</source>
