@@ -2029,19 +2029,19 @@
     </message>
     <message>
         <source>Its document type declares more than %L1 attributes; an import reads at most %L1.</source>
-        <translation>Tipul său de document declară mai mult de %L1 atribute; un import citește cel mult %L1.</translation>
+        <translation>Tipul său de document declară mai mult de %L1 de atribute; un import citește cel mult %L1.</translation>
     </message>
     <message>
         <source>It has an element with more than %L1 attributes at line %2, column %3; an import reads at most %L1 attributes of an element.</source>
-        <translation>Are un element cu mai mult de %L1 atribute la linia %2, coloana %3; un import citește cel mult %L1 atribute ale unui element.</translation>
+        <translation>Are un element cu mai mult de %L1 de atribute la linia %2, coloana %3; un import citește cel mult %L1 de atribute ale unui element.</translation>
     </message>
     <message>
         <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
-        <translation>Tipul său de document ar adăuga elementelor mai mult de %L1 atribute încă de la linia %2, coloana %3; un import preia cel mult %L1 din valorile implicite.</translation>
+        <translation>Tipul său de document ar adăuga elementelor atribute peste limita de %L1 încă de la linia %2, coloana %3; un import preia cel mult %L1 din valorile implicite.</translation>
     </message>
     <message>
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
-        <translation>Entitatea sa %1 conține un element cu mai mult de %L2 atribute; un import citește cel mult %L2 atribute ale unui element.</translation>
+        <translation>Entitatea sa %1 conține un element cu mai mult de %L2 de atribute; un import citește cel mult %L2 de atribute ale unui element.</translation>
     </message>
 </context>
 <context>
