@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +78,8 @@ bool TableFileWriter::open(const QString& targetPath, bool staged)
     m_failed = false;
     m_wroteAny = false;
     m_synced = false;
+    m_written = 0;
+    m_writtenBack = 0;
     m_error.clear();
     // A symbolic link stays a link: the file it leads to is the one replaced.
     QFileInfo info(targetPath);
@@ -149,6 +152,26 @@ bool TableFileWriter::writeAll(const char* bytes, qint64 length)
         if (n <= 0)
             return fail(m_file->errorString());
         done += n;
+    }
+    m_written += length;
+    // Every finished stretch: the disk writes it while the next ones are made.
+    if (m_written - m_writtenBack >= kWriteBackStretch)
+        return writeBackUpTo(m_written / kWriteBackStretch * kWriteBackStretch);
+    return true;
+}
+
+// Starts writing [m_writtenBack, end) to the disk, end on a page boundary: a page still being
+// filled would be written twice. Nothing is checked here: the system keeps an error of this
+// write-back for the sync before the rename to report (without a wait, sync_file_range does not
+// take it), and a file that cannot take it (a pipe, a device) is synced or not there.
+bool TableFileWriter::writeBackUpTo(qint64 end)
+{
+    // What the file's buffer holds reaches the system first.
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+    if (end > m_writtenBack) {
+        ::sync_file_range(m_file->handle(), m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = end;
     }
     return true;
 }
@@ -228,11 +251,8 @@ bool TableFileWriter::startWriteBack()
 {
     if (m_failed || !m_file)
         return false;
-    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
-        return fail(m_file->errorString());
-    // Only a hint: a file that cannot take it (a pipe, a device) is synced or not at commit.
-    ::sync_file_range(m_file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return true;
+    static const qint64 page = std::max<qint64>(::sysconf(_SC_PAGESIZE), 1);
+    return writeBackUpTo(m_written / page * page);
 }
 
 bool TableFileWriter::sync()

@@ -50,11 +50,16 @@ public:
     static bool writeFile(const QString& targetPath, const std::function<bool(QIODevice&)>& write,
                           QString* error = nullptr);
 
-    // For writers of many files that make them durable side by side (the save of one file
-    // only calls commit()). startWriteBack() hands the bytes written so far to the disk without
-    // waiting, so that the final sync finds little left to do. sync() flushes and syncs now, as
-    // commit() would; a commit() right after it only renames the staging file into place, so
-    // the syncs of several files can run on threads of their own before their renames.
+    // write() hands each finished stretch of this many bytes to the disk without waiting, so
+    // that the sync before the rename finds little left to do: the disk writes the stretches
+    // while the rest is made. A failed write-back shows in that sync, as any other failure.
+    static constexpr qint64 kWriteBackStretch = qint64(8) << 20;
+
+    // For writers of many files that make them durable side by side. startWriteBack() hands the
+    // whole pages written since its last call to the disk at once, without waiting. sync()
+    // flushes and syncs now, as commit() would; a commit() right after it only renames the
+    // staging file into place, so the syncs of several files can run on threads of their own
+    // before their renames.
     bool startWriteBack();
     bool sync();
 
@@ -72,6 +77,7 @@ private:
     bool fail(const QString& message);
     bool openStaging(const QString& finalPath, bool replacing);
     bool writeAll(const char* bytes, qint64 length);
+    bool writeBackUpTo(qint64 end);
     bool flushAndSync();
     void discard();
 
@@ -82,6 +88,8 @@ private:
     QString m_final;   // the file replaced: the target with its symbolic links followed
     QString m_staging; // empty when written in place
     QString m_error;
+    qint64 m_written = 0;     // bytes handed to the file
+    qint64 m_writtenBack = 0; // the first of them whose write-back was not started yet
     bool m_wroteAny = false;
     bool m_failed = false;
     bool m_synced = false; // sync() succeeded and nothing was written since

@@ -11,6 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include <sys/statfs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 using support::readFile;
@@ -42,6 +48,22 @@ bool writeInPieces(const QString& target, bool staged, const QByteArray& content
     return writer.commit();
 }
 
+// The dirty pages of a range of an open file (cachestat(2), Linux 6.5 and later); none where
+// the system cannot tell.
+std::optional<quint64> dirtyPages(int fd, quint64 offset, quint64 length)
+{
+    struct Range {
+        quint64 offset, length;
+    } range{offset, length};
+    struct Stat {
+        quint64 cached, dirty, writeback, evicted, recentlyEvicted;
+    } stat{};
+    constexpr long kCachestat = 451; // the same number on every architecture
+    if (::syscall(kCachestat, fd, &range, &stat, 0) != 0)
+        return std::nullopt;
+    return stat.dirty;
+}
+
 } // namespace
 
 class TestTableFileWriter : public QObject
@@ -55,6 +77,7 @@ private slots:
     void fileSizeLimitKeepsTarget();
     void fullFileSystemKeepsTarget_data();
     void fullFileSystemKeepsTarget();
+    void finishedStretchesGoToTheDisk();
     void refusals();
     void firstBytesFilter();
     void copyFrom();
@@ -102,6 +125,9 @@ void TestTableFileWriter::fileSizeLimitKeepsTarget_data()
         QTest::addRow("%s, 100 bytes, 50 fit", route) << staged << 100 << 50;
         QTest::addRow("%s, 12 KiB, 6 KiB fit", route) << staged << 12 * 1024 << 6 * 1024;
         QTest::addRow("%s, 40 KiB, 20 KiB fit", route) << staged << 40 * 1024 << 20 * 1024;
+        // The first stretch went to the disk before the write fails half-way through the second.
+        const int stretch = int(TableFileWriter::kWriteBackStretch);
+        QTest::addRow("%s, 2.5 stretches, 1.5 fit", route) << staged << 5 * stretch / 2 << 3 * stretch / 2;
     }
 }
 
@@ -148,6 +174,41 @@ void TestTableFileWriter::fullFileSystemKeepsTarget()
     QVERIFY(!writeInPieces(target, staged, contentOfSize(size)));
     QCOMPARE(readFile(target), original);
     QCOMPARE(entries(fs.path()), (QStringList{QStringLiteral(".filler"), QStringLiteral("t.csv")}));
+}
+
+// A write leaves dirty pages that the sync before the rename would write all at once; the
+// writer has the disk write each finished stretch while the next one is made.
+void TestTableFileWriter::finishedStretchesGoToTheDisk()
+{
+    // Beside the build, on a disk: a tmpfs has no disk to write to.
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("writeback-XXXXXX")));
+    QVERIFY(dir.isValid());
+    struct statfs fs {};
+    constexpr decltype(fs.f_type) kTmpfs = 0x01021994;
+    if (::statfs(QFile::encodeName(dir.path()).constData(), &fs) != 0 || fs.f_type == kTmpfs)
+        QSKIP("the build folder is not on a disk");
+    const QString target = dir.filePath(QStringLiteral("t.csv"));
+    QVERIFY(writeFile(target, "old\n"));
+    const qint64 stretch = TableFileWriter::kWriteBackStretch;
+    const QByteArray content = contentOfSize(int(2 * stretch + stretch / 2));
+
+    TableFileWriter writer;
+    QVERIFY(writer.open(target, false));
+    // In pieces that end anywhere in a page, as records do.
+    for (qsizetype at = 0; at < content.size(); at += 100000)
+        QVERIFY(writer.write(content.constData() + at, std::min<qsizetype>(100000, content.size() - at)));
+    QStringList names = entries(dir.path());
+    names.removeAll(QStringLiteral("t.csv"));
+    QCOMPARE(names.size(), 1);
+    QFile staged(dir.filePath(names.first()));
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    const std::optional<quint64> dirty = dirtyPages(staged.handle(), 0, quint64(2 * stretch));
+    if (!dirty)
+        QSKIP("the system does not tell a file's dirty pages");
+    QCOMPARE(*dirty, quint64(0));
+    QVERIFY(writer.commit());
+    QCOMPARE(readFile(target), content);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("t.csv")});
 }
 
 void TestTableFileWriter::refusals()

@@ -1,12 +1,14 @@
 // Writing the in-memory store: records, quoting, byte-order marks and safe replacement of the file.
 #include "support/EditableHelpers.h"
 
+#include "core/TableFileWriter.h"
 #include "support/SaveFaults.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -151,6 +153,8 @@ private slots:
     void writeErrorsFailTheSave();
     void fullDiskFailsTheSave_data();
     void fullDiskFailsTheSave();
+    void faultInAStretchKeepsTheFile_data();
+    void faultInAStretchKeepsTheFile();
     void roundTripCells_data();
     void roundTripCells();
     void byteExactRoundTrip_data();
@@ -599,6 +603,67 @@ void TestEditableSave::fullDiskFailsTheSave()
     QVERIFY(!store.save(viaBackup, false, nullptr, nullptr));
     QCOMPARE(readFile(path), original);
     QCOMPARE(folderEntries(fs.path()), (QStringList{QStringLiteral(".filler"), QStringLiteral("t.csv")}));
+}
+
+void TestEditableSave::faultInAStretchKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("viaBackup");
+    QTest::addColumn<int>("threads");
+    for (bool viaBackup : {true, false}) {
+        const char* route = viaBackup ? "staged" : "direct";
+        QTest::addRow("file-size limit, %s, one thread", route) << false << viaBackup << 1;
+        QTest::addRow("file-size limit, %s, threads", route) << false << viaBackup << 3;
+        QTest::addRow("full file system, %s, threads", route) << true << viaBackup << 3;
+    }
+}
+
+// A save hands each finished stretch of the file to the disk while it writes the next: a write
+// that fails half-way through the second stretch, after the first went to the disk, still fails
+// the save and leaves the old file whole.
+void TestEditableSave::faultInAStretchKeepsTheFile()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, viaBackup);
+    QFETCH(int, threads);
+    const qint64 stretch = TableFileWriter::kWriteBackStretch;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.csv"));
+    QByteArray text;
+    text.reserve(qsizetype(3 * stretch));
+    for (int i = 0; text.size() < 2 * stretch + stretch / 2; ++i)
+        text += "row " + QByteArray::number(i).rightJustified(8, '0') + ",new text\n";
+    QVERIFY(writeFile(source, text));
+    WindowedStore store;
+    configure(store, source, LoadSettings());
+    QVERIFY(store.loadCSV());
+    store.saveThreads = threads;
+    store.runRows = 4096;
+    configureSave(store, SaveSettings());
+
+    // Room for a stretch and a half.
+    std::unique_ptr<SmallTmpfs> fs;
+    if (fullDisk) {
+        fs = std::make_unique<SmallTmpfs>(int(3 * stretch / 2 / 1024));
+        if (!fs->mounted())
+            QSKIP(qPrintable(fs->reason()));
+    }
+    const QString folder = fullDisk ? fs->path() : dir.path();
+    const QString path = QDir(folder).filePath(QStringLiteral("t.csv"));
+    const QByteArray original = "the original table, 43 bytes long, a,b,c\n";
+    QVERIFY(writeFile(path, original));
+    store.setFilePath(path);
+    const auto save = [&] { return store.save(viaBackup, false, nullptr, nullptr); };
+    QCOMPARE(fullDisk ? int(!save()) : runWithFileSizeLimit(save, rlim_t(3 * stretch / 2)), 1);
+    QCOMPARE(readFile(path), original);
+    QStringList left = folderEntries(folder);
+    left.removeAll(QStringLiteral("source.csv"));
+    QCOMPARE(left, QStringList{QStringLiteral("t.csv")});
+    // Where it fits, the same save writes the table.
+    if (!fullDisk) {
+        QVERIFY(save());
+        QCOMPARE(readFile(path), text);
+    }
 }
 
 void TestEditableSave::roundTripCells_data()
