@@ -32,6 +32,9 @@
 //                                     painted frame of the loaded table
 //   qg_bench open-window-floor FILE   a plain Qt main window and table view on a model of FILE's
 //                                     shape (no load) until its first frame (bench/window_floor.cpp)
+//   qg_bench save-floor FILE OUT      FILE's bytes from memory to OUT, made durable as the save
+//                                     makes them (bench/floors.cpp)
+//   qg_bench read-floor FILE          FILE read into fresh memory as the load reads it
 //   qg_bench prompt-preview FILE      the main window on FILE; keystrokes in the series and random-number
 //                                     prompts over a whole column, then over 1,000 rows (bench/prompt_preview.cpp)
 //   qg_bench find-all FILE            the main window on FILE; Find All of "-" in the selected date column
@@ -368,6 +371,7 @@ int benchFileTools(int argc, char** argv);
 int benchPromptPreview(int argc, char** argv);
 int benchFindAll(int argc, char** argv);
 int benchReplaceAll(int argc, char** argv);
+int benchFloors(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -375,6 +379,8 @@ int main(int argc, char** argv)
         return benchOpenWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "open-window-floor") == 0)
         return benchWindowFloor(argc, argv);
+    if (argc >= 3 && (std::strcmp(argv[1], "save-floor") == 0 || std::strcmp(argv[1], "read-floor") == 0))
+        return benchFloors(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "prompt-preview") == 0)
         return benchPromptPreview(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "find-all") == 0)

@@ -21,11 +21,16 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib", the driver's own figures,
 # "cores" and "cpus" (the processors the measured process could run on), "load_avg" (the
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
-# Ops: load-memory index-readonly save sort-number sort-text sort-undo model-load edit-undo filter scan
+# Ops: load-memory read-floor index-readonly save save-floor sort-number sort-text sort-undo
+# model-load edit-undo filter scan
 # open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
 # view-scroll json-import json-export print-pdf prompt-preview find-all replace-all stats unique-values pivot
 # split-rows compare-columns merge-join sort-save huge-cell open-window-10m (default all; sort-save,
 # huge-cell and open-window-10m run with --large).
+# The floors (tool "floor") move the file's bytes alone: read-floor reads it into fresh memory as
+# the load reads it, save-floor writes it and makes it durable as the save does. Each is measured
+# right after its op (load-memory, save) on the same file and clock, also at 10,000,000 rows with
+# --large, and followed by a "compare" line when its op ran (see the README).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
 # pandas, Miller and jq are installed only when an op that compares with them runs; when they cannot
 # be installed, their lines say so and the run goes on.
@@ -169,9 +174,33 @@ pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
 jq_ready() { ready jq jq --version; }
 
+# floor_beside FLOOR FILE [OP_SECONDS]: the floor under an op on the same file (tool "floor",
+# bench/floors.cpp), when it is wanted: read-floor under load-memory, save-floor under save (into
+# the save's own target, which it replaces as the save does). With OP_SECONDS, the op's own timed
+# figure in this run (load-memory's "load_seconds", save's "op_seconds"), a "compare" line follows
+# with both and "ratio", how many times its floor the op took.
+floor_beside() {
+  local floor=$1 file=$2 op_seconds=${3:-} op
+  wants "$floor" || return 0
+  case $floor in
+    read-floor) op=load-memory; measure floor "$floor" "$qg" read-floor "$file" ;;
+    save-floor) op=save; measure floor "$floor" "$qg" save-floor "$file" "$out/saved.csv" ;;
+  esac
+  [ -n "$op_seconds" ] || return 0
+  local ratio
+  ratio=$(awk -v o="$op_seconds" -v f="$last_seconds" 'BEGIN { printf "%.2f", (f > 0 ? o / f : 0) }')
+  if [ "$json" = 1 ]; then
+    printf '{"tool": "compare", "op": "%s", "quillgrid_seconds": %s, "floor_seconds": %s, "ratio": %s, "file_mib": %s, %s}\n' \
+      "$floor" "$op_seconds" "$last_seconds" "$ratio" "$file_mib" "$(stamp)"
+  else
+    printf '%-12s %-16s %9s x its floor\n' quillgrid "$op" "$ratio"
+  fi
+}
+
 [ "$json" = 1 ] || printf '%-12s %-16s %11s %14s\n' tool op seconds "peak memory"
 if wants load-memory; then
   measure quillgrid load-memory "$qg" load-memory "$data"
+  floor_beside read-floor "$data" "$(figure load_seconds)"
   if pandas_ready; then
     measure pandas load-memory "$py" -c \
       "import sys, pandas; pandas.read_csv(sys.argv[1], dtype=str, keep_default_na=False)" "$data"
@@ -186,8 +215,10 @@ if wants load-memory; then
     skip miller load-memory "miller is not installed and could not be installed"
   fi
 fi
+wants load-memory || floor_beside read-floor "$data"
 wants index-readonly && measure quillgrid index-readonly "$qg" index-readonly "$data"
 wants save && measure quillgrid save "$qg" save "$data" "$out/saved.csv"
+floor_beside save-floor "$data" "$(wants save && figure op_seconds)"
 if wants sort-number; then
   measure quillgrid sort-number "$qg" sort-number "$data"
   measure gnu-sort sort-number env LC_ALL=C sort -t, -k4,4 -g "$data"
@@ -450,6 +481,10 @@ if [ "$large" = 1 ]; then
       *) load_seconds=$qg_load measure quillgrid "$op" "$qg" "$op" "$big" ;;
     esac
     qg_seconds=$last_seconds
+    case $op in
+      load-memory) floor_beside read-floor "$big" "$(figure load_seconds)" ;;
+      save) floor_beside save-floor "$big" "$(figure op_seconds)" ;;
+    esac
     # DuckDB
     if [ "$has_duckdb" = 1 ]; then
       case $op in
@@ -490,6 +525,9 @@ df = df.sort_values('name', kind='stable')" "$big" ;;
     esac
     load_seconds=
   done
+  # The floors whose op did not run.
+  wants save || floor_beside save-floor "$big"
+  wants load-memory || [ "$loads_first" = 1 ] || floor_beside read-floor "$big"
   if wants open-window-10m; then
     # The window on the 10,000,000-row file, its read-only question answered "Open in Edit
     # Mode" 0.2 s after it shows, until the first frame of its data, beside model-load of the same
