@@ -12,6 +12,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "io/ImportWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -47,6 +49,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -525,6 +528,78 @@ private slots:
         }
         QTRY_COMPARE(applied.count(), 1);
         QCOMPARE(applied.at(0).at(0).value<Command>().shortcut, QStringLiteral("ctrl+alt+y"));
+    }
+
+    // A window that starts in German, as a first start under a German desktop does: the menu a
+    // right click on a tab opens, and the one beside the tabs, list the commands in German (the
+    // three entries of the strip's own stay English).
+    void tabMenuSpeaksTheStartLanguage_data()
+    {
+        QTest::addColumn<bool>("onTab");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("on a tab") << true
+                                  << QStringList{"Close File",
+                                                 "Close All Files",
+                                                 "=Close All Files to the Left",
+                                                 "=Close All Files to the Right",
+                                                 "",
+                                                 "Copy File Path to Clipboard",
+                                                 "Copy Folder Path to Clipboard",
+                                                 "Copy File Name to Clipboard",
+                                                 "",
+                                                 "Rename File",
+                                                 "Duplicate File",
+                                                 "Move File",
+                                                 "Delete File",
+                                                 "",
+                                                 "Show File in File System",
+                                                 "Open External Terminal to File's Directory",
+                                                 "Open File in Text Editor",
+                                                 "",
+                                                 "=Hide Tab Bar"};
+        QTest::newRow("beside the tabs") << false << QStringList{"New File", "", "=Hide Tab Bar"};
+    }
+    void tabMenuSpeaksTheStartLanguage()
+    {
+        QFETCH(bool, onTab);
+        QFETCH(QStringList, entries);
+        const Catalogues german(LANGUAGE_GERMAN);
+        QVERIFY(german.loaded);
+        WindowFixture english;
+        QVERIFY(chooseLanguage(english.window, QStringLiteral("English")));
+        Settings settings;
+        settings.setInt(SettingId::Language, LANGUAGE_GERMAN);
+        auto window = std::make_unique<MainWindow>(settings, Commands(), defaultExtensions(), MainWindowConfig(),
+                                                   WindowStart::UntitledTable);
+        const auto backToEnglish = qScopeGuard([&window] { chooseLanguage(window.get(), QStringLiteral("English")); });
+        window->resize(900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->openFiles({english.write(QStringLiteral("orders.csv"), "id,name\n1,Ann\n")}));
+
+        TabBar* bar = window->tabBar();
+        QTabBar* strip = bar->tabStrip();
+        const QRect tab = strip->tabRect(strip->currentIndex());
+        const QPoint click = strip->mapTo(bar, onTab ? tab.center() : QPoint(strip->width() - 5, tab.center().y()));
+        QVERIFY(onTab ? strip->tabAt(strip->mapFrom(bar, click)) >= 0 : strip->tabAt(strip->mapFrom(bar, click)) < 0);
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* entry : menu->actions())
+                shown << entry->text();
+            menu->close();
+        });
+        emit bar->customContextMenuRequested(click);
+
+        // A command's name as its menu entry reads, without the letter the menus underline.
+        QStringList expected;
+        for (const QString& entry : entries)
+            expected << (entry.startsWith(QLatin1Char('=')) ? entry.mid(1)
+                                                            : stripMnemonics(german.text("Commands", entry.toUtf8().constData())));
+        QVERIFY(expected.first() != entries.first());
+        QCOMPARE(shown, expected);
     }
 
     // Every part of a window that stays open across a switch to German shows what the same

@@ -294,6 +294,10 @@ QMenu* TabBar::buildContextMenu(const QPoint& pos)
     if (m_menu)
         m_menu->deleteLater();
     m_menu = new QMenu(this);
+    // The names in the language in effect now: the strip is built before the window applies
+    // the language it starts in, and the language may have changed since.
+    for (const Command& command : m_menuCommands)
+        command.action->setText(commandNameTr(command.name));
     const int index = tabIndexAt(pos);
     if (TableView* view = tableAt(index)) {
         m_contextIndex = index;

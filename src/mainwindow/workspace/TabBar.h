@@ -44,7 +44,8 @@ public:
     const std::vector<TableView*>& tableViews() const { return m_tables; }
     int indexOfTableView(const TableView* view) const;
     // The context menu for a right click at `pos` (tab bar coordinates), not yet shown; it
-    // also sets the context path and index. Owned by the tab bar.
+    // also sets the context path and index. Owned by the tab bar. The commands carry their
+    // names in the language in effect when it is built.
     QMenu* buildContextMenu(const QPoint& pos);
 
 public slots:
