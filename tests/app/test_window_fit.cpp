@@ -7,6 +7,7 @@
 
 #include "analysis/FileAnalysisWindow.h"
 #include "app/ApplicationTheme.h"
+#include "app/WindowPlacement.h"
 #include "analysis/PivotTable.h"
 #include "analysis/PivotTableControlsWidget.h"
 #include "analysis/PivotTableWidget.h"
@@ -484,9 +485,8 @@ private slots:
                 QTest::addRow("%s %s", language, screens[screen]) << QString::fromLatin1(language) << screen;
         }
     }
-    // The main window in each language: every menu of the menu bar opened on the screen with
-    // every entry drawable, the status bar, the side bar, the find bar with its results, the
-    // palette and a prompt, their texts whole.
+    // The main window in each language: the status bar, the side bar, the find bar with its
+    // results, the palette and a prompt, their texts whole.
     void mainWindowPartsFit()
     {
         QFETCH(QString, language);
@@ -504,50 +504,6 @@ private slots:
         collect(QStringLiteral("prompt"), support::textFaults(f.window->launcher()));
         QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
 
-        // The menus under the program's style sheet, as the application sets it.
-        qApp->setStyleSheet(f.settings.getTheme().styleSheet());
-        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-        QMenuBar* bar = f.window->windowMenuBar();
-        QVERIFY(bar && !bar->actions().isEmpty());
-        for (QAction* top : bar->actions()) {
-            QMenu* menu = top->menu();
-            if (!menu || !top->isVisible())
-                continue;
-            // On the window's screen from the start: Qt lays out a menu's columns for the
-            // screen it was made on, the first one, which is taller here.
-            menu->winId();
-            menu->windowHandle()->setScreen(QGuiApplication::screens().at(screen));
-            menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
-            const QString name = stripMnemonics(top->text());
-            // Every entry on the screen, or in a menu that scrolls to it: a menu taller than the
-            // screen would otherwise spread into columns beyond its edge.
-            const bool scrolls = menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu);
-            // Opened at its top: the first entry whole inside the menu.
-            for (QAction* entry : menu->actions()) {
-                if (!entry->isVisible() || entry->isSeparator())
-                    continue;
-                const QRect place = menu->actionGeometry(entry);
-                if (!menu->rect().contains(place))
-                    faults << QStringLiteral("menu %1, first entry \"%2\" at %3 in a menu of %4")
-                                  .arg(name, entry->text(), support::rectText(place), support::rectText(menu->rect()));
-                break;
-            }
-            for (QAction* entry : menu->actions()) {
-                const QRect place = menu->actionGeometry(entry);
-                const QRect shown(menu->mapToGlobal(place.topLeft()), place.size());
-                const bool reached = scrolls && !menu->rect().contains(place);
-                if (entry->isVisible() && !reached && !f.available.contains(shown))
-                    faults << QStringLiteral("menu %1, \"%2\" at %3 outside %4")
-                                  .arg(name, entry->text(), support::rectText(shown), support::rectText(f.available));
-                const QString missing = support::missingGlyphs(entry->text(), menu->fontMetrics());
-                if (!missing.isEmpty())
-                    faults << QStringLiteral("menu %1, \"%2\": no glyph for%3").arg(name, entry->text(), missing);
-            }
-            menu->close();
-        }
-        collect(QStringLiteral("menu bar"), support::textFaults(bar));
-
         // The side bar shows from the start.
         QVERIFY(f.window->sideBar() && f.window->sideBar()->isVisible());
         QVERIFY(f.window->commandFindPrompt());
@@ -562,6 +518,82 @@ private slots:
         QVERIFY(f.window->commandCommandLauncher());
         QVERIFY(f.window->launcher());
         collect(QStringLiteral("palette"), support::textFaults(f.window->launcher()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void menusOpenWholeUnderTheirTitles_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("firstStart");
+        const char* const screens[] = {"1366x768", "1280x720"};
+        for (int screen = 0; screen < 2; ++screen)
+            for (const char* language : {"English", "German", "Japanese"})
+                for (const bool firstStart : {false, true})
+                    QTest::addRow("%s %s%s", language, screens[screen], firstStart ? ", first start" : "")
+                        << (qstrcmp(language, "English") == 0 ? QString() : QString::fromLatin1(language)) << screen
+                        << firstStart;
+    }
+    // Every menu of the menu bar as a click on its title opens it, under the program's style
+    // sheet, in a window that fills the screen and in one placed as a first start places it:
+    // below its title, every entry in view on the screen without scrolling (Exit at the end of
+    // File among them), each as tall as its text and drawable.
+    void menusOpenWholeUnderTheirTitles()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        QFETCH(bool, firstStart);
+        ScreenFixture f(screen);
+        if (firstStart)
+            f.window->setGeometry(firstWindowPlacement(f.available).translated(f.available.topLeft()));
+        QVERIFY(f.speak(language));
+        qApp->setStyleSheet(f.settings.getTheme().styleSheet());
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QStringList faults;
+        QMenuBar* bar = f.window->windowMenuBar();
+        QVERIFY(bar && !bar->actions().isEmpty());
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu || !top->isVisible())
+                continue;
+            // On the window's screen from the start: Qt lays out a menu's columns for the
+            // screen it was made on, the first one, which is taller here.
+            menu->winId();
+            menu->windowHandle()->setScreen(QGuiApplication::screens().at(screen));
+            bar->setActiveAction(top);
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QString name = stripMnemonics(top->text());
+            const int titleBottom = bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()).y();
+            if (menu->geometry().top() < titleBottom)
+                faults << QStringLiteral("menu %1 at %2 over its title, which ends at %3")
+                              .arg(name, support::rectText(menu->geometry()))
+                              .arg(titleBottom);
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isVisible())
+                    continue;
+                const QRect place = menu->actionGeometry(entry);
+                const QRect shown(menu->mapToGlobal(place.topLeft()), place.size());
+                if (!menu->rect().contains(place) || !f.available.contains(shown))
+                    faults << QStringLiteral("menu %1, \"%2\" at %3 in a menu at %4 on %5")
+                                  .arg(name, entry->text(), support::rectText(shown),
+                                       support::rectText(menu->geometry()), support::rectText(f.available));
+                if (entry->isSeparator())
+                    continue;
+                const QString text = stripMnemonics(entry->text());
+                const int tall = std::max(menu->fontMetrics().height(), menu->fontMetrics().boundingRect(text).height());
+                if (place.height() < tall)
+                    faults << QStringLiteral("menu %1, \"%2\": %3 px high for a text of %4 px")
+                                  .arg(name, text)
+                                  .arg(place.height())
+                                  .arg(tall);
+                const QString missing = support::missingGlyphs(entry->text(), menu->fontMetrics());
+                if (!missing.isEmpty())
+                    faults << QStringLiteral("menu %1, \"%2\": no glyph for%3").arg(name, entry->text(), missing);
+            }
+            menu->close();
+            bar->setActiveAction(nullptr);
+        }
+        faults += support::textFaults(bar);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
