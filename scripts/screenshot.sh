@@ -12,6 +12,7 @@
 # program reports for it, not by its title, so the options below work in every language.
 # Without a window option the main window is taken.
 # --menu N opens the menu bar's menu N (0 the first) in the main window and takes the screen;
+# --menu tab opens the context menu of the current table's tab instead;
 # --palette opens the command palette in the window before the shot; --import FILE opens the
 # import window with FILE; --print opens the print window of the current table.
 # --chart KIND:COLUMNS[:trend] selects those columns of the first table and runs Tools > Chart -
@@ -32,7 +33,8 @@
 # it opens.
 # --prompt NAME (given first) opens a prompt over the first table with a block selected and an
 # answer typed, so that its live preview shows: "series", "random", "reshape", "filter" or "goto";
-# "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
+# "filter-pattern" answers the column of "filter" and types a pattern into the next step;
+# "language" opens Set Language; "chart" runs "Chart - Selected Columns" on a block of the first two columns instead, and takes
 # the analysis window.
 # QUILLGRID_SETTLE=SECONDS waits that long after the window shows before the first picture
 # (default 0.5), for work that paints in steps. QUILLGRID_SCREEN_WAIT=SECONDS is how long the
@@ -72,7 +74,7 @@ preferences=
 if [ "${1:-}" = "--preferences" ]; then preferences=$2; shift 2; fi
 command=
 if [ "${1:-}" = "--command" ]; then command=$2; shift 2; fi
-[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--language LOCALE] [--prompt NAME] [--menu N] [--palette | --chart SPEC [--export SPEC] | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: scripts/screenshot.sh [--language LOCALE] [--prompt NAME] [--menu N|tab] [--palette | --chart SPEC [--export SPEC] | --import FILE | --print | --analysis KIND | --merge | --find TEXT --utilities PAGE | --preferences PAGE | --command NAME] [FILE...] OUT.png" >&2; exit 2; }
 out=${!#}
 files=("${@:1:$#-1}")
 # The tool windows the program shows before the one to take (the export dialog comes after the

@@ -12,6 +12,7 @@
 #include "filetools/ClickToDeselectTableWidget.h"
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/workspace/TabBar.h"
 #include "panels/FindReplaceWidget.h"
 #include "model/TableModel.h"
 #include "view/Launcher.h"
@@ -22,9 +23,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <functional>
@@ -44,6 +47,17 @@ void runCommand(MainWindow* window, const QString& name)
         if (command.name == name && command.action)
             command.action->trigger();
     }
+}
+
+// The context menu of the current table's tab, as a right click on the tab opens it.
+void openTabMenu(MainWindow* window)
+{
+    TabBar* bar = window->tabBar();
+    QTabBar* strip = bar ? bar->tabStrip() : nullptr;
+    if (!strip || strip->currentIndex() < 0)
+        return;
+    const QPoint centre = strip->mapTo(bar, strip->tabRect(strip->currentIndex()).center());
+    emit bar->customContextMenuRequested(centre);
 }
 
 // The menu bar's menu at `index` (from 0) opened under its title, as a click opens it.
@@ -229,7 +243,8 @@ void runAnalysisWhenShown(const QString& kind, int polls_left)
 }
 
 // A prompt that scripts/screenshot.sh --prompt NAME opens: its command, the model block it
-// works on (rows r1..r2, columns c1..c2; below the launcher) and the text typed into it.
+// works on (rows r1..r2, columns c1..c2; below the launcher) and the text typed into it, where
+// a line break is Return, which answers a step and opens the next.
 struct ScreenshotPrompt
 {
     const char* name;
@@ -242,6 +257,8 @@ constexpr ScreenshotPrompt kScreenshotPrompts[] = {
     {"random", "Random Integers in Selected Cells", 8, 3, 22, 3, "1-500"},
     {"reshape", "Reshape Selected Cells Row-Wise", 8, 1, 13, 2, "4"},
     {"filter", "Add Filter", 0, 0, 0, 0, "c2"},
+    {"filter-pattern", "Add Filter", 0, 0, 0, 0, "c2\nNorth*"},
+    {"language", "Set Language", 0, 0, 0, 0, ""},
     {"goto", "Go to Cell", 0, 0, 0, 0, "25 c3"},
     // No prompt: the chart of the first two columns in the analysis window.
     {"chart", "Chart - Selected Columns", 1, 0, 12, 1, ""},
@@ -259,9 +276,16 @@ void showPromptWhenLoaded(const QString& name, int polls_left)
             table->tableModel()->setSelectionWithMainCell(cell, RangeVector({block}));
             runCommand(window, QString::fromLatin1(p.command));
             // Typed as keys are: each one an edit of the line, so the live preview follows.
-            if (Launcher* launcher = window->launcher()) {
-                for (const QChar c : QString::fromLatin1(p.typed))
+            for (const QChar c : QString::fromLatin1(p.typed)) {
+                Launcher* launcher = window->launcher();
+                if (!launcher)
+                    break;
+                if (c == QLatin1Char('\n')) {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QCoreApplication::sendEvent(launcher->promptEditor(), &enter);
+                } else {
                     launcher->promptEditor()->insert(QString(c));
+                }
             }
         }
         return;
@@ -465,7 +489,7 @@ void scheduleScreenshotPrompt()
 // once the tables have loaded; when QUILLGRID_SCREENSHOT_IMPORT names a file, the import window
 // opens with that file; when QUILLGRID_SCREENSHOT_PRINT is "1", the print window of the current
 // table opens; when QUILLGRID_SCREENSHOT_MENU is a number N, the menu bar's menu N (from 0)
-// opens.
+// opens, and when it is "tab", the context menu of the current table's tab.
 void scheduleScreenshotPalette()
 {
     if (qgetenv("QUILLGRID_SCREENSHOT_PALETTE") == "1")
@@ -479,6 +503,9 @@ void scheduleScreenshotPalette()
     const int menu = qEnvironmentVariableIntValue("QUILLGRID_SCREENSHOT_MENU", &numbered);
     if (numbered)
         schedule([menu](MainWindow* window) { openMenu(window, menu); });
+    // After the tables have loaded, so that the tab of the file is there to click.
+    if (qgetenv("QUILLGRID_SCREENSHOT_MENU") == "tab")
+        schedule([](MainWindow* window) { actWhenLoaded(window, kMaxPolls, openTabMenu); });
     const QString command = qEnvironmentVariable("QUILLGRID_SCREENSHOT_COMMAND");
     // After the tables have loaded: a command on the current table refuses one still loading.
     if (!command.isEmpty())
