@@ -3,11 +3,14 @@
 #include "view/OptionListWidget.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/StyledBackground.h"
+#include "widgets/TextLines.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,21 +29,15 @@ int hintHeight(const QWidget* widget)
     return std::clamp(widget->sizeHint().height(), widget->minimumHeight(), widget->maximumHeight());
 }
 
-// Gives the wrapped description the height of its lines at the launcher's width; a launcher of
-// fixed height (adjustHeight) grows or shrinks by the difference.
-void fitDescriptionHeight(QWidget* launcher, QLabel* description, const QLayout* layout)
+// The launcher's height never below what its parts need, so that none is squeezed under
+// another: a long guide pushes the answer field down instead of covering it.
+void keepLayoutHeight(QWidget* launcher, QLayout* layout, int height)
 {
-    if (!description)
-        return;
-    const QMargins margins = layout->contentsMargins();
-    const int width = launcher->width() - margins.left() - margins.right();
-    const int height = width > 0 ? description->heightForWidth(width) : -1;
-    const int old = description->maximumHeight();
-    if (height <= 0 || height == old)
-        return;
-    description->setFixedHeight(height);
+    height = std::max(height, layout->totalMinimumSize().height());
     if (launcher->minimumHeight() == launcher->maximumHeight())
-        launcher->setFixedHeight(launcher->height() + height - old);
+        launcher->setFixedHeight(height);
+    else if (launcher->height() < height)
+        launcher->resize(launcher->width(), height);
 }
 
 } // namespace
@@ -57,10 +54,10 @@ Launcher::Launcher(Settings settings, QWidget* parent)
     m_layout = new QVBoxLayout(this);
     m_promptLabel = new QLabel(this);
     m_promptLabel->setTextFormat(Qt::PlainText);
-    m_promptLabel->setFixedHeight(20);
+    m_promptLabel->setFixedHeight(kPromptLineHeight);
     m_promptLabel->setFont(m_promptFont);
     m_promptEditor = new QLineEdit(this);
-    m_promptEditor->setFixedHeight(25);
+    m_promptEditor->setFixedHeight(kPromptEditorHeight);
     m_promptEditor->setFont(m_editorFont);
     m_promptEditor->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_promptEditor->installEventFilter(this);
@@ -76,6 +73,47 @@ Launcher::~Launcher() = default;
 void Launcher::setPromptText(QString text)
 {
     m_promptLabel->setText(text);
+    fitLineHeights();
+}
+
+void Launcher::setHeightLimit(int height)
+{
+    m_heightLimit = height;
+    fitDescription();
+}
+
+void Launcher::fitDescription()
+{
+    if (!m_descriptionLabel)
+        return;
+    const QMargins margins = m_layout->contentsMargins();
+    const int width = this->width() - margins.left() - margins.right();
+    const int whole = width > 0 ? m_descriptionLabel->heightForWidth(width) : -1;
+    if (whole <= 0)
+        return;
+    // The guide's lines, within the room the other parts leave under the height limit.
+    const int old = m_descriptionArea->maximumHeight();
+    const int room = m_heightLimit - (m_layout->totalMinimumSize().height() - old);
+    const int height = whole <= room ? whole : std::max(room, kLeastGuideHeight);
+    if (height == old)
+        return;
+    m_descriptionArea->setFixedHeight(height);
+    keepLayoutHeight(this, m_layout, this->height() + height - old);
+}
+
+void Launcher::fitLineHeights()
+{
+    // A line of the prompt's language, whose script may be drawn in a taller fallback font.
+    QString sample = QStringLiteral("A");
+    addScriptSamples(m_promptLabel->text(), sample);
+    addScriptSamples(m_promptEditor->text(), sample);
+    m_promptLabel->setFixedHeight(std::max(kPromptLineHeight, textLineHeight(m_promptLabel->font(), sample)));
+    // The field's frame and margins around that line.
+    m_promptEditor->ensurePolished();
+    const QFontMetrics metrics = m_promptEditor->fontMetrics();
+    const int chrome = m_promptEditor->sizeHint().height() - std::max(metrics.height(), 14);
+    m_promptEditor->setFixedHeight(
+        std::max(kPromptEditorHeight, chrome + textLineHeight(m_promptEditor->font(), sample)));
 }
 
 void Launcher::setPromptDescription(QString text)
@@ -83,16 +121,24 @@ void Launcher::setPromptDescription(QString text)
     if (!m_boldTag.isEmpty())
         text.replace(QStringLiteral("<b>"), m_boldTag);
     if (!m_descriptionLabel) {
-        m_descriptionLabel = new QLabel(this);
+        m_descriptionLabel = new QLabel;
         m_descriptionLabel->setTextFormat(Qt::RichText);
         m_descriptionLabel->setFont(m_descriptionFont);
         // A guide line longer than the launcher is wide goes on below instead of being cut.
         m_descriptionLabel->setWordWrap(true);
-        m_layout->insertWidget(1, m_descriptionLabel);
+        // A guide taller than the room below the table's header scrolls, so that the answer
+        // field under it stays in view.
+        m_descriptionArea = new QScrollArea(this);
+        m_descriptionArea->setFrameShape(QFrame::NoFrame);
+        m_descriptionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_descriptionArea->setWidgetResizable(true);
+        m_descriptionArea->setFocusPolicy(Qt::NoFocus);
+        m_descriptionArea->setWidget(m_descriptionLabel);
+        m_layout->insertWidget(1, m_descriptionArea);
     }
     m_descriptionLabel->setText(text);
-    m_descriptionLabel->setFixedHeight(m_descriptionLabel->sizeHint().height());
-    fitDescriptionHeight(this, m_descriptionLabel, m_layout);
+    m_descriptionArea->setFixedHeight(m_descriptionLabel->sizeHint().height());
+    fitDescription();
 }
 
 void Launcher::setOptions(std::vector<OptionData> options)
@@ -102,7 +148,7 @@ void Launcher::setOptions(std::vector<OptionData> options)
     delete m_optionList;
     m_optionList = new OptionListWidget(std::move(options), m_settings);
     m_optionList->setFrameShape(QFrame::NoFrame);
-    const int position = 2 + (m_feedbackLabel ? 1 : 0) + (m_descriptionLabel ? 1 : 0);
+    const int position = 2 + (m_feedbackLabel ? 1 : 0) + (m_descriptionArea ? 1 : 0);
     m_layout->insertWidget(position, m_optionList);
     const int inner = m_optionList->listWidget() ? m_optionList->listWidget()->minimumHeight() : -1;
     m_optionList->resize(width(), std::min(300, inner));
@@ -125,13 +171,14 @@ void Launcher::showFeedbackLabel()
     m_feedbackLabel = new QLabel(this);
     m_feedbackLabel->setTextFormat(Qt::PlainText);
     m_feedbackLabel->setFont(m_feedbackFont);
-    m_layout->insertWidget(m_descriptionLabel ? 3 : 2, m_feedbackLabel);
+    m_layout->insertWidget(m_descriptionArea ? 3 : 2, m_feedbackLabel);
     connect(m_promptEditor, &QLineEdit::textEdited, this, &Launcher::promptEditedSignal);
 }
 
 void Launcher::setPromptEditorText(QString text)
 {
     m_promptEditor->setText(text);
+    fitLineHeights();
 }
 
 void Launcher::setPromptEditorSelection(int start, int length)
@@ -141,9 +188,10 @@ void Launcher::setPromptEditorSelection(int start, int length)
 
 void Launcher::adjustHeight(int extra)
 {
-    const int sum = hintHeight(m_promptLabel) + hintHeight(m_descriptionLabel) + hintHeight(m_promptEditor) +
+    const int sum = hintHeight(m_promptLabel) + hintHeight(m_descriptionArea) + hintHeight(m_promptEditor) +
                     hintHeight(m_feedbackLabel) + hintHeight(m_optionList);
     setFixedHeight(int(sum * 0.85 + 70) + extra);
+    keepLayoutHeight(this, m_layout, height());
 }
 
 void Launcher::enableSelectionChangedSignal()
@@ -264,7 +312,7 @@ void Launcher::onPromptTextChanged(QString text)
 bool Launcher::eventFilter(QObject* object, QEvent* event)
 {
     if (object == this && event->type() == QEvent::Resize) {
-        fitDescriptionHeight(this, m_descriptionLabel, m_layout);
+        fitDescription();
         return false;
     }
     if (object == m_promptEditor && event->type() == QEvent::KeyPress)

@@ -13,6 +13,7 @@
 class OptionListWidget;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 
@@ -48,6 +49,9 @@ public:
     void closeLauncher();
     // Closes the launcher and deletes it at once; no signal.
     void closeLauncherAggresively();
+    // The height the launcher may take where it is shown (the pane's, below its top): a
+    // description that would make it taller scrolls.
+    void setHeightLimit(int height);
     void updateCurrentFileOption(QString filepath);
 
     QColor highlightedTextColor() const { return m_highlightedTextColor; }
@@ -55,12 +59,20 @@ public:
 
     QLabel* promptLabel() const { return m_promptLabel; }
     QLabel* descriptionLabel() const { return m_descriptionLabel; }
+    // The area that holds the description and scrolls it where the height limit is short.
+    QScrollArea* descriptionArea() const { return m_descriptionArea; }
     QLineEdit* promptEditor() const { return m_promptEditor; }
     QLabel* feedbackLabel() const { return m_feedbackLabel; }
     OptionListWidget* optionList() const { return m_optionList; }
     QVBoxLayout* promptLayout() const { return m_layout; }
     // The delayed report's wait after the last change.
     static constexpr int kSelectionDelayMs = 1000;
+    // The heights of the prompt line and of the answer field, taller where their texts' lines
+    // need it.
+    static constexpr int kPromptLineHeight = 20;
+    static constexpr int kPromptEditorHeight = 25;
+    // The least height of a description that scrolls: a few of its lines.
+    static constexpr int kLeastGuideHeight = 48;
 
 public slots:
     void returnOptionResponseString(QString option_response_string);
@@ -84,12 +96,18 @@ private:
     static bool isListMoveKey(const QKeyEvent* event);
     void onSelectionTimeout();
     void onPromptEditedForDelayedReport();
+    // The prompt line and the answer field as tall as a line of the prompt's texts needs.
+    void fitLineHeights();
+    // Gives the wrapped description the height of its lines at the launcher's width, within the
+    // height limit; a launcher of fixed height (adjustHeight) grows or shrinks by the difference.
+    void fitDescription();
     // Hides the launcher and deletes it later.
     void dismiss();
 
     QVBoxLayout* m_layout = nullptr;
     QLabel* m_promptLabel = nullptr;
     QLabel* m_descriptionLabel = nullptr;
+    QScrollArea* m_descriptionArea = nullptr;
     QLineEdit* m_promptEditor = nullptr;
     QLabel* m_feedbackLabel = nullptr;
     OptionListWidget* m_optionList = nullptr;
@@ -103,4 +121,5 @@ private:
     Settings m_settings;
     QString m_boldTag;
     QColor m_highlightedTextColor;
+    int m_heightLimit = QWIDGETSIZE_MAX;
 };

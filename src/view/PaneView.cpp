@@ -286,6 +286,7 @@ void PaneView::moveLauncher()
         step->show();
         y += step->height() + 10;
     }
+    m_launcher->setHeightLimit(height() - y);
     m_launcher->setGeometry(x, y, w, m_launcher->height());
     m_launcher->raise();
     m_launcher->show();

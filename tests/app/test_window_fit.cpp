@@ -32,19 +32,23 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionFrame>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -285,6 +289,91 @@ void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
     }
     for (int screen = 0; screen < 4; ++screen)
         QTest::addRow("%s German %s", name.constData(), kScreenNames[screen]) << QStringLiteral("German") << screen << false;
+}
+
+// The prompt slots of the window whose names do not end in "Prompt"; the others are found by
+// their names.
+const char* const kOtherPromptSlots[] = {
+    "onConvertDateTimeFormatFrom",  "onConvertNumberFormatTo",   "onCustomPlaceCurrentDateTimeStamp",
+    "onPlaceCurrentDateTimeStamp",  "onSetBehaviorWhenFileIsChangedExternally", "onSetMinFileSizeReadOnlyQuery",
+    "onSetNumDecimals",             "onZeroFillWholeNumbers",
+};
+
+// Every slot of the window that opens the first step of a prompt.
+QList<QByteArray> promptSlots()
+{
+    QList<QByteArray> found;
+    const QMetaObject& meta = MainWindow::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Slot && method.parameterCount() == 0 &&
+            method.name().startsWith("on") && method.name().endsWith("Prompt"))
+            found << method.name();
+    }
+    for (const char* slot : kOtherPromptSlots)
+        found << QByteArray(slot);
+    return found;
+}
+
+// The later steps of chains with a guide of their own, reached as the user reaches them: the
+// command from its menu entry, then each step answered, an answer typed (or "#N": the option N
+// places down the list chosen) and Return pressed.
+struct ChainRoad
+{
+    const char* command;
+    std::vector<const char*> answers;
+};
+const ChainRoad kChainRoads[] = {
+    {"Add Filter", {"c2"}},
+    {"Add Filter with Regular Expressions", {"c2"}},
+    {"Split Selected Cells Horizontally", {"#0"}},
+    {"Split Selected Cells Horizontally", {"#1"}},
+    {"Add CLI Command", {"echo {cell}", ""}},
+    {"Column Lookup", {"", "", ""}},
+};
+
+// What a shown prompt hides of its answer field, and its prompt line or guide cut: the field
+// inside the prompt, under none of its other parts, in view in the window and with room for a
+// line of text in the script of the prompt's language.
+QStringList promptFaults(const QWidget* window, const Launcher* launcher)
+{
+    QStringList faults;
+    const QString prompt = launcher->promptLabel()->text();
+    const auto fault = [&faults, &prompt](const QString& what) { faults << QStringLiteral("\"%1\": %2").arg(prompt, what); };
+    const QLineEdit* field = launcher->promptEditor();
+    const QRect place = field->geometry();
+    if (!launcher->rect().contains(place))
+        fault(QStringLiteral("answer field at %1 in a prompt of %2").arg(support::rectText(place), support::rectText(launcher->rect())));
+    for (const QWidget* part : launcher->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part != field && part->isVisibleTo(launcher) && part->geometry().intersects(place))
+            fault(QStringLiteral("%1 at %2 over the answer field at %3")
+                      .arg(support::widgetName(part), support::rectText(part->geometry()), support::rectText(place)));
+    if (const std::optional<QString> by = support::hiddenBy(field, field->rect(), window))
+        fault(QStringLiteral("answer field cut by %1").arg(*by));
+    // Where the field draws its line, as it lays it out: inside its frame and text margins, a
+    // pixel above and below.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins())
+                           .adjusted(0, 1, 0, -1);
+    const QFontMetrics metrics = field->fontMetrics();
+    const int line = std::max(metrics.height(), metrics.boundingRect(prompt).height());
+    if (room.height() < line)
+        fault(QStringLiteral("answer field has %1 px for a line of %2 px").arg(room.height()).arg(line));
+    const QLabel* promptLabel = launcher->promptLabel();
+    const int promptLine = std::max(promptLabel->fontMetrics().height(), promptLabel->fontMetrics().boundingRect(prompt).height());
+    if (promptLabel->contentsRect().height() < promptLine)
+        fault(QStringLiteral("prompt line has %1 px for %2 px").arg(promptLabel->contentsRect().height()).arg(promptLine));
+    const QLabel* guide = launcher->descriptionLabel();
+    if (guide && guide->isVisibleTo(launcher) && guide->heightForWidth(guide->width()) > guide->height())
+        fault(QStringLiteral("guide needs %1 px, has %2").arg(guide->heightForWidth(guide->width())).arg(guide->height()));
+    return faults;
 }
 
 // Columns of the current table selected, their names a header row.
@@ -816,6 +905,79 @@ private slots:
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
+    }
+
+    void promptsKeepTheirAnswerFieldWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("narrow");
+        for (const char* language : {"English", "German", "Japanese"})
+            for (const bool narrow : {false, true})
+                QTest::addRow("%s%s", language, narrow ? ", narrow window" : "")
+                    << (qstrcmp(language, "English") == 0 ? QString() : QString::fromLatin1(language)) << narrow;
+    }
+    // Every prompt as its command opens it, and the later steps of the chains with a guide of
+    // their own, in a window that fills a 1280 x 720 screen and in one 720 px wide beside the
+    // side bar (the narrowest prompt, whose guide wraps most): the answer field whole, the
+    // prompt line and the guide too.
+    void promptsKeepTheirAnswerFieldWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, narrow);
+        ScreenFixture f(1);
+        if (narrow)
+            f.window->setGeometry(QRect(f.available.topLeft() + QPoint(2, 2), QSize(720, 700)));
+        QVERIFY(f.speak(language));
+        support::ModalAnswerer closesAnyQuestion;
+        QStringList faults;
+        const auto look = [&f, &faults](const QString& road) {
+            QCoreApplication::processEvents();
+            Launcher* launcher = f.window->launcher();
+            if (!launcher || !launcher->isVisible())
+                return false;
+            for (const QString& fault : promptFaults(f.window, launcher))
+                faults << QStringLiteral("%1: %2").arg(road, fault);
+            return true;
+        };
+        const auto close = [&f] {
+            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+        };
+        const auto selectBlock = [&f] {
+            f.active()->tableModel()->setSelectionWithMainCell(Range(1, 1, IndexModel),
+                                                               RangeVector({Range(1, 1, 2, 2, IndexModel)}));
+        };
+        for (const QByteArray& slot : promptSlots()) {
+            selectBlock();
+            bool opened = false;
+            QVERIFY2(QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened)),
+                     slot.constData());
+            look(QString::fromLatin1(slot));
+            close();
+        }
+        for (const ChainRoad& road : kChainRoads) {
+            selectBlock();
+            f.window->windowCommands().at(QString::fromLatin1(road.command)).action->trigger();
+            QString steps = QString::fromLatin1(road.command);
+            QVERIFY2(look(steps), qPrintable(steps));
+            for (const char* answer : road.answers) {
+                Launcher* launcher = f.window->launcher();
+                QVERIFY2(launcher, qPrintable(steps));
+                const QString typed = QString::fromUtf8(answer);
+                if (typed.startsWith(QLatin1Char('#'))) {
+                    for (int down = typed.mid(1).toInt(); down > 0; --down)
+                        QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
+                } else {
+                    QTest::keyClicks(launcher->promptEditor(), typed);
+                }
+                QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+                steps += QStringLiteral(" > ") + typed;
+                QVERIFY2(look(steps), qPrintable(steps));
+            }
+            close();
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The guide under the filter prompt's pattern step stays inside the prompt, on the

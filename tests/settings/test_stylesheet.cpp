@@ -124,7 +124,7 @@ private slots:
             return out;
         };
         const QStringList reference = shape(Theme("System").styleSheet());
-        QCOMPARE(parseRules(Theme("System").styleSheet()).size(), qsizetype(186));
+        QCOMPARE(parseRules(Theme("System").styleSheet()).size(), qsizetype(187));
         for (const QString& name : builtInNames())
             QCOMPARE(shape(Theme(name).styleSheet()), reference);
         const QList<Rule> rules = parseRules(Theme("Dark").styleSheet());

@@ -1,5 +1,6 @@
 #include "option_helpers.h"
 
+#include "settings/Theme.h"
 #include "view/Launcher.h"
 #include "view/OptionListWidget.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +178,10 @@ private slots:
 
     void layoutPositionsAndHeight()
     {
+        // Under the program's style sheet, whose answer field has no frame: a line of the
+        // test's font fits the field's 25 px.
+        qApp->setStyleSheet(Theme(QStringLiteral("Light")).styleSheet());
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         Launcher bare;
         bare.setPromptText(QStringLiteral("Prompt:"));
         bare.adjustHeight(0);
@@ -188,7 +195,8 @@ private slots:
         launcher.showFeedbackLabel();
         launcher.setOptions(optionsOf({"x"}));
         QVBoxLayout* layout = launcher.promptLayout();
-        QCOMPARE(layout->indexOf(launcher.descriptionLabel()), 1);
+        QCOMPARE(layout->indexOf(launcher.descriptionArea()), 1);
+        QCOMPARE(launcher.descriptionArea()->widget(), launcher.descriptionLabel());
         QCOMPARE(layout->indexOf(launcher.promptEditor()), 2);
         QCOMPARE(layout->indexOf(launcher.feedbackLabel()), 3);
         QCOMPARE(layout->indexOf(launcher.optionList()), 4);
