@@ -1,6 +1,7 @@
 #include "view/OptionListWidget.h"
 
 #include "core/FuzzyMatch.h"
+#include "widgets/TextLines.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -26,7 +27,7 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
     m_listWidget = new ListWidget;
     setWidget(m_listWidget);
     connect(m_listWidget, &ListWidget::resizedSignal, this, &OptionListWidget::placeShownRows);
-    measureRowHeights(options.front());
+    measureRowHeights(options);
 
     m_rows.reserve(options.size());
     for (int i = 0; i < m_optionCount; ++i) {
@@ -55,10 +56,18 @@ OptionListWidget::~OptionListWidget()
     m_selectedRow = nullptr;
 }
 
-void OptionListWidget::measureRowHeights(const OptionData& first)
+void OptionListWidget::measureRowHeights(const std::vector<OptionData>& options)
 {
-    OptionData probe_data(QStringLiteral("A"), first.info.isEmpty() ? QString() : QStringLiteral("A"),
-                          QStringLiteral("A"));
+    // A probe with a letter of each script the options' texts use: a name in a script the font
+    // lacks is drawn in a fallback font, whose lines may be taller (Chinese, Japanese, Korean).
+    QString text = QStringLiteral("A");
+    QString info = QStringLiteral("A");
+    for (const OptionData& option : options) {
+        addScriptSamples(option.text, text);
+        addScriptSamples(option.info, info);
+    }
+    const OptionData& first = options.front();
+    OptionData probe_data(text, first.info.isEmpty() ? QString() : info, QStringLiteral("A"));
     probe_data.first_pill = QStringLiteral("A");
     probe_data.second_pill = QStringLiteral("A");
     OptionWidget probe(probe_data, &m_tags);

@@ -64,7 +64,8 @@ signals:
     void selectionChangedSignal(QString response_str);
 
 private:
-    void measureRowHeights(const OptionData& first);
+    // The heights of every row, from the tallest line the options' texts need.
+    void measureRowHeights(const std::vector<OptionData>& options);
     void buildFirstRows();
     void setSelectedRow(int index);
     void placeShownRows();

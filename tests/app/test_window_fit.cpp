@@ -24,6 +24,8 @@
 #include "support/OffscreenScreens.h"
 #include "support/WindowChecks.h"
 #include "view/AnalysisPage.h"
+#include "view/OptionListWidget.h"
+#include "view/OptionWidget.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -977,6 +979,45 @@ private slots:
             close();
         }
         faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void languageRowsHoldTheirNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "Japanese"})
+            QTest::newRow(language) << (qstrcmp(language, "English") == 0 ? QString() : QString::fromLatin1(language));
+    }
+    // The Set Language prompt as View > Set Language opens it: every row as tall as its name
+    // needs, the names in their own scripts (Chinese, Japanese, Korean) whole, no row over the
+    // next.
+    void languageRowsHoldTheirNames()
+    {
+        QFETCH(QString, language);
+        ScreenFixture f(0);
+        QVERIFY(f.speak(language));
+        f.window->windowCommands().at(QStringLiteral("Set Language")).action->trigger();
+        Launcher* launcher = f.window->launcher();
+        QVERIFY(launcher && launcher->optionList());
+        OptionListWidget* list = launcher->optionList();
+        QTRY_VERIFY(list->isFilled());
+        QCoreApplication::processEvents();
+        QStringList faults;
+        int previousBottom = -1;
+        for (int position = 0; position < list->optionCount(); ++position) {
+            const OptionWidget* row = list->rowAt(position);
+            const QLabel* name = row->mainLabel();
+            const QString text = row->text();
+            const int needs = name->sizeHint().height();
+            if (needs > name->height())
+                faults << QStringLiteral("\"%1\": %2 px high for a name of %3 px").arg(text).arg(name->height()).arg(needs);
+            if (!row->rect().contains(name->geometry()))
+                faults << QStringLiteral("\"%1\": name at %2 in a row of %3")
+                              .arg(text, support::rectText(name->geometry()), support::rectText(row->rect()));
+            if (row->geometry().top() < previousBottom)
+                faults << QStringLiteral("\"%1\" at %2 over the row above").arg(text, support::rectText(row->geometry()));
+            previousBottom = row->geometry().bottom() + 1;
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
