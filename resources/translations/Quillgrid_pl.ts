@@ -2037,7 +2037,7 @@
     </message>
     <message>
         <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
-        <translation>Wartości domyślne typu dokumentu dodałyby do elementów ponad %L1 atrybutów do wiersza %2, kolumny %3; import przyjmuje z wartości domyślnych najwyżej %L1.</translation>
+        <translation>Wartości domyślne typu dokumentu dodałyby elementom już do wiersza %2, kolumny %3 więcej atrybutów niż %L1; import przyjmuje z wartości domyślnych najwyżej %L1.</translation>
     </message>
     <message>
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>

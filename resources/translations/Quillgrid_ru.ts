@@ -2037,7 +2037,7 @@
     </message>
     <message>
         <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
-        <translation>Значения по умолчанию из типа документа уже к строке %2, столбцу %3 добавили бы элементам больше %L1 атрибутов; импорт принимает из значений по умолчанию не более %L1.</translation>
+        <translation>Значения по умолчанию из типа документа уже к строке %2, столбцу %3 добавили бы элементам больше атрибутов, чем %L1; импорт принимает из значений по умолчанию не более %L1.</translation>
     </message>
     <message>
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>

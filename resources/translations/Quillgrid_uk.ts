@@ -2037,7 +2037,7 @@
     </message>
     <message>
         <source>Its document type would add more than %L1 attributes to its elements by line %2, column %3; an import takes at most %L1 from its defaults.</source>
-        <translation>Типові значення з типу документа вже в рядку %2, стовпці %3 додали б елементам понад %L1 атрибутів; імпорт бере з типових значень щонайбільше %L1.</translation>
+        <translation>Типові значення з типу документа вже в рядку %2, стовпці %3 додали б елементам більше атрибутів, ніж %L1; імпорт бере з типових значень щонайбільше %L1.</translation>
     </message>
     <message>
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
