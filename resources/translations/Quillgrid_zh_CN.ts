@@ -3018,7 +3018,7 @@
     </message>
     <message>
         <source>Table Dimensions Commands:</source>
-        <translation>表格尺寸命令：</translation>
+        <translation>表格大小命令：</translation>
     </message>
     <message>
         <source>Command:</source>
