@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ColumnStatisticsEngine.h"
 #include "analysis/TableRowCursor.h"
 #include "core/Worker.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <span>
 #include <vector>
 
 class TableData;
@@ -22,25 +24,6 @@ struct StatisticsParams
     std::vector<int> rawColumns;
     int headerRows = 0;
     std::vector<CellGroup> cellGroups;
-};
-
-struct ColumnStatistics
-{
-    int column = 0; // position in the run: the result grid's column
-    QString title;
-    bool hasData = false;
-    int count = 0;
-    double sum = 0;
-    double mean = 0;
-    double variance = 0; // population variance (divisor n)
-    double standardDeviation = 0;
-    double median = 0;
-    double minimum = 0;
-    double maximum = 0;
-    double percentile20 = 0;
-    double percentile40 = 0;
-    double percentile60 = 0;
-    double percentile80 = 0;
 };
 
 Q_DECLARE_METATYPE(StatisticsParams)
@@ -62,6 +45,7 @@ class StatisticsWidgetWorker : public Worker
 public:
     using Worker::Worker;
 
+    // One whole column, its rows read in slices side by side.
     ColumnStatistics computeColumnStatistics(int column, int raw_column, const QString& title, TableData* table_data,
                                              int header_rows, char decimal, char thousands);
     ColumnStatistics computeCellGroupStatistics(int column, const QString& title, TableData* table_data,
@@ -77,11 +61,15 @@ signals:
     void finishedSignal(bool completed, std::vector<ColumnStatistics> results);
 
 private:
-    // All columns of a loaded table, a few at a time on threads of their own; the worker
-    // reports their progress and passes a cancel on.
-    void computeColumnsSideBySide(const StatisticsParams& params);
+    // Several whole columns: their numbers read in one pass over the rows (each row's cells once
+    // for all of them, slices of rows side by side), then the columns' statistics side by side.
+    void computeWholeColumns(const StatisticsParams& params);
+    // computeStatisticsFromValues on any list of values.
+    ColumnStatistics statisticsOfValues(int column, const QString& title, std::span<double> values);
     // Sets the sub-range to [stage start + span * from / 100, stage start + span * to / 100].
     void setStageShare(int from, int to);
+    // Passes on the share of work done (a report when one is due); false once cancelled.
+    bool reportShare(float share);
 };
 
 // The counting comparison of the statistics' rank selection: every 65,536 comparisons it reports the

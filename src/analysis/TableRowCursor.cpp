@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 CellDecoder::CellDecoder(const TableData& data)
     : m_encoding(data.format().encoding)
@@ -24,17 +23,8 @@ double CellDecoder::number(std::string_view bytes, char decimalSeparator, char g
 {
     if (bytes.empty())
         return std::nan("");
-    if (m_utf8) {
-        // The bytes are the UTF-8 text already; the reader stops at a NUL as the text does.
-        char buffer[64];
-        if (bytes.size() < sizeof buffer) {
-            std::memcpy(buffer, bytes.data(), bytes.size());
-            buffer[bytes.size()] = '\0';
-            return fastStringToDouble(buffer, true, decimalSeparator, groupSeparator);
-        }
-        std::string copy(bytes.data(), bytes.size());
-        return fastStringToDouble(copy.c_str(), true, decimalSeparator, groupSeparator);
-    }
+    if (m_utf8)
+        return fastStringToDouble(bytes, true, decimalSeparator, groupSeparator);
     return fastStringToDouble(QStringView(text(bytes)), true, decimalSeparator, groupSeparator);
 }
 

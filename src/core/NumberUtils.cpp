@@ -43,6 +43,24 @@ struct Utf8Units
     }
 };
 
+// Reads UTF-8 bytes in place: the end of the view and a NUL byte both end the text.
+struct Utf8ViewUnits
+{
+    const unsigned char* s;
+    std::ptrdiff_t n;
+    unsigned at(std::ptrdiff_t k) const { return k < n ? unsigned(s[k]) : 0u; }
+    int currencyLength(std::ptrdiff_t k) const
+    {
+        const unsigned c = at(k);
+        if (c == '$')
+            return 1;
+        if (c == 0xC2 && (at(k + 1) == 0xA3 || at(k + 1) == 0xA5)) // £ ¥
+            return 2;
+        return euroLength(k);
+    }
+    int euroLength(std::ptrdiff_t k) const { return (at(k) == 0xE2 && at(k + 1) == 0x82 && at(k + 2) == 0xAC) ? 3 : 0; }
+};
+
 // Reads UTF-16 code units; the end of the view and a NUL unit both end the text.
 struct Utf16Units
 {
@@ -212,6 +230,13 @@ double fastStringToDouble(const char* utf8Text, bool allowCurrency, char decimal
         return kNaN;
     return parseNumber(Utf8Units{reinterpret_cast<const unsigned char*>(utf8Text)}, allowCurrency,
                        static_cast<unsigned char>(decimalSeparator), static_cast<unsigned char>(groupSeparator));
+}
+
+double fastStringToDouble(std::string_view utf8, bool allowCurrency, char decimalSeparator, char groupSeparator)
+{
+    return parseNumber(Utf8ViewUnits{reinterpret_cast<const unsigned char*>(utf8.data()), std::ptrdiff_t(utf8.size())},
+                       allowCurrency, static_cast<unsigned char>(decimalSeparator),
+                       static_cast<unsigned char>(groupSeparator));
 }
 
 double fastStringToDouble(QStringView text, bool allowCurrency, char decimalSeparator, char groupSeparator)
@@ -487,7 +512,7 @@ QString decimalToText(NumberFormatType format)
     return QStringLiteral("Invalid");
 }
 
-double percentile(const std::vector<double>& sortedValues, int percent)
+double percentile(std::span<const double> sortedValues, int percent)
 {
     const std::size_t n = sortedValues.size();
     if (n == 0)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 // The number format setting: which characters separate decimals and digit groups.
@@ -22,6 +24,9 @@ Q_DECLARE_METATYPE(NumberFormatType)
 // The value is accumulated digit by digit, so the last bit may differ from a correctly
 // rounded conversion; callers only need a consistent order and approximate values.
 double fastStringToDouble(const char* utf8Text, bool allowCurrency = false, char decimalSeparator = '.',
+                          char groupSeparator = ',');
+// The same reading on UTF-8 bytes in place, up to the view's end (or a NUL byte).
+double fastStringToDouble(std::string_view utf8, bool allowCurrency = false, char decimalSeparator = '.',
                           char groupSeparator = ',');
 // The same reading on UTF-16 text (the currency signs are single code units there).
 double fastStringToDouble(QStringView text, bool allowCurrency = false, char decimalSeparator = '.',
@@ -63,8 +68,8 @@ NumberFormatType decimalFromString(QString text, NumberFormatType defaultValue);
 QString decimalToText(NumberFormatType format);
 
 // Linear interpolation between the neighbours of position (n - 1) * percent / 100 of an
-// ascending vector.
-double percentile(const std::vector<double>& sortedValues, int percent);
+// ascending list.
+double percentile(std::span<const double> sortedValues, int percent);
 double sumDoubles(const std::vector<double>& values);
 // Population variance around the given mean.
 double variance(const std::vector<double>& values, double mean);

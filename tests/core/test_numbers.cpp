@@ -114,6 +114,11 @@ private slots:
         compareNumber(::fastStringToDouble(text.constData(), currency, decimal, group), expected);
         // The UTF-16 reading agrees with the UTF-8 one.
         compareNumber(::fastStringToDouble(QString::fromUtf8(text), currency, decimal, group), expected);
+        // So does the reading in place, which stops at the view's end: a digit past it is not read.
+        const QByteArray longer = text + "7";
+        compareNumber(::fastStringToDouble(std::string_view(longer.constData(), std::size_t(text.size())), currency,
+                                           decimal, group),
+                      expected);
     }
 
     void fastStringToDoubleStopsAtNul()
