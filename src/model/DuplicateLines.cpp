@@ -1,5 +1,6 @@
 #include "model/DuplicateLines.h"
 
+#include "core/HugePages.h"
 #include "core/WorkThreads.h"
 #include "data/AbstractDataContainer.h"
 #include "data/EditableDataContainer.h"
@@ -9,11 +10,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -22,8 +23,19 @@ namespace {
 // that other work slows holds the search up by little.
 constexpr int kChunksPerThread = 8;
 
-// What a line's key is read from: the store, the orientation, and the lines across.
-struct KeySource
+// An array written in full before it is read (no zeroing first), in 2 MiB pages where it is
+// large: fresh memory costs a page fault per page written, often more than the search.
+template <typename T>
+std::unique_ptr<T[]> scratchArray(std::size_t n)
+{
+    static_assert(std::is_trivial_v<T> && (sizeof(T) == 1 || sizeof(T) == 4 || sizeof(T) == 8));
+    auto array = std::make_unique_for_overwrite<T[]>(hugePageFriendlySize(n * sizeof(T)) / sizeof(T));
+    adviseHugePagesOfBuffer(array.get(), n * sizeof(T));
+    return array;
+}
+
+// What a line's cells are read from: the store, the orientation, and the lines across.
+struct LineSource
 {
     AbstractDataContainer* container;
     EditableDataContainer* editable; // the store when its cells can be viewed in place
@@ -33,62 +45,121 @@ struct KeySource
     std::vector<int> list;
 };
 
-// The cells of one line that take part in the comparison, written as one key: each cell as
-// its 4-byte length and its bytes, up to the last cell that is not empty. Two lines have equal
-// keys exactly when their cells are equal one by one, a missing cell counting as empty, so
-// cells whose bytes run together the same ("a,b" + "c" and "a" + "b,c") stay apart. One per
-// thread; the source is shared (only the in-memory store is read by several threads).
-class LineKeys
+// The cells of one line that take part in the comparison: views of the in-memory store's
+// bytes where they are kept, or copies from another store. One per thread; the source is
+// shared (only the in-memory store is read by several threads).
+class LineCells
 {
 public:
-    explicit LineKeys(const KeySource& source)
+    explicit LineCells(const LineSource& source)
         : m_source(source)
     {
     }
 
-    // The key of a raw line of the container, valid until the next call.
-    std::string_view keyOf(int line)
+    // The cells of a raw line of the container, valid until the next call.
+    std::span<const std::string_view> of(int line)
     {
-        m_key.clear();
-        m_kept = 0;
+        const std::vector<int>& across = m_source.across;
         if (m_source.editable && m_source.containerRows) {
-            // The stored bytes are read in place, the row looked up once.
-            m_views.resize(m_source.across.size());
-            m_source.editable->rowCellViews(line, m_source.across.data(), m_views.size(), m_views.data());
-            for (std::string_view cell : m_views)
-                append(cell);
+            // The row looked up once for all its cells.
+            m_views.resize(across.size());
+            m_source.editable->rowCellViews(line, across.data(), across.size(), m_views.data());
         } else if (m_source.editable) {
-            for (int other : m_source.across)
-                append(m_source.editable->cellView(other, line));
+            m_views.resize(across.size());
+            for (std::size_t k = 0; k < across.size(); ++k)
+                m_views[k] = m_source.editable->cellView(across[k], line);
         } else {
             if (m_source.containerRows)
                 m_source.container->getRowData(&m_cells, line, false, m_source.mode, &m_source.list);
             else
                 m_source.container->getColData(&m_cells, line, false, m_source.mode, &m_source.list);
-            for (const CharVec& cell : m_cells)
-                append(cell.view());
+            m_views.resize(m_cells.size());
+            for (std::size_t k = 0; k < m_cells.size(); ++k)
+                m_views[k] = m_cells[k].view();
         }
-        m_key.resize(m_kept);
-        return m_key;
+        return m_views;
     }
 
 private:
-    void append(std::string_view cell)
-    {
-        const auto size = std::uint32_t(cell.size());
-        char length[sizeof size];
-        std::memcpy(length, &size, sizeof size);
-        m_key.append(length, sizeof size);
-        m_key.append(cell);
-        if (!cell.empty())
-            m_kept = m_key.size();
-    }
-
-    const KeySource& m_source;
+    const LineSource& m_source;
     std::vector<std::string_view> m_views;
     std::vector<CharVec> m_cells;
-    std::string m_key;
-    std::size_t m_kept = 0; // the key's length up to its last non-empty cell
+};
+
+// Two lines are equal when their cells are equal one by one, a missing cell counting as empty:
+// cells whose bytes run together the same ("a,b" + "c" and "a" + "b,c") stay apart.
+bool sameCells(std::span<const std::string_view> a, std::span<const std::string_view> b)
+{
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string_view x = k < a.size() ? a[k] : std::string_view();
+        const std::string_view y = k < b.size() ? b[k] : std::string_view();
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The 32-bit hash of a line's cells read where they lie: each cell's length and bytes up to the
+// last cell that is not empty, so that equal lines hash alike. Equal hashes are only a hint:
+// lines are equal when their bytes are.
+class CellsHash
+{
+public:
+    static std::uint32_t of(std::span<const std::string_view> cells)
+    {
+        std::uint64_t h = kSeed;
+        std::uint64_t kept = h;
+        for (const std::string_view cell : cells) {
+            h = ofBytes(h, cell.data(), cell.size());
+            if (!cell.empty())
+                kept = h;
+        }
+        return std::uint32_t(kept) ^ std::uint32_t(kept >> 32);
+    }
+
+private:
+    static constexpr std::uint64_t kSeed = 0x243F6A8885A308D3ull;
+    static constexpr std::uint64_t kLength = 0x9E3779B97F4A7C15ull;
+    static constexpr std::uint64_t kWord = 0xA0761D6478BD642Full;
+    static constexpr std::uint64_t kTail = 0xE7037ED1A0B428DBull;
+
+    // The high and low halves of the full product, folded.
+    static std::uint64_t mix(std::uint64_t a, std::uint64_t b)
+    {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        return std::uint64_t(product) ^ std::uint64_t(product >> 64);
+    }
+    static std::uint64_t load64(const char* p)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static std::uint64_t load32(const char* p)
+    {
+        std::uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // Reads only the cell's own bytes; its length tells apart the tails that overlap.
+    static std::uint64_t ofBytes(std::uint64_t h, const char* p, std::size_t length)
+    {
+        h = mix(h ^ length, kLength);
+        while (length > 8) {
+            h = mix(h ^ load64(p), kWord);
+            p += 8;
+            length -= 8;
+        }
+        std::uint64_t tail = 0;
+        if (length >= 4) {
+            tail = (load32(p) << 32) | load32(p + length - 4);
+        } else if (length > 0) {
+            const auto byte = [&](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+            tail = (byte(0) << 16) | (byte(length / 2) << 8) | byte(length - 1);
+        }
+        return mix(h ^ tail, kTail);
+    }
 };
 
 // The raw index of each line of the view: the line itself while no line before the last is
@@ -138,17 +209,34 @@ std::vector<int> linesAcross(LineSelection mode, const std::vector<int>& list, i
     return across;
 }
 
-// Today's search, on this thread: every line hashed in order, the hashes sorted, and the lines
-// of a shared hash compared in line order.
-std::vector<int> duplicatesInLineOrder(const KeySource& source, const RawLines& raw)
+// A line as its cells run one after the other, each behind its 4-byte length, up to the last
+// cell that is not empty: equal exactly when the lines are.
+void appendKey(std::string& key, std::span<const std::string_view> cells)
 {
-    LineKeys keys(source);
+    std::size_t kept = key.size();
+    for (const std::string_view cell : cells) {
+        const auto size = std::uint32_t(cell.size());
+        char length[sizeof size];
+        std::memcpy(length, &size, sizeof size);
+        key.append(length, sizeof size);
+        key.append(cell);
+        if (!cell.empty())
+            kept = key.size();
+    }
+    key.resize(kept);
+}
+
+// The search of a store that keeps its place between reads (one reader, lines read in order):
+// every line hashed, the hashes sorted, then the lines of a shared hash read again in line order
+// and compared with the distinct lines of their hash seen before, kept as keys.
+std::vector<int> duplicatesInLineOrder(const LineSource& source, const RawLines& raw, std::uint32_t hashMask)
+{
+    LineCells cells(source);
     const int count = int(raw.size());
-    // Each line is hashed from its key; only lines with equal hashes are compared.
-    std::vector<std::pair<std::uint64_t, int>> hashes;
+    std::vector<std::pair<std::uint32_t, int>> hashes;
     hashes.reserve(raw.size());
     for (int i = 0; i < count; ++i)
-        hashes.emplace_back(std::hash<std::string_view>{}(keys.keyOf(raw[std::size_t(i)])), i);
+        hashes.emplace_back(CellsHash::of(cells.of(raw[std::size_t(i)])) & hashMask, i);
     std::sort(hashes.begin(), hashes.end());
 
     // The lines that share their hash with another get the number of their hash group.
@@ -167,10 +255,9 @@ std::vector<int> duplicatesInLineOrder(const KeySource& source, const RawLines& 
     }
     if (groups == 0)
         return {};
-    std::vector<std::pair<std::uint64_t, int>>().swap(hashes);
+    std::vector<std::pair<std::uint32_t, int>>().swap(hashes);
 
-    // Then, in line order, a grouped line is a duplicate when its key equals the key of an
-    // earlier distinct line of its group; the distinct keys of all groups share one buffer.
+    // The distinct keys of all groups share one buffer.
     struct Distinct
     {
         std::size_t offset;
@@ -180,12 +267,14 @@ std::vector<int> duplicatesInLineOrder(const KeySource& source, const RawLines& 
     std::vector<int> lastDistinct(std::size_t(groups), -1);
     std::vector<Distinct> distinct;
     std::string distinctBytes;
+    std::string key;
     std::vector<int> duplicates;
     for (int i = 0; i < count; ++i) {
         const int group = groupOf[std::size_t(i)];
         if (group < 0)
             continue;
-        const std::string_view key = keys.keyOf(raw[std::size_t(i)]);
+        key.clear();
+        appendKey(key, cells.of(raw[std::size_t(i)]));
         bool same = false;
         for (int d = lastDistinct[std::size_t(group)]; d >= 0 && !same; d = distinct[std::size_t(d)].next) {
             const Distinct& earlier = distinct[std::size_t(d)];
@@ -202,10 +291,67 @@ std::vector<int> duplicatesInLineOrder(const KeySource& source, const RawLines& 
     return duplicates;
 }
 
-// The hashes that more than one line has, each with the first of those lines, sorted, and an
-// index by their top bits. Found by dealing the (hash, line) pairs, chunk by chunk of lines,
-// into partitions by the hash's top bits, each partition's lines ascending, and sorting each
-// partition on whichever thread takes it.
+// Settles lines in line order (ascending): a line is a duplicate when its bytes equal those of
+// an earlier distinct line of its hash; otherwise it is distinct.
+class HashedLineSettler
+{
+public:
+    struct Entry
+    {
+        std::uint32_t hash;
+        int line;
+    };
+
+    explicit HashedLineSettler(const LineSource& source)
+        : m_cells(source),
+          m_distinctCells(source)
+    {
+    }
+
+    void settle(std::span<const Entry> entries, const RawLines& raw, std::uint8_t* duplicate)
+    {
+        std::size_t slotCount = 16;
+        while (slotCount < 2 * entries.size())
+            slotCount *= 2;
+        const std::size_t mask = slotCount - 1;
+        m_slots.assign(slotCount, -1);
+        m_distinct.clear();
+        for (const Entry& entry : entries) {
+            std::size_t slot = std::size_t(entry.hash) & mask;
+            while (m_slots[slot] >= 0 && m_distinct[std::size_t(m_slots[slot])].hash != entry.hash)
+                slot = (slot + 1) & mask;
+            const int head = m_slots[slot];
+            bool same = false;
+            if (head >= 0) {
+                const std::span<const std::string_view> cells = m_cells.of(raw[std::size_t(entry.line)]);
+                for (int d = head; d >= 0 && !same; d = m_distinct[std::size_t(d)].next)
+                    same = sameCells(cells, m_distinctCells.of(raw[std::size_t(m_distinct[std::size_t(d)].line)]));
+            }
+            duplicate[entry.line] = same ? 1 : 0;
+            if (!same) {
+                m_distinct.push_back({entry.hash, entry.line, head});
+                m_slots[slot] = int(m_distinct.size() - 1);
+            }
+        }
+    }
+
+private:
+    struct Distinct
+    {
+        std::uint32_t hash;
+        int line;
+        int next; // the previous distinct line of the same hash, -1 at the first
+    };
+    LineCells m_cells;
+    LineCells m_distinctCells;
+    std::vector<int> m_slots; // the newest distinct line of a hash, -1 for a free slot
+    std::vector<Distinct> m_distinct;
+};
+
+// The hashes that more than one line has, each with the first of those lines. Found by dealing
+// the lines, chunk by chunk, into partitions by the top bits of their hashes (each partition's
+// lines ascending) and counting each partition's hashes in a table on whichever thread takes it;
+// kept as one small table per partition.
 class SharedHashes
 {
 public:
@@ -216,6 +362,7 @@ public:
     // hashing counts.
     SharedHashes(const std::uint32_t* hashes, std::size_t count, int threads, int chunks,
                  std::vector<std::size_t> sizes)
+        : m_tables(kPartitions)
     {
         std::vector<std::size_t>& next = sizes;
         // The partitions one after another; within one, the chunks in order.
@@ -228,65 +375,100 @@ public:
         }
         partitionStart[kPartitions] = at;
         // Written in full before it is read: no zeroing first.
-        const auto pairs = std::make_unique_for_overwrite<std::pair<std::uint32_t, int>[]>(count);
+        const auto dealt = scratchArray<Dealt>(count);
         runChunks(threads, chunks, [&](int chunk) {
             std::size_t* to = &next[std::size_t(chunk) * kPartitions];
             const Slice slice = sliceOf(count, chunks, chunk);
             for (std::size_t i = slice.begin; i < slice.end; ++i)
-                pairs[to[partitionOf(hashes[i])]++] = {hashes[i], int(i)};
+                dealt[to[partitionOf(hashes[i])]++] = {hashes[i], int(i)};
         });
-        auto sharedIn = std::vector<std::vector<Shared>>(kPartitions);
-        runChunks(threads, int(kPartitions), [&](int p) {
-            const auto first = pairs.get() + partitionStart[std::size_t(p)];
-            const auto last = pairs.get() + partitionStart[std::size_t(p) + 1];
-            std::sort(first, last);
-            for (auto g = first; g != last;) {
-                const auto end = std::find_if(g, last, [&](const auto& pair) { return pair.first != g->first; });
-                if (end - g > 1)
-                    sharedIn[std::size_t(p)].push_back({g->first, g->second});
-                g = end;
-            }
+        runChunks(threads, chunks, [&](int chunk) {
+            std::vector<Slot> counting;
+            const Slice partitions = sliceOf(kPartitions, chunks, chunk);
+            for (std::size_t p = partitions.begin; p < partitions.end; ++p)
+                share(std::span<const Dealt>(dealt.get() + partitionStart[p], dealt.get() + partitionStart[p + 1]),
+                      counting, m_tables[p]);
         });
-        for (const std::vector<Shared>& partition : sharedIn) {
-            for (const Shared& shared : partition)
-                ++m_start[topOf(shared.hash) + 1];
-            m_shared.insert(m_shared.end(), partition.begin(), partition.end());
-        }
-        for (std::size_t k = 0; k < kIndexSize; ++k)
-            m_start[k + 1] += m_start[k];
     }
 
-    bool empty() const { return m_shared.empty(); }
     // The first line of the hash, or -1 when no other line has it.
     int firstOf(std::uint32_t hash) const
     {
-        const std::size_t top = topOf(hash);
-        const auto begin = m_shared.begin() + std::ptrdiff_t(m_start[top]);
-        const auto end = m_shared.begin() + std::ptrdiff_t(m_start[top + 1]);
-        const auto at = std::lower_bound(begin, end, hash, [](const Shared& s, std::uint32_t h) { return s.hash < h; });
-        return at != end && at->hash == hash ? at->first : -1;
+        const std::vector<Slot>& table = m_tables[partitionOf(hash)];
+        if (table.empty())
+            return -1;
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (table[slot].first < 0)
+                return -1;
+            if (table[slot].hash == hash)
+                return table[slot].first;
+        }
+    }
+    bool empty() const
+    {
+        return std::all_of(m_tables.begin(), m_tables.end(), [](const auto& table) { return table.empty(); });
     }
 
 private:
-    struct Shared
+    // A line with the low half of its hash.
+    struct Dealt
     {
         std::uint32_t hash;
-        int first;
+        int line;
     };
-    static constexpr int kIndexBits = 16;
-    static constexpr std::size_t kIndexSize = std::size_t(1) << kIndexBits;
-    static std::size_t topOf(std::uint32_t hash) { return std::size_t(hash >> (32 - kIndexBits)); }
+    struct Slot
+    {
+        std::uint32_t hash;
+        int first; // -1 in a free slot
+        int count;
+    };
 
-    std::vector<Shared> m_shared;
-    std::vector<std::uint32_t> m_start = std::vector<std::uint32_t>(kIndexSize + 1, 0);
+    static std::size_t tableSize(std::size_t items)
+    {
+        std::size_t size = 16;
+        while (size < 2 * items)
+            size *= 2;
+        return size;
+    }
+    // Counts the partition's hashes in counting, then keeps those of more than one line.
+    static void share(std::span<const Dealt> lines, std::vector<Slot>& counting, std::vector<Slot>& shared)
+    {
+        counting.assign(tableSize(lines.size()), Slot{0, -1, 0});
+        std::size_t mask = counting.size() - 1;
+        std::size_t sharedCount = 0;
+        for (const Dealt& line : lines) {
+            std::size_t slot = line.hash & mask;
+            while (counting[slot].first >= 0 && counting[slot].hash != line.hash)
+                slot = (slot + 1) & mask;
+            if (counting[slot].first < 0)
+                counting[slot] = {line.hash, line.line, 0};
+            if (++counting[slot].count == 2)
+                ++sharedCount;
+        }
+        if (sharedCount == 0)
+            return;
+        shared.assign(tableSize(sharedCount), Slot{0, -1, 0});
+        mask = shared.size() - 1;
+        for (const Slot& entry : counting) {
+            if (entry.count < 2)
+                continue;
+            std::size_t slot = entry.hash & mask;
+            while (shared[slot].first >= 0)
+                slot = (slot + 1) & mask;
+            shared[slot] = entry;
+        }
+    }
+
+    std::vector<std::vector<Slot>> m_tables;
 };
 
 // What the search knows of a line.
 enum class Found : std::uint8_t { Alone, First, Duplicate, Unsettled };
 
-// Settles the lines whose hash a line of another key shares (Unsettled, and the others of
-// those hashes): in line order, a duplicate equals an earlier distinct key of its hash.
-void settleClashes(const KeySource& source, const RawLines& raw, const std::uint32_t* hashes, Found* found)
+// Settles the lines whose hash a line of other bytes shares (Unsettled, and the others of
+// those hashes) in line order, as on one thread.
+void settleClashes(const LineSource& source, const RawLines& raw, const std::uint32_t* hashes, Found* found)
 {
     const std::size_t count = raw.size();
     std::vector<std::uint32_t> clashing;
@@ -297,41 +479,37 @@ void settleClashes(const KeySource& source, const RawLines& raw, const std::uint
         return;
     std::sort(clashing.begin(), clashing.end());
     clashing.erase(std::unique(clashing.begin(), clashing.end()), clashing.end());
-    LineKeys keys(source);
-    std::unordered_map<std::uint32_t, std::vector<std::string>> distinct;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (found[i] == Found::Alone || !std::binary_search(clashing.begin(), clashing.end(), hashes[i]))
-            continue;
-        const std::string_view key = keys.keyOf(raw[i]);
-        std::vector<std::string>& earlier = distinct[hashes[i]];
-        const bool same = std::find(earlier.begin(), earlier.end(), key) != earlier.end();
-        found[i] = same ? Found::Duplicate : Found::First;
-        if (!same)
-            earlier.emplace_back(key);
-    }
+    std::vector<HashedLineSettler::Entry> lines;
+    for (std::size_t i = 0; i < count; ++i)
+        if (found[i] != Found::Alone && std::binary_search(clashing.begin(), clashing.end(), hashes[i]))
+            lines.push_back({hashes[i], int(i)});
+    std::vector<std::uint8_t> duplicate(count, 0);
+    HashedLineSettler(source).settle(lines, raw, duplicate.data());
+    for (const HashedLineSettler::Entry& line : lines)
+        found[line.line] = duplicate[std::size_t(line.line)] ? Found::Duplicate : Found::First;
 }
 
-// The same search on several threads (the in-memory store only, read in place), with 32-bit
-// hashes: fresh memory costs a page fault per page written, often more than the search, so the
-// arrays are kept few and small. Every line is hashed, chunk by chunk; the shared hashes are
-// found with their first lines; then, chunk by chunk in line order, each line that shares its
-// hash is compared with that first line, which no earlier line can equal: equal is a
-// duplicate. A line that differs from its hash's first line shares the hash by chance (about a
-// hundred lines of a million distinct ones): the lines of such hashes are settled in line
-// order, as on one thread.
-std::vector<int> duplicatesSideBySide(const KeySource& source, const RawLines& raw, int threads)
+// The search of the in-memory store, on several threads (its bytes read in place). Every line
+// is hashed, chunk by chunk; the shared hashes are found with their first lines; then, chunk by
+// chunk in line order, each line that shares its hash is compared with that first line, which
+// no earlier line can equal: equal is a duplicate. A line that differs from its hash's first
+// line shares the hash by chance: the lines of such hashes are settled in line order, as on one
+// thread. Lines are read in line order throughout, where they lie in memory one after another.
+std::vector<int> duplicatesSideBySide(const LineSource& source, const RawLines& raw, int threads,
+                                      std::uint32_t hashMask)
 {
     const std::size_t count = raw.size();
+    if (count == 0)
+        return {};
     const int chunks = int(std::min<std::size_t>(count, std::size_t(threads) * kChunksPerThread));
-    // Written in full before they are read: no zeroing first.
-    const auto hashes = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    const auto hashes = scratchArray<std::uint32_t>(count);
     std::vector<std::size_t> sizes(std::size_t(chunks) * SharedHashes::kPartitions, 0);
     runChunks(threads, chunks, [&](int chunk) {
-        LineKeys keys(source);
+        LineCells cells(source);
         std::size_t* size = &sizes[std::size_t(chunk) * SharedHashes::kPartitions];
         const Slice slice = sliceOf(count, chunks, chunk);
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
-            hashes[i] = std::uint32_t(std::hash<std::string_view>{}(keys.keyOf(raw[i])));
+            hashes[i] = CellsHash::of(cells.of(raw[i])) & hashMask;
             ++size[SharedHashes::partitionOf(hashes[i])];
         }
     });
@@ -339,24 +517,24 @@ std::vector<int> duplicatesSideBySide(const KeySource& source, const RawLines& r
     if (shared.empty())
         return {};
 
-    const auto found = std::make_unique_for_overwrite<Found[]>(count);
+    const auto found = scratchArray<Found>(count);
     runChunks(threads, chunks, [&](int chunk) {
-        LineKeys keys(source);
-        LineKeys firstKeys(source);
+        LineCells cells(source);
+        LineCells firstCells(source);
         int cachedFirst = -1;
-        std::string_view firstKey;
+        std::span<const std::string_view> first;
         const Slice slice = sliceOf(count, chunks, chunk);
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
-            const int first = shared.firstOf(hashes[i]);
-            if (first < 0 || first == int(i)) {
-                found[i] = first < 0 ? Found::Alone : Found::First;
+            const int firstLine = shared.firstOf(hashes[i]);
+            if (firstLine < 0 || firstLine == int(i)) {
+                found[i] = firstLine < 0 ? Found::Alone : Found::First;
                 continue;
             }
-            if (first != cachedFirst) {
-                firstKey = firstKeys.keyOf(raw[std::size_t(first)]);
-                cachedFirst = first;
+            if (firstLine != cachedFirst) {
+                first = firstCells.of(raw[std::size_t(firstLine)]);
+                cachedFirst = firstLine;
             }
-            found[i] = keys.keyOf(raw[i]) == firstKey ? Found::Duplicate : Found::Unsettled;
+            found[i] = sameCells(cells.of(raw[i]), first) ? Found::Duplicate : Found::Unsettled;
         }
     });
     settleClashes(source, raw, hashes.get(), found.get());
@@ -378,7 +556,8 @@ std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross
                               workThreadCount(std::size_t(std::max(count, 0)), kDuplicateLinesPerThread));
 }
 
-std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads)
+std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads,
+                                    int hashBits)
 {
     const bool rows = axis == Axis::Row;
     TableData& data = model.tableData();
@@ -405,11 +584,12 @@ std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross
     const int total = containerRows ? container->colCount() : container->rowCount();
     auto* editable = qobject_cast<EditableDataContainer*>(container);
     std::vector<int> across = linesAcross(mode, list, total, containerRows);
-    const KeySource source{container, editable, containerRows, std::move(across), mode, std::move(list)};
+    const LineSource source{container, editable, containerRows, std::move(across), mode, std::move(list)};
 
     const RawLines raw(data, rows, count);
-    // Another store keeps its place between reads: one reader only.
-    if (editable && threads > 1)
-        return duplicatesSideBySide(source, raw, threads);
-    return duplicatesInLineOrder(source, raw);
+    const std::uint32_t hashMask = hashBits >= 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << std::max(hashBits, 0)) - 1;
+    // Another store keeps its place between reads: one reader, in line order.
+    if (editable)
+        return duplicatesSideBySide(source, raw, std::max(threads, 1), hashMask);
+    return duplicatesInLineOrder(source, raw, hashMask);
 }

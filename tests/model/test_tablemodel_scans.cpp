@@ -128,6 +128,35 @@ QString repeatingGrid(int rows, int cols)
     return lines.join(QLatin1Char('|'));
 }
 
+// The duplicate lines as their texts give them, plainly: each model line's cells across (the
+// given model lines, or all shown ones) up to the last that is not empty, and a line whose cells
+// an earlier line had is a duplicate.
+std::vector<int> duplicateLinesOfTexts(const TableModel& model, Axis axis, bool basedOnSelection,
+                                       const std::vector<int>& cross)
+{
+    const bool rows = axis == Axis::Row;
+    const int count = rows ? model.rowCountModel() : model.columnCountModel();
+    std::vector<int> others = cross;
+    if (!basedOnSelection) {
+        others.clear();
+        for (int i = 0; i < (rows ? model.columnCountModel() : model.rowCountModel()); ++i)
+            others.push_back(i);
+    }
+    QSet<QStringList> seen;
+    std::vector<int> duplicates;
+    for (int line = 0; line < count; ++line) {
+        QStringList cells;
+        for (const int other : others)
+            cells << model.data(rows ? model.index(line, other) : model.index(other, line)).toString();
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        if (seen.contains(cells))
+            duplicates.push_back(line);
+        seen.insert(cells);
+    }
+    return duplicates;
+}
+
 } // namespace
 
 class TestTableModelScans : public QObject
@@ -335,8 +364,10 @@ private slots:
         QCOMPARE(untouched, std::string("kept"));
     }
 
-    // Several threads find the duplicate lines one thread finds, whichever lines are compared:
-    // rows or columns, all lines across or the selected ones, with hidden lines, transposed.
+    // The duplicate lines are those whose texts repeat an earlier line's, cell by cell, on any
+    // number of threads, with hashes cut so short that distinct lines share them, and from the
+    // on-disk store; whichever lines are compared: rows or columns, all lines across or the
+    // selected ones, with hidden lines, transposed.
     void duplicateLinesOnSeveralThreads_data()
     {
         QTest::addColumn<QString>("grid");
@@ -360,9 +391,15 @@ private slots:
             << grid << false << false << none << QList<int>{3} << QList<int>{0, 4} << false;
         QTest::newRow("transposed rows") << grid << true << false << none << none << none << true;
         QTest::newRow("transposed columns") << grid << false << false << none << QList<int>{5} << none << true;
-        // The lines "v22700" and "v43338" hash alike in the 32 bits the threads compare first.
-        QTest::newRow("different lines, one hash")
+        QTest::newRow("different lines between equal ones")
             << QStringLiteral("v22700|v43338|v22700|v43338|x|v43338") << true << false << none << none << none << false;
+        // Cells whose bytes run together the same, a delimiter inside a cell, empty and missing
+        // cells, case and spaces: only equal cells make equal lines.
+        QTest::newRow("cells run together") << QStringLiteral("a,b\tc|a\tb,c|a,b\tc|ab\tc|a\tbc|ab\tc|a\tb,c") << true
+                                            << false << none << none << none << false;
+        QTest::newRow("empty and missing cells")
+            << QStringLiteral("x\t\ty|x\ty\t|x\t\ty|x|x\t\t|\t\t|\t|X\t\ty|x \t\ty") << true << false << none << none
+            << none << false;
     }
 
     void duplicateLinesOnSeveralThreads()
@@ -374,19 +411,27 @@ private slots:
         QFETCH(QList<int>, hiddenRows);
         QFETCH(QList<int>, hiddenCols);
         QFETCH(bool, transposed);
-        TableModel model;
-        QVERIFY(loadTableText(model, m_dir.path(), grid));
-        if (transposed)
-            model.toggleTranspose();
-        model.setHiddenRows(std::vector<int>(hiddenRows.begin(), hiddenRows.end()), true);
-        model.setHiddenCols(std::vector<int>(hiddenCols.begin(), hiddenCols.end()), true);
         const Axis axis = rows ? Axis::Row : Axis::Column;
         const std::vector<int> cross(across.begin(), across.end());
-        const std::vector<int> one = findDuplicateLines(model, axis, basedOnSelection, cross, 1);
-        const int lines = rows ? model.rowCountModel() : model.columnCountModel();
-        QVERIFY(!one.empty() && int(one.size()) < lines - 1);
-        for (const int threads : {2, 4, 7})
-            QCOMPARE(findDuplicateLines(model, axis, basedOnSelection, cross, threads), one);
+        std::vector<int> expected;
+        for (const bool readOnly : {false, true}) {
+            if (readOnly && transposed)
+                continue;
+            TableModel model;
+            QVERIFY(loadTableText(model, m_dir.path(), grid, readOnly));
+            if (transposed)
+                model.toggleTranspose();
+            model.setHiddenRows(std::vector<int>(hiddenRows.begin(), hiddenRows.end()), true);
+            model.setHiddenCols(std::vector<int>(hiddenCols.begin(), hiddenCols.end()), true);
+            if (!readOnly) {
+                expected = duplicateLinesOfTexts(model, axis, basedOnSelection, cross);
+                const int lines = rows ? model.rowCountModel() : model.columnCountModel();
+                QVERIFY(!expected.empty() && int(expected.size()) < lines - 1);
+            }
+            for (const int threads : {1, 2, 4, 7})
+                for (const int hashBits : {32, 3, 0})
+                    QCOMPARE(findDuplicateLines(model, axis, basedOnSelection, cross, threads, hashBits), expected);
+        }
     }
 
     void emptyLineScans_data()
