@@ -15,10 +15,16 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <algorithm>
+
+namespace {
+// The longest text the editor pane edits; a longer one shows this much of its beginning.
+constexpr qsizetype kMaxEditedChars = 20000;
+} // namespace
 
 PaneView::PaneView(Commands&, QWidget* parent) : QWidget(parent)
 {
@@ -40,6 +46,10 @@ PaneView::PaneView(Commands&, QWidget* parent) : QWidget(parent)
     m_splitter->setContentsMargins(0, 0, 0, 0);
     m_splitter->setCollapsible(0, false);
     m_splitter->handle(1)->installEventFilter(this);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_paneFill == PaneFill::Stale && editorPaneOpen())
+            fillEditorPane(m_paneReadOnly);
+    });
     m_splitter->setSizes({height(), 0});
     m_editorPane->show();
     layout->addWidget(m_splitter);
@@ -352,13 +362,63 @@ void PaneView::showMainCellInEditorPane(const Range& main_cell, qsizetype text_l
     // Laying out a huge cell would hold the interface for many seconds each time it becomes
     // current: the pane shows its beginning, read-only, so that no edit can cut the cell short.
     // The value holds the text, or at least this beginning of a longer one.
-    constexpr qsizetype kMaxEditedChars = 20000;
     static_assert(kMaxEditedChars < TableModel::kMainCellShownChars);
-    const QSignalBlocker block(m_editorPane);
     const QString text = main_cell.value.toString();
     const bool whole = std::max(text.size(), text_length) <= kMaxEditedChars;
-    m_editorPane->setReadOnly(!whole);
-    m_editorPane->setPlainText(whole ? text : text.left(kMaxEditedChars));
+    m_paneText = whole ? text : text.left(kMaxEditedChars);
+    m_paneReadOnly = !whole;
+    m_paneFill = PaneFill::Stale;
+    ++m_paneFills;
+    // A closed pane shows nothing: it takes the text when it opens.
+    if (editorPaneOpen())
+        fillEditorPane(m_paneReadOnly);
+}
+
+bool PaneView::editorPaneOpen() const { return m_splitter->sizes().value(1) > 0; }
+
+qsizetype PaneView::charsTheEditorPaneShows() const
+{
+    // As many characters as fill the open pane, were each half as wide as the font's average
+    // and every line full.
+    const QFontMetrics metrics(m_editorPane->font());
+    const int height = std::max(m_splitter->sizes().value(1), m_editorPaneShowHeight);
+    const qsizetype lines = height / std::max(1, metrics.lineSpacing()) + 2;
+    const qsizetype perLine = qsizetype(m_splitter->width()) * 2 / std::max(1, metrics.averageCharWidth()) + 1;
+    return std::clamp(lines * perLine, qsizetype(256), kMaxEditedChars);
+}
+
+void PaneView::fillEditorPane(bool first_part)
+{
+    const QSignalBlocker block(m_editorPane);
+    m_editorPane->setReadOnly(m_paneReadOnly);
+    const qsizetype shown = first_part ? charsTheEditorPaneShows() : m_paneText.size();
+    if (shown >= m_paneText.size()) {
+        m_editorPane->setPlainText(m_paneText);
+        m_paneFill = PaneFill::Done;
+        return;
+    }
+    // A text of one line is laid out whole as it is set: the part that shows comes first, the
+    // rest once the frame that shows it has been painted.
+    m_editorPane->setPlainText(m_paneText.left(shown));
+    m_paneFill = PaneFill::Rest;
+    QTimer::singleShot(0, this, [this, fill = m_paneFills] {
+        if (fill == m_paneFills && m_paneFill == PaneFill::Rest)
+            fillEditorPane(false);
+    });
+}
+
+void PaneView::prepareEditorPaneEdit(bool blank)
+{
+    ++m_paneFills;
+    if (blank) {
+        // Typing over a cell replaces it whole, however long it was.
+        const QSignalBlocker block(m_editorPane);
+        m_editorPane->setReadOnly(false);
+        m_editorPane->clear();
+        m_paneFill = PaneFill::Done;
+    } else if (m_paneFill != PaneFill::Done) {
+        fillEditorPane(false);
+    }
 }
 
 void PaneView::onMainCellChanged(Range main_cell, qsizetype text_length)
@@ -369,12 +429,8 @@ void PaneView::onMainCellChanged(Range main_cell, qsizetype text_length)
 
 void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
 {
+    prepareEditorPaneEdit(blank);
     const QSignalBlocker block(m_editorPane);
-    if (blank) {
-        // Typing over a cell replaces it whole, however long it was.
-        m_editorPane->setReadOnly(false);
-        m_editorPane->clear();
-    }
     m_editorPane->setFocus(Qt::OtherFocusReason);
     if (move_cursor_to_end)
         m_editorPane->moveCursor(QTextCursor::End);
@@ -382,12 +438,9 @@ void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
 
 void PaneView::onStartOffCellEdit(bool blank, QKeyEvent* ke)
 {
+    prepareEditorPaneEdit(blank);
     const QSignalBlocker block(m_editorPane);
     m_editorPane->setFocus(Qt::OtherFocusReason);
-    if (blank) {
-        m_editorPane->setReadOnly(false);
-        m_editorPane->clear();
-    }
     if (ke) {
         QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text());
         m_editorPane->handleKeyPress(&copy);
@@ -467,6 +520,8 @@ void PaneView::showEditorPane(bool show, bool animate)
 void PaneView::setEditorPaneHeightSlot(const QVariant height_var)
 {
     const int h = height_var.toInt();
+    if (h > 0 && m_paneFill == PaneFill::Stale)
+        fillEditorPane(m_paneReadOnly);
     m_splitter->setSizes({m_splitter->height() - m_splitter->handleWidth() - h, h});
     if (h == 0 && !(int(m_context) & int(EditorPaneOpen)))
         m_editorPane->hide();

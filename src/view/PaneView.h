@@ -104,7 +104,15 @@ protected:
 
 private:
     void connectCurrentView(TableView* view, bool connect_it);
+    // The editor pane takes the main cell's text while it is open, else when it opens.
     void showMainCellInEditorPane(const Range& main_cell, qsizetype text_length);
+    bool editorPaneOpen() const;
+    qsizetype charsTheEditorPaneShows() const;
+    // Puts the main cell's text into the editor pane; with `first_part` only what fills the
+    // pane, the rest on a later turn of the event loop.
+    void fillEditorPane(bool first_part);
+    // An edit in the pane starts from the whole text (or none, typing over it), no rest to come.
+    void prepareEditorPaneEdit(bool blank);
 
     PaneTabBar* m_tabBar = nullptr;
     QVBoxLayout* m_layout = nullptr;
@@ -120,6 +128,15 @@ private:
     std::vector<PrevOptionWidget*> m_prevOptions;
     EditorPane* m_editorPane = nullptr;
     int m_editorPaneShowHeight = 80;
+    // What the editor pane shows of the main cell: its text, or a huge cell's beginning, read-only.
+    QString m_paneText;
+    bool m_paneReadOnly = false;
+    // Whether the editor pane holds that text, only the part that shows of it, or an older one.
+    enum class PaneFill { Done, Rest, Stale };
+    PaneFill m_paneFill = PaneFill::Done;
+    // Counts the texts the pane was given and the edits begun in it: a rest meant for an
+    // older one is dropped.
+    quint64 m_paneFills = 0;
     QVariantAnimation* m_editorPaneAnimation = nullptr;
     std::map<TableView*, QLabel*> m_progressLabels;
     QLabel* m_currentProgressLabel = nullptr;

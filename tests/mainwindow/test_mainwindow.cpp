@@ -563,9 +563,9 @@ private slots:
         QCOMPARE(window->statusLabels().filters->text(), QStringLiteral("Filters: C0, C2"));
     }
 
-    // The status bar gives the current cell's length in characters and the editor pane its text;
-    // a huge cell (of MiBs, with multi-byte characters and surrogate pairs) gives its true length
-    // and its first 20,000 characters read-only, and a copy of it still takes the whole cell.
+    // The status bar gives the current cell's length in characters and the open editor pane its
+    // text; a huge cell (of MiBs, with multi-byte characters and surrogate pairs) gives its true
+    // length and its first 20,000 characters read-only, and a copy of it still takes the whole cell.
     void mainCellLengthAndText()
     {
         QByteArray huge;
@@ -575,6 +575,7 @@ private slots:
         TableView* view = addTableFile(*window, file(QStringLiteral("hugecell.csv"), "hello," + huge + "\n"));
         window->setActiveTable(view);
         TableModel* model = view->tableModel();
+        window->showEditorPane(true, false);
         EditorPane* pane = window->currentPane()->editorPane();
         const QString whole = QString::fromUtf8(huge);
         struct Case
@@ -585,7 +586,7 @@ private slots:
         for (const Case& c : {Case{0, QStringLiteral("hello")}, Case{1, whole}, Case{2, QString()}}) {
             model->setSelectionToCell(Range(0, c.col, IndexModel));
             QCOMPARE(window->statusLabels().mainCell->text(), QStringLiteral("Cell Length: %1").arg(c.text.size()));
-            QCOMPARE(pane->toPlainText(), c.text.left(20000));
+            QTRY_COMPARE(pane->toPlainText(), c.text.left(20000));
             QCOMPARE(pane->isReadOnly(), c.text.size() > 20000);
         }
         model->setSelectionToCell(Range(0, 1, IndexModel));

@@ -4,12 +4,16 @@
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 
+#include "support/FileBytes.h"
 #include "support/LargeTable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 
 using viewtest::csv;
@@ -54,6 +58,17 @@ struct PaneFixture
     std::unique_ptr<PaneView> pane;
     std::vector<TableView*> views;
 };
+
+// The text of the pane's blocks that have been laid out.
+QString laidOutText(const EditorPane* pane)
+{
+    QString text;
+    for (QTextBlock block = pane->document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.layout() && block.layout()->lineCount() > 0)
+            text += block.text();
+    }
+    return text;
+}
 
 } // namespace
 
@@ -234,7 +249,9 @@ private slots:
     }
 
     // A cell too long to lay out at once shows its beginning, read-only, so that an edit in the
-    // pane cannot cut it short; typing over the cell still replaces it whole.
+    // pane cannot cut it short; typing over the cell still replaces it whole. The pane lays out
+    // only what shows: nothing of the cell while it is closed, then the part that fills it, and
+    // the rest of the beginning on the next turn of the event loop.
     void editorPaneShowsTheBeginningOfAHugeCell()
     {
         PaneFixture f;
@@ -253,22 +270,131 @@ private slots:
         const auto select = [model](int row, int col) {
             model->setSelectionWithMainCell(Range(row, col, IndexModel), RangeVector({Range(row, col, IndexModel)}));
         };
+        select(0, 0);
+        QVERIFY(!laidOutText(pane).contains(huge.left(100)));
+        f.pane->showEditorPane(true, false);
+        QTRY_COMPARE(pane->toPlainText(), huge.left(20000));
+        QVERIFY(pane->isReadOnly());
+        QCOMPARE(model->data(model->index(0, 0)).toString(), huge);
+
         select(0, 1);
         QCOMPARE(pane->toPlainText(), QStringLiteral("b"));
         QVERIFY(!pane->isReadOnly());
         select(0, 0);
-        QCOMPARE(pane->toPlainText(), huge.left(20000));
+        const QString first = laidOutText(pane);
+        QVERIFY2(first.size() < 20000 && huge.startsWith(first), qPrintable(QString::number(first.size())));
         QVERIFY(pane->isReadOnly());
-        QCOMPARE(model->data(model->index(0, 0)).toString(), huge);
+        const QRectF shown = pane->document()->documentLayout()->blockBoundingRect(pane->document()->firstBlock());
+        QVERIFY(shown.height() >= pane->viewport()->height());
+        QTRY_COMPARE(pane->toPlainText(), huge.left(20000));
+
+        // Typing over the cell before the rest of its beginning has come.
         select(1, 0);
         QCOMPARE(pane->toPlainText(), QStringLiteral("d"));
-        QVERIFY(!pane->isReadOnly());
         select(0, 0);
         QTest::keyClick(view, Qt::Key_K);
         QCOMPARE(pane->toPlainText(), QStringLiteral("k"));
         QVERIFY(!pane->isReadOnly());
+        QTest::qWait(20);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("k"));
         QTest::keyClick(pane, Qt::Key_Escape);
         QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("k"));
+    }
+
+    // The user's road with a huge cell (of MiBs, with multi-byte characters) and the pane open:
+    // off the cell with the arrow keys, an edit of another cell in the pane, back onto it, a
+    // save; then the huge cell typed over and the edits undone. Every save keeps the bytes the
+    // edits left alone.
+    void hugeCellEditedThroughThePaneSavesTheRestByteForByte()
+    {
+        QByteArray huge;
+        for (int i = 0; huge.size() < 1536 * 1024; ++i)
+            huge += i % 3 ? QByteArray("word ") : QByteArray("\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80 ");
+        const QString whole = QString::fromUtf8(huge);
+        const QByteArray original = "a,b\r\nc," + huge + "\r\n";
+        PaneFixture f(0);
+        const QString path = f.dir.filePath(QStringLiteral("huge.csv"));
+        QVERIFY(writeFileBytes(path, original));
+        TableView* view = f.addView(path, false);
+        f.pane->show();
+        QApplication::setActiveWindow(f.pane.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
+        f.pane->setCurrentTableView(view);
+        f.pane->showEditorPane(true, false);
+        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
+        view->setFocus();
+        TableModel* model = view->tableModel();
+        EditorPane* pane = f.pane->editorPane();
+        QSignalSpy mainCell(f.pane.get(), &PaneView::mainCellChangedSignal);
+
+        model->setSelectionToCell(Range(1, 1, IndexModel));
+        QTRY_COMPARE(pane->toPlainText(), whole.left(20000));
+        QVERIFY(pane->isReadOnly());
+        QCOMPARE(mainCell.last().at(1).value<qsizetype>(), whole.size());
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("c"));
+        QVERIFY(!pane->isReadOnly());
+        QTest::keyClick(view, Qt::Key_X);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("x"));
+        QTest::keyClick(pane, Qt::Key_Escape);
+        QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("x"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(model->getMainCell().col1, 1);
+        QTRY_COMPARE(pane->toPlainText(), whole.left(20000));
+        QCOMPARE(mainCell.last().at(1).value<qsizetype>(), whole.size());
+        QVERIFY(view->document()->save(false));
+        QCOMPARE(readFileBytes(path), "a,b\r\nx," + huge + "\r\n");
+
+        QTest::keyClick(view, Qt::Key_K);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("k"));
+        QTest::keyClick(pane, Qt::Key_Escape);
+        QCOMPARE(model->data(model->index(1, 1)).toString(), QStringLiteral("k"));
+        QVERIFY(view->document()->save(false));
+        QCOMPARE(readFileBytes(path), QByteArray("a,b\r\nx,k\r\n"));
+        view->undo(false);
+        view->undo(false);
+        QVERIFY(view->document()->save(false));
+        QCOMPARE(readFileBytes(path), original);
+    }
+
+    // One line of many fields: each field shows in the pane as the main cell moves along the
+    // line, an edit of one in the pane saves with the rest of the line byte for byte.
+    void aLineOfManyFieldsEditsThroughThePane()
+    {
+        constexpr int kFields = 300000;
+        QByteArray line;
+        for (int i = 0; i < kFields; ++i)
+            line += (i ? "," : "") + QByteArray::number(i);
+        PaneFixture f(0);
+        const QString path = f.dir.filePath(QStringLiteral("line.csv"));
+        QVERIFY(writeFileBytes(path, line + "\r\n"));
+        TableView* view = f.addView(path, false);
+        f.pane->show();
+        QApplication::setActiveWindow(f.pane.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
+        f.pane->setCurrentTableView(view);
+        f.pane->showEditorPane(true, false);
+        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
+        view->setFocus();
+        TableModel* model = view->tableModel();
+        QCOMPARE(model->columnCountRaw(), kFields);
+        EditorPane* pane = f.pane->editorPane();
+        for (const int col : {kFields - 1, 0, 150000}) {
+            model->setSelectionToCell(Range(0, col, IndexModel));
+            QCOMPARE(pane->toPlainText(), QString::number(col));
+        }
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("150001"));
+        QTest::keyClick(view, Qt::Key_Z);
+        QTest::keyClick(pane, Qt::Key_Escape);
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("150000"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("z"));
+        QVERIFY(view->document()->save(false));
+        QByteArray expected = line;
+        expected.replace(",150001,", ",z,");
+        QCOMPARE(readFileBytes(path), expected + "\r\n");
     }
 
     void typingWithTheEditorPaneOpenGoesToThePane()
