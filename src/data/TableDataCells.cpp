@@ -6,6 +6,10 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -113,22 +117,83 @@ QString decodePrefix(std::string_view bytes, qsizetype maxChars, EncodingType en
     return text;
 }
 
-// The length of bytesToString(bytes). Valid UTF-8 is counted without decoding: a unit per
-// character, two for those of four bytes, none for a leading byte-order mark, up to the first
-// NUL (which ends the text). Other bytes are decoded.
+// UTF-8 bytes up to their first NUL (which ends the text): how many, how many UTF-16 units
+// they decode to if they are valid (a unit per character, two for one of four bytes), and
+// whether all are ASCII (and so valid). One pass, 16 bytes a step where SSE2 is there.
+struct Utf8Extent
+{
+    std::size_t bytes = 0;
+    qsizetype units = 0;
+    bool ascii = true;
+};
+
+#if defined(__SSE2__)
+// The sum of the 16 byte counters.
+std::size_t sumBytes(__m128i counters)
+{
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    return std::size_t(_mm_cvtsi128_si32(sums)) + std::size_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+#endif
+
+Utf8Extent measureUtf8(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    std::size_t continuations = 0; // 0x80 to 0xBF
+    std::size_t fourByteLeads = 0; // 0xF0 and above
+    unsigned char seen = 0;
+#if defined(__SSE2__)
+    // Compared as signed bytes: continuation bytes lie below 0xC0, leads of four bytes between
+    // 0xEF and zero.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowestLead = _mm_set1_epi8(char(0xC0));
+    const __m128i belowFourByteLeads = _mm_set1_epi8(char(0xEF));
+    __m128i any = zero;
+    bool nul = false;
+    while (!nul && size - at >= 16) {
+        // Byte counters, summed before 255 steps could overflow them.
+        __m128i cont = zero;
+        __m128i four = zero;
+        const std::size_t steps = std::min<std::size_t>((size - at) / 16, 255);
+        for (std::size_t step = 0; step < steps; ++step, at += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) {
+                nul = true; // the bytes before it are counted one by one
+                break;
+            }
+            any = _mm_or_si128(any, v);
+            cont = _mm_sub_epi8(cont, _mm_cmplt_epi8(v, lowestLead));
+            four = _mm_sub_epi8(four, _mm_and_si128(_mm_cmpgt_epi8(v, belowFourByteLeads), _mm_cmplt_epi8(v, zero)));
+        }
+        continuations += sumBytes(cont);
+        fourByteLeads += sumBytes(four);
+    }
+    seen = _mm_movemask_epi8(any) ? 0x80 : 0;
+#endif
+    for (; at < size && bytes[at]; ++at) {
+        seen |= bytes[at];
+        continuations += (bytes[at] & 0xC0) == 0x80;
+        fourByteLeads += bytes[at] >= 0xF0;
+    }
+    return {at, qsizetype(at - continuations + fourByteLeads), (seen & 0x80) == 0};
+}
+
+// The length of bytesToString(bytes). Valid UTF-8 is counted without decoding, without a
+// leading byte-order mark; other bytes are decoded.
 qsizetype decodedLength(std::string_view bytes, EncodingType encoding, QTextCodec* codec)
 {
     if (encoding == EncodingType::UTF8 || !codec) {
-        const std::string_view text = utf8TextBytes(bytes);
-        if (QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8()) {
-            qsizetype units = 0;
-            for (const char c : text) {
-                const auto b = static_cast<unsigned char>(c);
-                units += (b & 0xC0) != 0x80; // not a continuation byte
-                units += b >= 0xF0;          // a surrogate pair
-            }
-            return units;
+        const Utf8Extent extent = measureUtf8(bytes);
+        std::string_view text = bytes.substr(0, extent.bytes);
+        qsizetype units = extent.units;
+        if (text.substr(0, 3) == std::string_view("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+            --units; // the mark is one character
         }
+        if (extent.ascii || QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8())
+            return units;
     }
     return bytesToString(bytes.data(), qsizetype(bytes.size()), encoding, codec).size();
 }

@@ -654,7 +654,9 @@ private slots:
 
     // The beginning and the length of a cell, read without its whole text for a huge one, match
     // the text getData builds: multi-byte characters cut at any point, valid and invalid UTF-8,
-    // a leading byte-order mark, a NUL, a short cell, and a change of the huge cell.
+    // a leading byte-order mark, a NUL, a short cell, and a change of the huge cell; ASCII with
+    // a NUL, a character of two bytes or an invalid byte at places that fall anywhere in a
+    // counted stretch of 16 bytes or at its end.
     void cellPrefixesAndLengthsMatchTheText()
     {
         QByteArray valid;
@@ -666,11 +668,19 @@ private slots:
         const QByteArray withNul = valid.left(1200000) + QByteArray(1, '\0') + "after";
         const QByteArray emoji = QByteArray("\xF0\x9F\x98\x80").repeated(300000);
         const auto quoted = [](QByteArray cell) { return '"' + cell.replace("\"", "\"\"") + '"'; };
+        const QByteArray ascii = QByteArray("plain ascii text, ").repeated(60000) + "end";
+        QByteArray asciiNul = ascii;
+        asciiNul[16 * 255 * 100 + 7] = '\0';
+        QByteArray lateAccent = ascii.left(1048576 + 4080 - 1) + "\xC3\xA9" + ascii.left(37);
+        QByteArray lateInvalid = ascii;
+        lateInvalid[ascii.size() - 2] = '\xFF';
         const QByteArray csv = quoted(valid) + "," + quoted(invalid) + "," + quoted(withBom) + "\n" + quoted(withNul)
-                               + "," + quoted(emoji) + ",short \xC3\xA9\n";
+                               + "," + quoted(emoji) + ",short \xC3\xA9\n" + quoted(ascii) + "," + quoted(asciiNul)
+                               + "," + quoted(lateAccent) + "\n" + quoted(lateInvalid) + "\n";
         TableData table;
         QVERIFY(grid::loadText(table, m_dir, csv));
-        for (int r = 0; r < 2; ++r) {
+        QCOMPARE(table.getDataRaw(2, 0).toString(), QString::fromLatin1(ascii));
+        for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 3; ++c) {
                 const QString whole = table.getDataRaw(r, c).toString();
                 for (const qsizetype chars : {qsizetype(1), qsizetype(7), qsizetype(10000), qsizetype(20001)}) {
