@@ -126,7 +126,7 @@ ColumnStatistics referenceStatistics(int column, std::vector<double> values)
     return r;
 }
 
-std::vector<ColumnStatistics> runWorker(const CaseTable& table)
+std::vector<ColumnStatistics> statisticsOfTable(const CaseTable& table)
 {
     StatisticsWidgetWorker worker;
     QSignalSpy finished(&worker, &StatisticsWidgetWorker::finishedSignal);
@@ -210,10 +210,10 @@ private slots:
         }
 
         // The worker's answer: on the processors there are, on one, and from the on-disk store.
-        std::vector<std::vector<ColumnStatistics>> answers{runWorker(memory), runWorker(disk)};
+        std::vector<std::vector<ColumnStatistics>> answers{statisticsOfTable(memory), statisticsOfTable(disk)};
         {
             const ProcessorLimit oneProcessor(1);
-            answers.push_back(runWorker(memory));
+            answers.push_back(statisticsOfTable(memory));
         }
         for (const auto& answer : answers) {
             QCOMPARE(answer.size(), n);
