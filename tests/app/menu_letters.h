@@ -4,10 +4,13 @@
 // character after a lone '&' ("&&" is a literal ampersand), case-folded, whatever the form
 // ("&Datei", "ファイル(&F)").
 
+#include "core/Languages.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <map>
 #include <vector>
@@ -50,6 +53,19 @@ inline QStringList sharedLetterFaults(const QString& place, const QStringList& i
         faults << QStringLiteral("%1: %2 share the letter %3").arg(place, sharing.join(QLatin1String(", ")), letter);
     }
     return faults;
+}
+
+// A data row ("language", the language as int) for each language with a catalogue of its own:
+// not English, the source, nor the two Portuguese ones, which hold no message.
+inline void addTranslatedLanguageRows()
+{
+    QTest::addColumn<int>("language");
+    for (const LanguageInfo& info : languages()) {
+        if (info.language == LANGUAGE_ENGLISH || info.code == QLatin1String("pt") ||
+            info.code == QLatin1String("pt_BR"))
+            continue;
+        QTest::newRow(qPrintable(info.code)) << int(info.language);
+    }
 }
 
 } // namespace menuletters

@@ -192,17 +192,6 @@ class TestMenuLetters : public QObject
 {
     Q_OBJECT
 
-    static void addTranslatedLanguages()
-    {
-        QTest::addColumn<int>("language");
-        for (const LanguageInfo& info : languages()) {
-            if (info.language == LANGUAGE_ENGLISH || info.code == QLatin1String("pt") ||
-                info.code == QLatin1String("pt_BR"))
-                continue;
-            QTest::newRow(qPrintable(info.code)) << int(info.language);
-        }
-    }
-
 private slots:
     // Alt+K, Move Selection Down's default shortcut, moves the selection of a German window, and
     // the Kontakt menu opens by its letter; Qt reports no ambiguous shortcut.
@@ -240,7 +229,7 @@ private slots:
                  qPrintable(printedMessages().join(QLatin1Char('\n'))));
     }
 
-    void questionsAndRightClickMenus_data() { addTranslatedLanguages(); }
+    void questionsAndRightClickMenus_data() { menuletters::addTranslatedLanguageRows(); }
 
     // The window switched to the language: the large-file question of a file being opened, the
     // question before a linked local file opens, and the right-click menus of a cell, of whole
@@ -290,7 +279,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clash(es), listed above").arg(faults.size())));
     }
 
-    void questionButtons_data() { addTranslatedLanguages(); }
+    void questionButtons_data() { menuletters::addTranslatedLanguageRows(); }
 
     // Every other question of the program, its buttons as the catalogue translates them.
     void questionButtons()

@@ -314,17 +314,6 @@ class TestTranslationForms : public QObject
 {
     Q_OBJECT
 
-    static void addTranslatedLanguages()
-    {
-        QTest::addColumn<int>("language");
-        for (const LanguageInfo& info : languages()) {
-            if (info.language == LANGUAGE_ENGLISH || info.code == QLatin1String("pt") ||
-                info.code == QLatin1String("pt_BR"))
-                continue;
-            QTest::newRow(qPrintable(info.code)) << int(info.language);
-        }
-    }
-
 private slots:
     // Each check names its fault in the fixture, and passes the fixture's sound messages (the
     // Japanese full-width colon and question mark, a mnemonic group after the text, a command
@@ -391,7 +380,7 @@ private slots:
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
-    void catalogueForms_data() { addTranslatedLanguages(); }
+    void catalogueForms_data() { menuletters::addTranslatedLanguageRows(); }
 
     void catalogueForms()
     {
@@ -407,7 +396,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 fault(s), listed above").arg(faults.size())));
     }
 
-    void menuMnemonics_data() { addTranslatedLanguages(); }
+    void menuMnemonics_data() { menuletters::addTranslatedLanguageRows(); }
 
     // The window switched to the language through its own switch, with its built-in catalogue:
     // no two items of a menu share a letter, and no top menu takes a default Alt shortcut.
