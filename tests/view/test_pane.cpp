@@ -53,6 +53,21 @@ struct PaneFixture
         return view;
     }
 
+    // The pane shown and active on the view, its editor pane open and the view focused, as the
+    // window has them while the user navigates an open file.
+    bool showWithEditorPane(TableView* view)
+    {
+        pane->show();
+        QApplication::setActiveWindow(pane.get());
+        if (!QTest::qWaitForWindowActive(pane.get()))
+            return false;
+        pane->setCurrentTableView(view);
+        pane->showEditorPane(true, false);
+        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
+        view->setFocus();
+        return true;
+    }
+
     QTemporaryDir dir;
     Commands commands;
     std::unique_ptr<PaneView> pane;
@@ -316,13 +331,7 @@ private slots:
         const QString path = f.dir.filePath(QStringLiteral("huge.csv"));
         QVERIFY(writeFileBytes(path, original));
         TableView* view = f.addView(path, false);
-        f.pane->show();
-        QApplication::setActiveWindow(f.pane.get());
-        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
-        f.pane->setCurrentTableView(view);
-        f.pane->showEditorPane(true, false);
-        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
-        view->setFocus();
+        QVERIFY(f.showWithEditorPane(view));
         TableModel* model = view->tableModel();
         EditorPane* pane = f.pane->editorPane();
         QSignalSpy mainCell(f.pane.get(), &PaneView::mainCellChangedSignal);
@@ -369,13 +378,7 @@ private slots:
         const QString path = f.dir.filePath(QStringLiteral("line.csv"));
         QVERIFY(writeFileBytes(path, line + "\r\n"));
         TableView* view = f.addView(path, false);
-        f.pane->show();
-        QApplication::setActiveWindow(f.pane.get());
-        QVERIFY(QTest::qWaitForWindowActive(f.pane.get()));
-        f.pane->setCurrentTableView(view);
-        f.pane->showEditorPane(true, false);
-        view->setContext(Context(int(Navigating) | int(EditorPaneOpen) | int(FileOpen)));
-        view->setFocus();
+        QVERIFY(f.showWithEditorPane(view));
         TableModel* model = view->tableModel();
         QCOMPARE(model->columnCountRaw(), kFields);
         EditorPane* pane = f.pane->editorPane();
