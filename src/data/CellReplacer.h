@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <string_view>
+#include <vector>
 
 class QTextCodec;
 class TableData;
@@ -30,17 +31,34 @@ public:
     bool matches(std::string_view stored) const { return replace(stored, nullptr); }
     // Whether it matches; then, with out, its new stored bytes in *out.
     bool replace(std::string_view stored, CharVec* out) const;
-    // Calls found(k) for each of the cells, in order, that matches, with out, when given,
-    // holding its new stored bytes. Cells whose bytes lie one after another in memory (a row
-    // as the in-memory store keeps it) are searched as one text first: only a cell where the
-    // find text occurs can match, so most cells are passed over without a call of their own.
+    // A thread's scratch for forEachMatchingCell.
+    struct Scratch {
+        CharVec replaced;
+        std::vector<std::size_t> hits;
+    };
+    // Calls found(k, write) for each of the cells, in order, that matches: write(append) hands
+    // the cell's new stored bytes to append (a std::string_view at a time, in one piece or
+    // several). Cells whose bytes lie one after another in memory (a row as the in-memory store
+    // keeps it) are searched as one text first: a row of ASCII cells in one pass that finds
+    // every match (AsciiLiteralFinder::forEachRowMatch); another row for where the find text
+    // occurs, as only a cell that holds it can match, so that most cells are passed over
+    // without a call of their own.
     template <class Found>
-    void forEachMatchingCell(const std::string_view* cells, std::size_t count, CharVec* out, const Found& found) const
+    void forEachMatchingCell(const std::string_view* cells, std::size_t count, Scratch& scratch,
+                             const Found& found) const
     {
+        const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
+            found(k, [&](const auto& append) { splice(cells[k], hits, append); });
+        };
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, &scratch.hits, rowMatch))
+            return;
+        const auto cellMatch = [&](std::size_t k) {
+            if (replace(cells[k], &scratch.replaced))
+                found(k, [&](const auto& append) { append(scratch.replaced.view()); });
+        };
         if (!joinable(cells, count)) {
             for (std::size_t k = 0; k < count; ++k)
-                if (replace(cells[k], out))
-                    found(k);
+                cellMatch(k);
             return;
         }
         const std::string_view joined(cells[0].data(),
@@ -53,8 +71,7 @@ public:
             // A cell that ends before the hit holds none: no hit starts between from and at.
             while (std::size_t(cells[k].data() + cells[k].size() - joined.data()) <= at)
                 ++k;
-            if (replace(cells[k], out))
-                found(k);
+            cellMatch(k);
             from = std::size_t(cells[k].data() + cells[k].size() - joined.data());
             ++k;
         }
@@ -62,6 +79,20 @@ public:
 
 private:
     bool replaceText(std::string_view stored, CharVec* out) const;
+    // The new bytes of an ASCII cell whose matches start at hits, to append: the bytes between
+    // the matches, and the replacement's in place of each.
+    template <class Append>
+    void splice(std::string_view bytes, const std::vector<std::size_t>& hits, const Append& append) const
+    {
+        const std::size_t length = m_finder.needleSize();
+        std::size_t done = 0;
+        for (const std::size_t at : hits) {
+            append(bytes.substr(done, at - done));
+            append(m_replacementBytes.view());
+            done = at + length;
+        }
+        append(bytes.substr(done));
+    }
     // Whether a cell without the find text in its bytes never matches, and the cells lie one
     // after another: a literal, non-empty find text on UTF-8 bytes, where no other bytes decode
     // to its ASCII characters; folding case, a character beyond ASCII may fold to one of them,

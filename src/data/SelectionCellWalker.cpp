@@ -66,6 +66,21 @@ bool SelectionCellWalker::colHidden(int col) const
     return std::binary_search(m_hiddenCols.begin(), m_hiddenCols.end(), col);
 }
 
+void SelectionCellWalker::visibleCols(const Band& band, std::vector<int>* cols) const
+{
+    cols->clear();
+    auto hidden = m_hiddenCols.begin();
+    for (const auto& [lo, hi] : band.cols) {
+        hidden = std::lower_bound(hidden, m_hiddenCols.end(), lo);
+        for (int c = lo; c <= hi; ++c) {
+            while (hidden != m_hiddenCols.end() && *hidden < c)
+                ++hidden;
+            if (hidden == m_hiddenCols.end() || *hidden != c)
+                cols->push_back(c);
+        }
+    }
+}
+
 std::int64_t SelectionCellWalker::count() const
 {
     std::int64_t total = 0;

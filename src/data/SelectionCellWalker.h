@@ -3,6 +3,7 @@
 #include "core/CellBands.h"
 #include "core/Range.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -39,9 +40,38 @@ public:
     // Moves to the following (preceding) cell; false, leaving cell as it was, at the end.
     bool next(Cell* cell) const;
     bool prev(Cell* cell) const;
+    // Calls visit(row, cols) for each row in [from, to) that holds cells of the walk, from the
+    // top, with the columns of its cells left to right in cols, until visit returns false: the
+    // cells next() gives, in the same order, each band's columns worked out once rather than
+    // looked up cell by cell.
+    template <class Visit>
+    void forEachRow(int from, int to, const Visit& visit) const
+    {
+        std::vector<int> cols;
+        auto hidden = std::lower_bound(m_hiddenRows.begin(), m_hiddenRows.end(), from);
+        auto band = std::upper_bound(m_bands.begin(), m_bands.end(), from,
+                                     [](int r, const Band& b) { return r < b.rowEnd; });
+        for (; band != m_bands.end() && band->rowBegin < to; ++band) {
+            visibleCols(*band, &cols);
+            if (cols.empty())
+                continue;
+            const int end = std::min(band->rowEnd, to);
+            for (int r = std::max(from, band->rowBegin); r < end; ++r) {
+                while (hidden != m_hiddenRows.end() && *hidden < r)
+                    ++hidden;
+                if (hidden != m_hiddenRows.end() && *hidden == r)
+                    continue;
+                if (!visit(r, static_cast<const std::vector<int>&>(cols)))
+                    return;
+            }
+        }
+    }
 
 private:
     using Band = CellBand;
+
+    // The band's columns that are not hidden, left to right.
+    void visibleCols(const Band& band, std::vector<int>* cols) const;
 
     bool rowHidden(int row) const;
     bool colHidden(int col) const;

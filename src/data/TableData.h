@@ -138,8 +138,10 @@ public:
     FindResultVector findAll(FindReplaceQuery query);
     FindResultVector findAllInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
     // The same in compact form (what the find results list keeps): no QString or Range per match.
-    FindMatches findAllMatches(FindReplaceQuery query);
-    FindMatches findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw);
+    // Found on as many threads as the processors allow, in shares of about cellsPerTask cells
+    // (as matchAllCells).
+    FindMatches findAllMatches(FindReplaceQuery query, int cellsPerTask = 0);
+    FindMatches findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw, int cellsPerTask = 0);
     Range findNextMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
     Range findPrevMatch(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell);
     Range findNextMatchInSelection(FindReplaceQuery query, Range referenceCellRaw, bool includeCurrentCell,
@@ -233,9 +235,6 @@ public:
     // Whether the text matches the query; with a vector, every match position (UTF-16 offsets)
     // in it. An empty find text matches only an empty text.
     bool doesTextMatch(const FindReplaceQuery& query, const QString& text, std::vector<int>* matchIndices) const;
-    // Whether the text matches, with the first match's start and length (UTF-16 units): the
-    // start that doesTextMatch gives first, and the length of that match.
-    bool firstTextMatch(const FindReplaceQuery& query, const QString& text, int* start, int* length) const;
     bool doesCellMatch(FindReplaceQuery query, int modelRow, int modelCol) const;
     bool doesCellMatchWithIndices(FindReplaceQuery query, int modelRow, int modelCol,
                                   std::vector<int>* matchIndices) const;
@@ -473,9 +472,10 @@ signals:
     void findAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void findAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                   const TableData* data);
-    void findAllMatchesSignal(FindMatches* result, FindReplaceQuery query, const TableData* data);
+    void findAllMatchesSignal(FindMatches* result, FindReplaceQuery query, int cells_per_task,
+                              const TableData* data);
     void findAllMatchesInSelectionSignal(FindMatches* result, FindReplaceQuery query, RangeVector* selection_raw,
-                                         const TableData* data);
+                                         int cells_per_task, const TableData* data);
     void replaceAllSignal(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void replaceAllInSelectionSignal(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                      const TableData* data);

@@ -20,37 +20,6 @@ bool TableData::doesTextMatch(const FindReplaceQuery& query, const QString& text
     return matchFindText(query, expression, [this](QChar c) { return isWordSeparator(c); }, text, matchIndices);
 }
 
-bool TableData::firstTextMatch(const FindReplaceQuery& query, const QString& text, int* start, int* length) const
-{
-    *start = 0;
-    *length = 0;
-    if (!query.regex) {
-        // A literal match is as long as the find text (an empty text matches an empty cell).
-        std::vector<int> positions;
-        if (!doesTextMatch(query, text, &positions))
-            return false;
-        *start = positions.empty() ? 0 : positions.front();
-        *length = int(query.findText.size());
-        return true;
-    }
-    if (query.findText.isEmpty())
-        return text.isEmpty();
-    bool valid = false;
-    const QRegularExpression expression = findRegex(query, &valid);
-    if (!valid)
-        return false;
-    const QRegularExpressionMatch match = expression.match(text);
-    if (!match.hasMatch())
-        return false;
-    // The same start as doesTextMatch gives: past the space a whole-word match may begin with.
-    qsizetype first = match.capturedStart(0);
-    if (query.wholeWord && first < text.size() && text.at(first) == QLatin1Char(' '))
-        ++first;
-    *start = int(first);
-    *length = int(std::max<qsizetype>(match.capturedEnd(0) - first, 0));
-    return true;
-}
-
 bool TableData::doesCellMatch(FindReplaceQuery query, int modelRow, int modelCol) const
 {
     return doesCellMatchWithIndices(std::move(query), modelRow, modelCol, nullptr);

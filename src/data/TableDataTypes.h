@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -75,13 +76,23 @@ struct MatchedCells
         {
             cells.push_back(cell);
             lengths.push_back(std::uint32_t(stored.size()));
-            bytes.insert(bytes.end(), stored.begin(), stored.end());
+            append(bytes, stored);
         }
         void add(RawCell cell, std::string_view stored, std::string_view replaced)
         {
             add(cell, stored);
             newLengths.push_back(std::uint32_t(replaced.size()));
-            newBytes.insert(newBytes.end(), replaced.begin(), replaced.end());
+            append(newBytes, replaced);
+        }
+        // Appends to one of the byte lists with one copy: an insert into a vector of this
+        // allocator would copy byte by byte.
+        static void append(HugePageVector<char>& list, std::string_view more)
+        {
+            if (more.empty())
+                return;
+            const std::size_t at = list.size();
+            list.resize(at + more.size());
+            std::memcpy(list.data() + at, more.data(), more.size());
         }
     };
     // The cells [firstCell, lastCell) of a list, whose bytes are its [firstByte, lastByte) and

@@ -83,19 +83,19 @@ FindResultVector TableData::findAllInSelection(FindReplaceQuery query, RangeVect
     return result;
 }
 
-FindMatches TableData::findAllMatches(FindReplaceQuery query)
+FindMatches TableData::findAllMatches(FindReplaceQuery query, int cellsPerTask)
 {
     FindMatches result;
     runWorkerRequest(&TableData::findAllMatchesSignal, &TableData::endFindAllLoopSignal,
-                     [&] { emit findAllMatchesSignal(&result, query, this); });
+                     [&] { emit findAllMatchesSignal(&result, query, cellsPerTask, this); });
     return result;
 }
 
-FindMatches TableData::findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw)
+FindMatches TableData::findAllMatchesInSelection(FindReplaceQuery query, RangeVector* selectionRaw, int cellsPerTask)
 {
     FindMatches result;
     runWorkerRequest(&TableData::findAllMatchesInSelectionSignal, &TableData::endFindAllLoopSignal,
-                     [&] { emit findAllMatchesInSelectionSignal(&result, query, selectionRaw, this); });
+                     [&] { emit findAllMatchesInSelectionSignal(&result, query, selectionRaw, cellsPerTask, this); });
     return result;
 }
 

@@ -9,9 +9,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class EditableDataContainer;
+class SearchCounter;
+class SearchWalk;
 
 // The data layer's background worker. One instance runs on TableData's worker thread, a
 // second one serves direct calls on TableData's own thread. Sorting, find and replace and
@@ -66,9 +69,11 @@ public slots:
     void findAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void findAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                             const TableData* data);
-    void findAllMatches(FindMatches* result, FindReplaceQuery query, const TableData* data);
+    // Find All in compact form, found as matchAllCells finds its cells: on several threads, in
+    // tasks of whole rows of about cells_per_task cells, the matches kept in the order shown.
+    void findAllMatches(FindMatches* result, FindReplaceQuery query, int cells_per_task, const TableData* data);
     void findAllMatchesInSelection(FindMatches* result, FindReplaceQuery query, RangeVector* selection_raw,
-                                   const TableData* data);
+                                   int cells_per_task, const TableData* data);
     void replaceAll(FindResultVector* result, FindReplaceQuery query, const TableData* data);
     void replaceAllInSelection(FindResultVector* result, FindReplaceQuery query, RangeVector* selection_raw,
                                const TableData* data);
@@ -79,10 +84,10 @@ public slots:
     // the replacement makes of them, in the order of replaceAll's results: the visible cells of the table that match, or of the selection when
     // selection_raw is given.
     // The walk is cut into tasks of whole rows of about cells_per_task cells (0: a size of its
-    // own), done side by side on as many threads as the processors allow (the in-memory store in
-    // UTF-8; other tables are read on this thread), their cells kept in task order. Progress
-    // counts the cells visited. Emits replaceAllFinishedSignal (false when cancelled, the list
-    // then empty).
+    // own, and at least 64 tasks where the rows allow), done side by side on as many threads as
+    // the processors allow (the in-memory store in UTF-8; other tables are read on this thread),
+    // their cells kept in task order. Progress counts the cells visited. Emits
+    // replaceAllFinishedSignal (false when cancelled, the list then empty).
     void matchAllCells(MatchedCells* result, FindReplaceQuery query, RangeVector* selection_raw, int cells_per_task,
                        const TableData* data);
 
@@ -123,9 +128,13 @@ private:
                         const RangeVector* selection, const TableData& data);
     // The compact matches of the whole table (selection null) or of the selection.
     bool collectMatches(FindMatches* result, const FindReplaceQuery& query, const RangeVector* selection,
-                        const TableData& data);
+                        int cellsPerTask, const TableData& data);
     bool collectMatchedCells(MatchedCells* result, const FindReplaceQuery& query, const RangeVector* selection,
                              int cellsPerTask, const TableData& data);
+    // Runs work(task, thread, counter) for every task of the walk, on its threads side by side
+    // (thread: below max(walk.threads(), 1)), the cells the counters count moving the progress;
+    // false when cancelled.
+    bool runSearchTasks(const SearchWalk& walk, const std::function<void(int, int, SearchCounter&)>& work);
     // Counts a visited cell and reports progress when the timer allows; false once cancelled.
     bool countVisited(std::int64_t* visited, std::int64_t total);
     bool writeColumns(const std::vector<std::vector<CharVec>>* buffer, const std::vector<int>* targets,

@@ -1,10 +1,14 @@
 #include "data/TableDataWorker.h"
 
+#include "core/WorkThreads.h"
 #include "data/AsciiLiteralFinder.h"
 #include "data/CellBytesReader.h"
+#include "data/SearchWalk.h"
 #include "data/SelectionCellWalker.h"
+#include "data/TextMatching.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 // The find and replace engine. Every slot reads the store and TableData without changing
@@ -299,17 +303,20 @@ bool walkSelection(const TableData& data, const RangeVector& selection, Count&& 
     return true;
 }
 
-// The most matches reserved before a search; more grow the array as usual.
-constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;
-
 // Decides whether a cell matches a query from its stored bytes, with the same answer and the
-// same first match as TableData::firstTextMatch gives on the decoded text. A literal query on a
-// UTF-8 table is answered on the bytes of every cell that is pure ASCII (AsciiLiteralFinder);
-// regular expressions, other encodings and cells with other characters are decoded and matched
-// as text.
+// same first match as firstFindMatch gives on the decoded text. A literal query on a
+// UTF-8 table is answered on the bytes of cells that are pure ASCII (AsciiLiteralFinder), a row
+// of them in one pass; regular expressions, other encodings and cells with other characters are
+// decoded and matched as text. The expression is compiled here, once, and nothing changes
+// afterwards: threads share one matcher, each with scratch of its own.
 class CellMatcher
 {
 public:
+    struct Scratch {
+        std::vector<std::size_t> hits;
+        QByteArray text;
+    };
+
     CellMatcher(const TableData& data, const FindReplaceQuery& query)
         : m_data(data),
           m_query(query),
@@ -318,12 +325,32 @@ public:
           m_utf8(m_encoding == EncodingType::UTF8 || !m_codec),
           m_finder(query, [&data](QChar c) { return data.isWordSeparator(c); })
     {
+        if (query.regex)
+            m_expression = compileFindExpression(query);
         m_onBytes = m_utf8 && m_finder.usable();
     }
 
-    // True when the cell matches; then start and length give the first match and text the
-    // cell's text as UTF-8 (valid until the next call).
-    bool match(std::string_view bytes, int* start, int* length, std::string_view* text)
+    // Calls found(k, start, length, text) for each of the cells, in order, that matches: its
+    // first match's start and length (UTF-16 units) and its text as UTF-8 (valid during the call).
+    template <class Found>
+    void forEachMatchingCell(const std::string_view* cells, std::size_t count, Scratch& scratch,
+                             const Found& found) const
+    {
+        const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
+            found(k, int(hits.front()), int(m_finder.needleSize()), cells[k]);
+        };
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, true, &scratch.hits, rowMatch))
+            return;
+        int start = 0;
+        int length = 0;
+        std::string_view text;
+        for (std::size_t k = 0; k < count; ++k)
+            if (match(cells[k], scratch, &start, &length, &text))
+                found(k, start, length, text);
+    }
+
+private:
+    bool match(std::string_view bytes, Scratch& scratch, int* start, int* length, std::string_view* text) const
     {
         // The decoded text ends at the first NUL character.
         bool ascii = false;
@@ -341,27 +368,30 @@ public:
             return true;
         }
         const QString decoded = bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
-        if (!m_data.firstTextMatch(m_query, decoded, start, length))
+        const auto separator = [this](QChar c) { return m_data.isWordSeparator(c); };
+        if (!firstFindMatch(m_query, m_expression, separator, decoded, start, length))
             return false;
         if (m_utf8) {
             *text = bytes;
         } else {
-            m_text = decoded.toUtf8();
-            *text = std::string_view(m_text.constData(), std::size_t(m_text.size()));
+            scratch.text = decoded.toUtf8();
+            *text = std::string_view(scratch.text.constData(), std::size_t(scratch.text.size()));
         }
         return true;
     }
 
-private:
     const TableData& m_data;
     const FindReplaceQuery& m_query;
     EncodingType m_encoding;
     QTextCodec* m_codec;
     bool m_utf8;
     AsciiLiteralFinder m_finder;
+    QRegularExpression m_expression;
     bool m_onBytes = false;
-    QByteArray m_text;
 };
+
+// The most matches reserved for one thread before a search; more grow its array as usual.
+constexpr std::int64_t kReservedMatches = std::int64_t(1) << 24;
 
 } // namespace
 
@@ -389,38 +419,78 @@ bool TableDataWorker::collectResults(Collect what, FindResultVector* result, con
     return completed;
 }
 
+bool TableDataWorker::runSearchTasks(const SearchWalk& walk,
+                                     const std::function<void(int, int, SearchCounter&)>& work)
+{
+    // Cells visited by the tasks, told now and then; stop ends them at the next row.
+    std::atomic<std::int64_t> visited{0};
+    std::atomic<bool> stop{false};
+    bool cancelled = false;
+    const std::function<bool()> report = [&] {
+        const float done = float(double(visited.load(std::memory_order_relaxed)) / double(walk.cells()));
+        if (!cancelled && progressTimerElapsed() && !updateProgress(std::min(done, 1.0f))) {
+            cancelled = true;
+            stop = true;
+        }
+        return !cancelled;
+    };
+    // Without threads of their own the tasks run here, where they poll the progress themselves.
+    const std::function<bool()>* poll = walk.threads() > 0 ? nullptr : &report;
+    runTasksWatched(
+        walk.tasks(), walk.threads(),
+        [&](int task, int thread) {
+            SearchCounter counter(visited, stop, poll);
+            work(task, thread, counter);
+        },
+        report);
+    return !cancelled && !isCancelled();
+}
+
 bool TableDataWorker::collectMatches(FindMatches* result, const FindReplaceQuery& query,
-                                     const RangeVector* selection, const TableData& data)
+                                     const RangeVector* selection, int cellsPerTask, const TableData& data)
 {
     result->clear();
     result->setIndexType(IndexRaw);
-    if (!data.container())
+    const SearchWalk walk(data, selection, cellsPerTask);
+    if (walk.tasks() == 0)
         return true;
-    CellBytesReader reader(data);
-    CellMatcher matcher(data, query);
-    std::int64_t visited = 0;
-    int start = 0;
-    int length = 0;
-    std::string_view text;
-    const auto count = [&](std::int64_t total) {
-        // Room for a match in every cell, asked for once: untouched memory costs nothing,
-        // and the array never moves while it grows. The clock is asked every 4096 cells
-        // only; the count stays exact.
-        if (visited == 0)
-            result->reserve(std::size_t(std::min<std::int64_t>(total, kReservedMatches)));
-        if ((++visited & 4095) != 0)
+    const CellMatcher matcher(data, query);
+    // Each thread appends the matches of its tasks to a list of its own, so that no task takes
+    // fresh memory of its own (the first touch of memory is dear); each task's stretch of those
+    // lists keeps its place in the order, and the lists are joined as they are.
+    std::vector<FindMatches> found(static_cast<std::size_t>(std::max(walk.threads(), 1)));
+    // Room for a match in every cell of a thread's share, taken once: untouched memory costs
+    // nothing, and the array does not move while it grows. The texts' room is a guess.
+    constexpr std::size_t kTextPerMatch = 16;
+    const std::size_t share =
+        std::size_t(std::min<std::int64_t>(walk.cells() / std::int64_t(found.size()) + 1, kReservedMatches));
+    for (FindMatches& mine : found)
+        mine.reserve(share, share * kTextPerMatch);
+    std::vector<FindMatches::Stretch> stretches(static_cast<std::size_t>(walk.tasks()));
+    const bool completed = runSearchTasks(walk, [&](int task, int thread, SearchCounter& counter) {
+        FindMatches& mine = found[std::size_t(thread)];
+        FindMatches::Stretch& stretch = stretches[std::size_t(task)];
+        stretch.list = std::size_t(thread);
+        stretch.first = mine.size();
+        CellBytesReader reader(data);
+        CellMatcher::Scratch scratch;
+        walk.forEachRow(walk.taskFirstRow(task), walk.taskEndRow(task), reader,
+                        [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
+            if (!counter.count(count))
+                return false;
+            matcher.forEachMatchingCell(bytes, count, scratch,
+                                        [&](std::size_t k, int start, int length, std::string_view text) {
+                mine.add(row, cols[k], start, length, text);
+            });
             return true;
-        std::int64_t before = visited - 1;
-        return countVisited(&before, total);
-    };
-    const auto visit = [&](int r, int c) {
-        if (matcher.match(reader.bytes(r, c), &start, &length, &text))
-            result->add(r, c, start, length, text);
-    };
-    const bool completed = selection ? walkSelection(data, *selection, count, visit) : walkTable(data, count, visit);
+        });
+        stretch.last = mine.size();
+    });
     if (!completed)
-        result->clear();
-    return completed;
+        return false;
+    *result = FindMatches::joined(std::move(found), stretches);
+    result->setIndexType(IndexRaw);
+    return true;
 }
 
 // ---- Slots ----
@@ -485,19 +555,21 @@ void TableDataWorker::findAllInSelection(FindResultVector* result, FindReplaceQu
     emit findAllFinishedSignal(completed);
 }
 
-void TableDataWorker::findAllMatches(FindMatches* result, FindReplaceQuery query, const TableData* data)
+void TableDataWorker::findAllMatches(FindMatches* result, FindReplaceQuery query, int cells_per_task,
+                                     const TableData* data)
 {
     startProgressTimer();
-    const bool completed = result && data && collectMatches(result, query, nullptr, *data);
+    const bool completed = result && data && collectMatches(result, query, nullptr, cells_per_task, *data);
     emit findAllFinishedSignal(completed);
 }
 
 void TableDataWorker::findAllMatchesInSelection(FindMatches* result, FindReplaceQuery query,
-                                                RangeVector* selection_raw, const TableData* data)
+                                                RangeVector* selection_raw, int cells_per_task,
+                                                const TableData* data)
 {
     startProgressTimer();
     const bool completed = result && data && selection_raw
-                           && collectMatches(result, query, selection_raw, *data);
+                           && collectMatches(result, query, selection_raw, cells_per_task, *data);
     emit findAllFinishedSignal(completed);
 }
 

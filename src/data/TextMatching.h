@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 // The text rules of find and replace for one cell's text, apart from any cache: TableData
@@ -83,6 +84,39 @@ bool matchFindText(const FindReplaceQuery& query, const QRegularExpression& expr
         from = end; // hits do not overlap
     }
     return found;
+}
+
+// The first match of the query in text, as Find All lists it: its start and length in UTF-16
+// units. A literal match starts at the first position matchFindText gives and is as long as the
+// find text (an empty find text matches an empty text); a regular expression's is the whole
+// match, from past the space a whole-word match may begin with.
+template <class IsSeparator>
+bool firstFindMatch(const FindReplaceQuery& query, const QRegularExpression& expression,
+                    const IsSeparator& isSeparator, const QString& text, int* start, int* length)
+{
+    *start = 0;
+    *length = 0;
+    if (!query.regex) {
+        std::vector<int> positions;
+        if (!matchFindText(query, expression, isSeparator, text, &positions))
+            return false;
+        *start = positions.empty() ? 0 : positions.front();
+        *length = int(query.findText.size());
+        return true;
+    }
+    if (query.findText.isEmpty())
+        return text.isEmpty();
+    if (!expression.isValid())
+        return false;
+    const QRegularExpressionMatch match = expression.match(text);
+    if (!match.hasMatch())
+        return false;
+    qsizetype first = match.capturedStart(0);
+    if (query.wholeWord && first < text.size() && text.at(first) == QLatin1Char(' '))
+        ++first;
+    *start = int(first);
+    *length = int(std::max<qsizetype>(match.capturedEnd(0) - first, 0));
+    return true;
 }
 
 // text with the `length` characters at each position replaced by replacement. Positions that

@@ -310,8 +310,9 @@ public:
     // While a worker request runs (isBusy) they find nothing and the setters refuse (false).
     // Whole-table results are raw cells.
     FindResultVector findAll(FindReplaceQuery query);
-    // The same in compact form, the cells already turned into header numbers.
-    FindMatches findAllMatches(FindReplaceQuery query);
+    // The same in compact form, the cells already turned into header numbers, found on several
+    // threads (cellsPerTask as TableData::matchAllCells takes it).
+    FindMatches findAllMatches(FindReplaceQuery query, int cellsPerTask = 0);
     FindResultVector replaceAll(FindReplaceQuery query);
     // The cells replaceAll would change, as raw cells with their stored bytes, found on several
     // threads; empty when cancelled, also by a cancel that came after the worker last looked.

@@ -67,7 +67,7 @@ FindResultVector TableModel::findAll(FindReplaceQuery query)
     return table_data.findAllInSelection(std::move(query), &raw);
 }
 
-FindMatches TableModel::findAllMatches(FindReplaceQuery query)
+FindMatches TableModel::findAllMatches(FindReplaceQuery query, int cellsPerTask)
 {
     FindMatches matches;
     if (busy)
@@ -76,10 +76,10 @@ FindMatches TableModel::findAllMatches(FindReplaceQuery query)
         BusyScope scope(*this);
         ProgressRelay relay(table_data, this);
         if (!query.inSelection) {
-            matches = table_data.findAllMatches(std::move(query));
+            matches = table_data.findAllMatches(std::move(query), cellsPerTask);
         } else {
             RangeVector raw = selectionForSearch();
-            matches = table_data.findAllMatchesInSelection(std::move(query), &raw);
+            matches = table_data.findAllMatchesInSelection(std::move(query), &raw, cellsPerTask);
         }
     }
     matches.forEachCell([this](int& row, int& col) {

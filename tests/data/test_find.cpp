@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <climits>
 #include <limits>
 #include <random>
 #include <string>
@@ -86,6 +87,21 @@ QStringList places(const MatchedCells& found, const TableData& table)
         out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col)
                    + (given == stored.view() ? QString() : QStringLiteral(" (not its bytes)"));
     });
+    return out;
+}
+
+// The new bytes of each cell found, in order.
+QByteArrayList newBytesOf(const MatchedCells& found)
+{
+    QByteArrayList out;
+    for (const MatchedCells::Stretch& stretch : found.stretches) {
+        const MatchedCells::List& list = found.lists[stretch.list];
+        std::size_t at = stretch.firstNewByte;
+        for (std::size_t k = stretch.firstCell; k < stretch.lastCell; ++k) {
+            out << QByteArray(list.newBytes.data() + at, qsizetype(list.newLengths[k]));
+            at += list.newLengths[k];
+        }
+    }
     return out;
 }
 
@@ -361,6 +377,56 @@ private slots:
         }
     }
 
+    // Find All and Replace All search a row whose cells lie one after another as one text.
+    // Random rows of cells that hold the find text across their edges, in either case, beside
+    // separators, NUL and bytes beyond ASCII give, on one thread and on several, what the text
+    // rules give cell by cell (the engine's full results): the same cells in the same order, the
+    // texts, first positions and lengths, and the new bytes.
+    void rowSearchesAgreeWithTheTextRules()
+    {
+        const QByteArrayList pieces = {"a", "b", "A", "B", "ab", "ba", " ", "-", "_", ".", "aa",
+                                       QByteArray(1, '\0'), "\xc3\xa9", "\xe2\x84\xaa", "\xff"};
+        const QString finds[] = {"a", "ab", "A", "b a", "-", "ba", "aa", "k"};
+        std::mt19937 random(20240612);
+        const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+        for (int round = 0; round < 120; ++round) {
+            QByteArray csv;
+            const int rows = 1 + pick(6);
+            const int cols = 1 + pick(5);
+            // Most rows pure ASCII, some with a NUL or a character beyond it.
+            const int kinds = pick(3) ? int(pieces.size()) - 4 : int(pieces.size());
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    for (int n = pick(5); n > 0; --n)
+                        csv += pieces[pick(kinds)];
+                    csv += c + 1 < cols ? ',' : '\n';
+                }
+            TableData table;
+            QVERIFY(grid::loadText(table, m_dir, csv));
+            QVERIFY(table.format().encoding == EncodingType::UTF8);
+            const FindReplaceQuery q = query(finds[pick(8)], pick(8), "X");
+            const FindResultVector expected = table.replaceAll(q);
+            QStringList found;
+            QByteArrayList newBytes;
+            for (const FindResult& r : expected) {
+                found << QStringLiteral("%1,%2=%3@%4+%5")
+                             .arg(r.cell.row1)
+                             .arg(r.cell.col1)
+                             .arg(r.cell.previous_value.toString())
+                             .arg(r.matchIndices.front())
+                             .arg(q.findText.size());
+                const CharVec bytes = stringToBytes(r.cell.value.toString(), EncodingType::UTF8, nullptr);
+                newBytes << QByteArray(bytes.data(), qsizetype(bytes.size()));
+            }
+            for (const int cellsPerTask : {INT_MAX, 1, 0}) {
+                QCOMPARE(listed(table.findAllMatches(q, cellsPerTask), true), found);
+                const MatchedCells cells = table.matchAllCells(q, nullptr, cellsPerTask);
+                QCOMPARE(places(cells, table), places(expected));
+                QCOMPARE(newBytesOf(cells), newBytes);
+            }
+        }
+    }
+
     // ---- the cells of a selection ----
 
     void getSelectionCells_data()
@@ -631,6 +697,10 @@ private slots:
                 << QStringList{"0,0=ab"} << QStringList{"0,0=ba<ab"};
             QTest::addRow("%s: invalid expression", s) << store << kGrid << query("(", Regex, "x") << QStringList{}
                                                        << QStringList{};
+            QTest::addRow("%s: one row", s) << store << QByteArray("xa,b,a\n") << query("a", 0, "c")
+                                            << QStringList{"0,0=xa", "0,2=a"} << QStringList{"0,0=xc<xa", "0,2=c<a"};
+            QTest::addRow("%s: no rows", s) << store << QByteArray() << query("a", 0, "c") << QStringList{}
+                                            << QStringList{};
         }
     }
     void findAllAndReplaceAll()
@@ -649,10 +719,12 @@ private slots:
         QCOMPARE(listed(replacements, true), replaced);
         // Replace all only computes: the table is as it was.
         QCOMPARE(modelText(table), before);
-        // The cells alone, found in tasks of a cell, two or many on several threads: those of
-        // the results, in their order.
-        for (const int cellsPerTask : {1, 2, 0})
+        // The cells alone, and Find All's matches, found in tasks of a cell, two or many on
+        // several threads: those of the results, in their order.
+        for (const int cellsPerTask : {1, 2, 0}) {
             QCOMPARE(places(table.matchAllCells(q, nullptr, cellsPerTask), table), places(replacements));
+            QCOMPARE(listed(table.findAllMatches(q, cellsPerTask)), found);
+        }
         if (!replacements.empty() && !q.regex && !q.findText.isEmpty())
             QCOMPARE(grid::qlist(replacements.front().matchIndices).size(),
                      replacements.front().cell.previous_value.toString().count(q.findText));
@@ -943,8 +1015,10 @@ private slots:
         QCOMPARE(listed(out), found);
         table.replaceAll(&out, q, &ranges);
         QCOMPARE(listed(out, true), replaced);
-        for (const int cellsPerTask : {1, 2, 0})
+        for (const int cellsPerTask : {1, 2, 0}) {
             QCOMPARE(places(table.matchAllCells(q, &ranges, cellsPerTask), table), places(out));
+            QCOMPARE(listed(table.findAllMatchesInSelection(q, &ranges, cellsPerTask)), found);
+        }
     }
 
     // ---- cancel ----
@@ -968,6 +1042,17 @@ private slots:
         results.push_back(FindResult{});
         worker.findAllInSelection(&results, query("a"), &ranges, &table);
         QVERIFY(results.empty());
+        // The compact and threaded searches, in one task and in many.
+        for (const int cellsPerTask : {INT_MAX, 1}) {
+            FindMatches matches;
+            worker.findAllMatches(&matches, query("a"), cellsPerTask, &table);
+            QVERIFY(matches.empty());
+            worker.findAllMatchesInSelection(&matches, query("a"), &ranges, cellsPerTask, &table);
+            QVERIFY(matches.empty());
+            MatchedCells cells;
+            worker.matchAllCells(&cells, query("a", 0, "b"), nullptr, cellsPerTask, &table);
+            QVERIFY(cells.empty());
+        }
         Range cell(0, 0, IndexRaw);
         std::vector<int> positions{1};
         worker.findNextMatch(&cell, query("a"), Range(0, 0, IndexRaw), false, &positions, &table);

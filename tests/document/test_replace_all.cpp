@@ -1,24 +1,30 @@
 // Replace All as one step over the cells that the search found on several threads: the same
 // cells, in the same order, and the same stored bytes as the one-thread engine's results written
-// as values; undo gives the stored bytes back and redo makes them again.
+// as values; undo gives the stored bytes back and redo makes them again. Find All found on
+// several threads lists, byte for byte, what it lists found on one.
 #include "support/DocumentFixture.h"
+#include "support/FilterTables.h"
 #include "support/FindQueries.h"
 #include "support/ModelHelpers.h"
 
 #include <QtTest>
+
+#include <climits>
 
 using namespace findtest;
 
 namespace {
 
 // What the table looks like before the replace: hidden raw lines, transposed, a block selected
-// (model indices; none for a null rectangle).
+// (model indices; none for a null rectangle), a filter on a raw column (none below 0).
 struct TableSetup
 {
     std::vector<int> hiddenRows;
     std::vector<int> hiddenCols;
     bool transposed = false;
     QRect block = QRect(0, 0, -1, -1);
+    int filterCol = -1;
+    QString filter = {};
 };
 
 void prepare(support::DocumentFixture& f, const TableSetup& setup)
@@ -27,6 +33,10 @@ void prepare(support::DocumentFixture& f, const TableSetup& setup)
         f.model->setHiddenRows(setup.hiddenRows, true);
     if (!setup.hiddenCols.empty())
         f.model->setHiddenCols(setup.hiddenCols, true);
+    if (setup.filterCol >= 0) {
+        f.document->includeFilterInList(support::rawColumnFilter(setup.filterCol, setup.filter));
+        QVERIFY(f.model->rowCountModel() < f.model->rowCountRaw());
+    }
     if (setup.transposed)
         f.model->toggleTranspose();
     if (setup.block.isValid())
@@ -48,6 +58,24 @@ QStringList placesOf(const MatchedCells& found)
     found.forEach(0, found.count(), [&out](RawCell cell, std::string_view) {
         out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
     });
+    return out;
+}
+
+// "r,c" of each Find All match, and with every field, "r,c@start+length=" and the text's
+// bytes one character each.
+QStringList placesOf(const FindMatches& matches, bool everything = false)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const FindMatch m = matches.at(i);
+        QString entry = QStringLiteral("%1,%2").arg(m.row).arg(m.col);
+        if (everything) {
+            const std::string_view bytes = matches.textBytes(i);
+            entry += QStringLiteral("@%1+%2=").arg(m.start).arg(m.length)
+                     + QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+        }
+        out << entry;
+    }
     return out;
 }
 
@@ -113,6 +141,14 @@ private slots:
         QTest::newRow("many rows, many tasks") << many << query("foo", 0, "X") << plain;
         QTest::newRow("many rows, a selection") << many << query("foo", InSelection, "X")
                                                 << TableSetup{{5, 6}, {}, false, QRect(1, 2, 1, 2900)};
+        QTest::newRow("many rows, filtered") << many << query("foo", 0, "X")
+                                             << TableSetup{{}, {}, false, {}, 1, QStringLiteral("foo 2|foo 5")};
+        QTest::newRow("many rows, an expression") << many << query("o ([1-4])$", Regex, "0\\1")
+                                                  << TableSetup{{17}, {0}, false, {}};
+        QTest::newRow("many rows, whole cell") << many << query("FOO 3", WholeCell, "x") << plain;
+        QTest::newRow("many rows transposed, a selection")
+            << many << query("o", InSelection, "0") << TableSetup{{2}, {}, true, QRect(0, 1, 2500, 1)};
+        QTest::newRow("one row") << QByteArray("foo,x foo,foo foo\n") << query("foo", 0, "X") << plain;
     }
     void parallelMatchesOneThread()
     {
@@ -126,6 +162,9 @@ private slots:
         const RangeVector selection = one.model->getSelection();
         const FindResultVector results = one.model->replaceAll(q);
         QVERIFY(!results.empty());
+        // Find All on one thread (one task of the whole walk) lists the cells the engine found.
+        const FindMatches listed = one.model->findAllMatches(q, INT_MAX);
+        QCOMPARE(placesOf(listed), placesOf(results));
         RangeVector values;
         for (const FindResult& result : results)
             values.ranges.push_back(result.cell);
@@ -136,10 +175,12 @@ private slots:
         for (const int cellsPerTask : {1, 2, 0}) {
             support::DocumentFixture many(csv);
             prepare(many, setup);
+            QCOMPARE(placesOf(many.model->findAllMatches(q, cellsPerTask), true), placesOf(listed, true));
             const MatchedCells found = many.model->matchAllCells(q, cellsPerTask);
             QCOMPARE(placesOf(found), placesOf(results));
+            const int steps = many.undoCount(); // a filter is a step of its own
             QVERIFY(many.document->replaceInCells(q, found, many.model->getSelection()));
-            QCOMPARE(many.undoCount(), 1);
+            QCOMPARE(many.undoCount(), steps + 1);
             QCOMPARE(modeltest::storedCells(*many.model), expected);
             QCOMPARE(many.model->getSelection(), selection);
             many.document->undo(false);
