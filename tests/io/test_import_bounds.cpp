@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -37,18 +39,22 @@ ImportJobOutcome importText(ExchangeFormat format, const QString& text, const QS
     return result.outcomes.empty() ? ImportJobOutcome{} : result.outcomes.front();
 }
 
-// The median of a few runs, in milliseconds.
-qint64 medianMs(const std::function<void()>& run)
+// The shortest of five runs of each, in milliseconds, the runs taken in turns: a busy machine
+// only adds time, and in turns both see the same load.
+std::pair<qint64, qint64> shortestMs(const std::function<void()>& first, const std::function<void()>& second)
 {
-    std::vector<qint64> times;
+    qint64 best[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     for (int k = 0; k < 5; ++k) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1000000);
+        int i = 0;
+        for (const auto* run : {&first, &second}) {
+            QElapsedTimer timer;
+            timer.start();
+            (*run)();
+            best[i] = std::min(best[i], timer.nsecsElapsed() / 1000000);
+            ++i;
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {best[0], best[1]};
 }
 
 // A name of letters for the number k.
@@ -169,8 +175,8 @@ void TestImportBounds::collidingNamesImportAsFastAsOthers()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));
     QCOMPARE(importText(format, plain, path).status, TableImportStatus::Written);
-    const qint64 plainMs = medianMs([&] { importText(format, plain, path); });
-    const qint64 collidingMs = medianMs([&] { importText(format, colliding, path); });
+    const auto [plainMs, collidingMs] = shortestMs([&] { importText(format, plain, path); },
+                                                   [&] { importText(format, colliding, path); });
     QCOMPARE(importText(format, colliding, path).status, TableImportStatus::Written);
     QVERIFY2(collidingMs <= 2 * std::max<qint64>(plainMs, 10),
              qPrintable(QStringLiteral("colliding names %1 ms, others %2 ms").arg(collidingMs).arg(plainMs)));
