@@ -13,6 +13,7 @@
 #include "widgets/CloseButton.h"
 #include "widgets/ColorUtils.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ParameterChoices.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToolWindowKeys.h"
 #include "widgets/WidthFitting.h"
@@ -245,13 +246,24 @@ QWidget* ImportWindow::buildPanel()
     m_delimiterCombo->setEditable(true);
     for (const ExtensionData& e : m_extensionList)
         m_extensionCombo->addItem(e.extension);
-    m_delimiterCombo->addItems(delimiterOptions(false));
-    m_lineEndingCombo->addItems(lineEndingOptions(false));
-    m_lineEndingCombo->setCurrentIndex(0);
-    m_encodingCombo->addItems(encodingOptions());
-    m_parsingStandardCombo->addItems(parsingStandardOptions());
+    addChoices(m_delimiterCombo, delimiterOptions(false), delimiterChoiceText);
+    addChoices(m_lineEndingCombo, lineEndingOptions(false), utilitiesChoiceText);
+    addChoices(m_encodingCombo, encodingOptions(), utilitiesChoiceText);
+    addChoices(m_parsingStandardCombo, parsingStandardOptions(), utilitiesChoiceText);
     const QList<QComboBox*> combos = {m_extensionCombo, m_delimiterCombo, m_lineEndingCombo, m_encodingCombo,
                                       m_parsingStandardCombo};
+    const char* const comboNames[] = {"importExtension", "importDelimiter", "importLineEnding", "importEncoding",
+                                      "importParsingStandard"};
+    for (int row = 0; row < combos.size(); ++row)
+        combos.at(row)->setObjectName(QLatin1String(comboNames[row]));
+    // The choices in the language in effect, again at each change of it; set and read by the
+    // stored texts their items hold.
+    m_texts.add([this] {
+        retextChoices(m_delimiterCombo, delimiterChoiceText);
+        retextChoices(m_lineEndingCombo, utilitiesChoiceText);
+        retextChoices(m_encodingCombo, utilitiesChoiceText);
+        retextChoices(m_parsingStandardCombo, utilitiesChoiceText);
+    });
     QList<QLabel*> labels;
     for (int row = 0; row < combos.size(); ++row) {
         auto* label = new QLabel;
@@ -330,10 +342,11 @@ QWidget* ImportWindow::buildPanel()
 
 void ImportWindow::setParameterBoxes(const ExtensionData& parameters)
 {
-    m_delimiterCombo->setCurrentText(delimiterToShortText(parameters.saveDelimiter));
-    m_lineEndingCombo->setCurrentText(lineEndingToText(LineEndingType(parameters.lineEnding)));
-    m_encodingCombo->setCurrentText(encodingToText(EncodingType(parameters.encoding)));
-    m_parsingStandardCombo->setCurrentText(parsingStandardToText(ParsingStandard(parameters.parsingStandard)));
+    selectChoice(m_delimiterCombo, delimiterChoice(parameters.saveDelimiter), delimiterChoiceText);
+    selectChoice(m_lineEndingCombo, lineEndingChoice(LineEndingType(parameters.lineEnding)), utilitiesChoiceText);
+    selectChoice(m_encodingCombo, encodingToText(EncodingType(parameters.encoding)), utilitiesChoiceText);
+    selectChoice(m_parsingStandardCombo, parsingStandardToText(ParsingStandard(parameters.parsingStandard)),
+                 utilitiesChoiceText);
 }
 
 void ImportWindow::setImportOptions(ExtensionData parameters, bool saveLocalInOriginatingDir, bool openFilesAfterImport,
@@ -356,11 +369,17 @@ void ImportWindow::setSettings(Settings settings)
 
 ExtensionData ImportWindow::extensionData() const
 {
-    const QString delimiter = delimiterFromText(m_delimiterCombo->currentText());
+    const QString delimiter = delimiterFromText(chosenDelimiter());
     return ExtensionData(m_extensionCombo->currentText(), delimiter, delimiter,
-                         lineEndingFromString(m_lineEndingCombo->currentText()),
-                         encodingFromString(m_encodingCombo->currentText()),
-                         parsingStandardFromString(m_parsingStandardCombo->currentText()));
+                         lineEndingFromString(chosenValue(m_lineEndingCombo)),
+                         encodingFromString(chosenValue(m_encodingCombo)),
+                         parsingStandardFromString(chosenValue(m_parsingStandardCombo)));
+}
+
+QString ImportWindow::chosenDelimiter() const
+{
+    // A typed text may be an option's label in the language in effect.
+    return delimiterFromOptionText(chosenValue(m_delimiterCombo));
 }
 
 ExtensionData ImportWindow::tableParameters() const
@@ -368,7 +387,7 @@ ExtensionData ImportWindow::tableParameters() const
     ExtensionData parameters = extensionData();
     QString delimiter = QStringLiteral(",");
     QString parsed;
-    if (parseDelimiterText(m_delimiterCombo->currentText(), &parsed))
+    if (parseDelimiterText(chosenDelimiter(), &parsed))
         delimiter = parsed;
     parameters.delimiter = delimiter;
     parameters.saveDelimiter = delimiter;

@@ -149,6 +149,8 @@ private:
     // Says which sources were not imported and why (those the run could not take, then the
     // run's outcomes).
     void showRunMessages(const ImportResult& result);
+    // The delimiter box's choice as a stored text, or the text typed into it.
+    QString chosenDelimiter() const;
 
     QComboBox* m_extensionCombo = nullptr;
     QComboBox* m_delimiterCombo = nullptr;

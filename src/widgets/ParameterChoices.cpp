@@ -16,6 +16,18 @@ QString delimiterChoiceText(const QString& value)
     return delimiterToOptionText(value);
 }
 
+QString delimiterChoice(const QString& delimiter)
+{
+    return delimiterFromOptionText(delimiterToShortText(delimiter));
+}
+
+QString lineEndingChoice(LineEndingType lineEnding)
+{
+    // The short text is the only one that names the record separator.
+    return lineEnding == LineEndingType::RECORD_SEPARATOR ? lineEndingToShortText(lineEnding)
+                                                          : lineEndingToText(lineEnding);
+}
+
 void addChoices(QComboBox* box, const QStringList& values, ChoiceText text)
 {
     for (const QString& value : values)

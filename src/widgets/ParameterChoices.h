@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileParameters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,12 @@ using ChoiceText = QString (*)(const QString& value);
 QString utilitiesChoiceText(const QString& value);
 // The delimiter option's label ("Comma (,)" for ",").
 QString delimiterChoiceText(const QString& value);
+
+// The stored text of a delimiter's item (",", "tab", "Unit Separator", "(none)"); a delimiter no
+// item holds comes back as its own text.
+QString delimiterChoice(const QString& delimiter);
+// The stored text of a line ending's item, the record separator's included.
+QString lineEndingChoice(LineEndingType lineEnding);
 
 // One item per stored text, shown as text gives it.
 void addChoices(QComboBox* box, const QStringList& values, ChoiceText text);

@@ -7,6 +7,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
+#include "io/ImportWindow.h"
 #include "mainwindow/CompareColumnsGlue.h"
 #include "mainwindow/window_helpers.h"
 #include "panels/FileExtensionsWidget.h"
@@ -66,7 +67,7 @@ QStringList itemTexts(const QComboBox* box)
     return texts;
 }
 
-enum class Window { Compare, Merge, Split, FileExtensions };
+enum class Window { Compare, Merge, Split, FileExtensions, Import };
 
 // The parsing-standard box of the window, opened by its command; null when it did not open.
 QComboBox* standardBox(MainWindow* window, Window which)
@@ -87,6 +88,10 @@ QComboBox* standardBox(MainWindow* window, Window which)
     case Window::FileExtensions:
         return window->commandEditFileExtensionOptions() && window->preferencesWindow()
                    ? window->preferencesWindow()->fileExtensionsPage()->comboAt(0, FileExtensionsWidget::ParsingColumn)
+                   : nullptr;
+    case Window::Import:
+        return window->commandImport() && window->importWindow()
+                   ? window->importWindow()->findChild<QComboBox*>(QStringLiteral("importParsingStandard"))
                    : nullptr;
     }
     return nullptr;
@@ -109,6 +114,7 @@ private slots:
         QTest::newRow("merge") << int(Window::Merge);
         QTest::newRow("split") << int(Window::Split);
         QTest::newRow("file extensions") << int(Window::FileExtensions);
+        QTest::newRow("import") << int(Window::Import);
     }
     void standardsNamedAlike()
     {

@@ -10,6 +10,7 @@
 #include "support/Files.h"
 #include "support/HttpResponder.h"
 #include "support/ImportShapes.h"
+#include "support/FakeTranslator.h"
 #include "support/ModalAnswerer.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/SaveFaults.h"
@@ -133,6 +134,7 @@ class TestImportWindow : public QObject
 private slots:
     void init() { QApplication::clipboard()->clear(); }
     void constructionAndOptions();
+    void parametersKeptUnderTranslatedNames();
     void detectsTypes();
     void localFilesAndPreview();
     void savePathsAndRenaming();
@@ -187,6 +189,71 @@ void TestImportWindow::constructionAndOptions()
     // The remembered options of a first start name no extension: the box keeps one.
     window.setImportOptions(ExtensionData(QString(), ",", ",", 0, 0, 0), true, true, true);
     QCOMPARE(window.extensionData().extension, QStringLiteral("csv"));
+}
+
+// Under a language whose option names differ from English (as Ukrainian names the parsing
+// standards), the parameter boxes show the remembered parameters by their names in it, follow a
+// change of language without losing the choice, and hand the stored values back: to the options
+// remembered and to the tables written.
+void TestImportWindow::parametersKeptUnderTranslatedNames()
+{
+    WindowFixture f;
+    const QChar unit(0x1F);
+    f.window->setImportOptions(ExtensionData("csv", unit, unit, int(LineEndingType::RECORD_SEPARATOR),
+                                             int(EncodingType::WINDOWS_1251), int(ParsingStandard::ASCII_SEPARATED_VALUES)),
+                               false, false, true);
+    const QHash<QString, QString> names{
+        {"Utilities|ASCII Separated Values", QStringLiteral("Значення, розділені символами ASCII")},
+        {"Utilities|All Quotes", QStringLiteral("Усі в лапках")},
+        {"Utilities|Record Separator", QStringLiteral("Розділювач записів")},
+        {"Utilities|Mac/Linux (LF)", QStringLiteral("Mac/Linux (LF) укр")},
+        {"Utilities|Windows-1251 (Cyrillic)", QStringLiteral("Windows-1251 (кирилиця)")},
+        {"DelimiterOptions|Unit Separator", QStringLiteral("Роздільник одиниць")},
+        {"DelimiterOptions|Semicolon (;)", QStringLiteral("Крапка з комою (;)")}};
+    const FakeTranslator catalogue(names);
+    QCoreApplication::processEvents(); // the change of language reaches the window
+    const auto box = [&](const char* name) { return f.window->findChild<QComboBox*>(QLatin1String(name)); };
+    QComboBox* delimiter = box("importDelimiter");
+    QComboBox* lineEnding = box("importLineEnding");
+    QComboBox* encoding = box("importEncoding");
+    QComboBox* standard = box("importParsingStandard");
+    QVERIFY(delimiter && lineEnding && encoding && standard);
+    const auto shown = [&] {
+        return QStringList{delimiter->currentText(), lineEnding->currentText(), encoding->currentText(),
+                           standard->currentText()};
+    };
+    const QStringList ascii{names["DelimiterOptions|Unit Separator"], names["Utilities|Record Separator"],
+                            names["Utilities|Windows-1251 (Cyrillic)"], names["Utilities|ASCII Separated Values"]};
+    QCOMPARE(shown(), ascii);
+    const auto kept = [&](const ExtensionData& data, QChar delimiterChar, LineEndingType ending, EncodingType code,
+                          ParsingStandard parsing) {
+        return data.saveDelimiter == QString(delimiterChar) && data.lineEnding == int(ending) &&
+               data.encoding == int(code) && data.parsingStandard == int(parsing);
+    };
+    QVERIFY(kept(f.window->extensionData(), unit, LineEndingType::RECORD_SEPARATOR, EncodingType::WINDOWS_1251,
+                 ParsingStandard::ASCII_SEPARATED_VALUES));
+    QVERIFY(kept(f.window->tableParameters(), unit, LineEndingType::RECORD_SEPARATOR, EncodingType::WINDOWS_1251,
+                 ParsingStandard::ASCII_SEPARATED_VALUES));
+    // Set again while the language is in effect, as the next opening of the window sets them.
+    f.window->setImportOptions(f.window->extensionData(), false, false, false);
+    QCOMPARE(shown(), ascii);
+
+    // The user picks by the shown names; the tables are written as chosen.
+    for (const auto& [box, name] : {std::pair{delimiter, names["DelimiterOptions|Semicolon (;)"]},
+                                    std::pair{lineEnding, names["Utilities|Mac/Linux (LF)"]},
+                                    std::pair{encoding, QStringLiteral("UTF-8")},
+                                    std::pair{standard, names["Utilities|All Quotes"]}}) {
+        const int index = box->findText(name);
+        QVERIFY2(index >= 0, qPrintable(name));
+        box->setCurrentIndex(index);
+    }
+    f.window->addLocalFile(f.write("pairs.json", R"([{"a":"x","b":"y"}])"));
+    QSignalSpy imported(f.window, &ImportWindow::filesImportedSignal);
+    f.clickImport();
+    QTRY_COMPARE(imported.count(), 1);
+    QVERIFY(kept(imported.first().at(1).value<ExtensionData>(), QLatin1Char(';'), LineEndingType::LF,
+                 EncodingType::UTF8, ParsingStandard::ALL_QUOTES));
+    QCOMPARE(csvOf(f.dir.filePath("pairs.csv")), QStringLiteral("\"a\";\"b\"\n\"x\";\"y\"\n"));
 }
 
 void TestImportWindow::detectsTypes()
