@@ -26,6 +26,7 @@
 #include "view/AnalysisPage.h"
 #include "view/OptionListWidget.h"
 #include "view/OptionWidget.h"
+#include "view/PrevOptionWidget.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -375,6 +376,30 @@ QStringList promptFaults(const QWidget* window, const Launcher* launcher)
     const QLabel* guide = launcher->descriptionLabel();
     if (guide && guide->isVisibleTo(launcher) && guide->heightForWidth(guide->width()) > guide->height())
         fault(QStringLiteral("guide needs %1 px, has %2").arg(guide->heightForWidth(guide->width())).arg(guide->height()));
+    return faults;
+}
+
+// The lines of the answered steps shown above a prompt cut: each label as tall as a line of its
+// text needs (in the script of the prompt's language, drawn in a fallback font where the label's
+// own lacks it), and inside its step.
+QStringList breadcrumbFaults(const QWidget* window)
+{
+    QStringList faults;
+    for (const PrevOptionWidget* step : window->findChildren<PrevOptionWidget*>()) {
+        if (!step->isVisible())
+            continue;
+        for (const QLabel* label : {step->promptLabel(), step->responseLabel()}) {
+            const QString text = label->text();
+            const QFontMetrics metrics = label->fontMetrics();
+            const int line = std::max(metrics.height(), metrics.boundingRect(text).height());
+            if (label->contentsRect().height() < line)
+                faults << QStringLiteral("step \"%1\": line has %2 px for %3 px")
+                              .arg(text).arg(label->contentsRect().height()).arg(line);
+            if (!step->rect().contains(label->geometry()))
+                faults << QStringLiteral("step \"%1\": line at %2 in a step of %3")
+                              .arg(text, support::rectText(label->geometry()), support::rectText(step->rect()));
+        }
+    }
     return faults;
 }
 
@@ -937,7 +962,7 @@ private slots:
             Launcher* launcher = f.window->launcher();
             if (!launcher || !launcher->isVisible())
                 return false;
-            for (const QString& fault : promptFaults(f.window, launcher))
+            for (const QString& fault : promptFaults(f.window, launcher) + breadcrumbFaults(f.window))
                 faults << QStringLiteral("%1: %2").arg(road, fault);
             return true;
         };
