@@ -125,7 +125,9 @@ void widenGroupBox(QGroupBox* box, const QLayout* layout, const GuardedButtons& 
     }
     const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->title());
     const QMargins margins = layout->contentsMargins();
-    const int minimum = margins.left() + 12 + margins.right() + std::max(width, titleWidth);
+    // Never narrower than its layout needs: a minimum set here stands in for the layout's own.
+    const int minimum =
+        std::max(margins.left() + 12 + margins.right() + std::max(width, titleWidth), box->minimumSizeHint().width());
     if (minimum > 0) {
         box->setMinimumWidth(minimum);
         QSizePolicy policy = box->sizePolicy();

@@ -14,11 +14,14 @@
 #include "charts/ChartExportWindow.h"
 #include "charts/ChartWidget.h"
 #include "charts/ColumnListWidgets.h"
+#include "core/OptionLists.h"
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
 #include "model/TableModel.h"
+#include "panels/FilePropertiesWidget.h"
 #include "panels/FindReplaceWidget.h"
+#include "panels/UtilitiesPanelWidget.h"
 #include "settings/SettingIds.h"
 #include "support/ModalAnswerer.h"
 #include "support/OffscreenScreens.h"
@@ -932,6 +935,41 @@ private slots:
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         delete opened.data();
+    }
+
+    void filePropertiesTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("screen");
+        const char* const screens[] = {"1366x768", "1280x720"};
+        for (int screen = 0; screen < 2; ++screen)
+            for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_TRADITIONAL_CHINESE; ++language) {
+                const QString name = languageToText(language);
+                QTest::addRow("%s %s", qPrintable(name), screens[screen])
+                    << (language == LANGUAGE_ENGLISH ? QString() : name) << screen;
+            }
+    }
+    // The File Properties page as the status bar's button opens it, in every language, in a
+    // window that fills the screen: every caption, value, toggle and button whole inside the
+    // panel, nothing moved sideways.
+    void filePropertiesTextsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        ScreenFixture f(screen);
+        QVERIFY(f.speak(language));
+        QVERIFY(f.window->commandToggleShowUtilitiesPanel());
+        UtilitiesPanelWidget* panel = f.window->utilitiesPanel();
+        QCOMPARE(panel->currentIndex(), int(UtilitiesPanelWidget::FilePropertiesPage));
+        // Open once its animation has ended.
+        QTRY_VERIFY(panel->minimumWidth() > 0 && panel->width() > 0);
+        FilePropertiesWidget* page = f.window->filePropertiesWidget();
+        QVERIFY(page && page->isVisible());
+        const QStringList faults = settledFaults([&] {
+            return support::hiddenTextFaults(f.window, page) + support::sidewaysScrollFaults(page) +
+                   support::placementFaults(f.window, f.available);
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void promptsKeepTheirAnswerFieldWhole_data()
