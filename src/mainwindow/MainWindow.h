@@ -149,6 +149,10 @@ public:
     // The opening road's questions, as boxes over the window.
     LargeFileAnswer askLargeFileQuestion(qint64 mebibytes, bool new_file) override;
     void showUnopenedFiles(const QString& text) override;
+    // The import offer's boxes are the Tools commands', as is the import window that takes the
+    // files (importFile, among the generated forwards).
+    ImportAnswer askImportTogether(const std::vector<ImportableFile>& files) override;
+    ImportAnswer askImport(const QString& path, ExchangeFormat format) override;
 
     // ---- What the prompt chains ask of the window (prompts/PromptChain.h; MainWindowPrompts.cpp) ----
     Launcher* makePrompt(const QString& prompt_text, bool stop_editing = true) override;
@@ -283,11 +287,11 @@ public slots:
     void onSelectionExpanding(AbstractTableView* abs_table_view);
     void updateWindowTitle() override;
 
-    // ---- Opening (MainWindowOpening.cpp) ----
-    bool openFiles(const QStringList& filepath_list) override;
-    // The same, showing the loads of the files that began before the window was built.
-    bool openFiles(QStringList filepath_list, EarlyLoads* early);
-    bool openFiles(QStringList filepath_list, ExtensionData params);
+    // ---- Opening (MainWindowOpening.cpp): the workspace's road, whose questions the window
+    //      answers above ----
+    // Showing the loads of the files that began before the window was built, when given.
+    bool openFiles(const QStringList& filepath_list, EarlyLoads* early = nullptr);
+    bool openFiles(const QStringList& filepath_list, const ExtensionData& params);
     void openFile(QString filepath) override;
     void openRecentFile();
 

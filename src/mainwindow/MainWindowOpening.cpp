@@ -45,20 +45,24 @@ OpeningQuestions::LargeFileAnswer MainWindow::askLargeFileQuestion(qint64 mebiby
     }
 }
 
-bool MainWindow::openFiles(const QStringList& filepath_list)
+OpeningQuestions::ImportAnswer MainWindow::askImportTogether(const std::vector<ImportableFile>& files)
 {
-    return openFiles(filepath_list, nullptr);
+    return m_toolCommands->askImportTogether(files);
 }
 
-// The Tools commands offer the importable files to the import window first.
-bool MainWindow::openFiles(QStringList filepath_list, EarlyLoads* early)
+OpeningQuestions::ImportAnswer MainWindow::askImport(const QString&, ExchangeFormat format)
 {
-    return m_toolCommands->openFiles(std::move(filepath_list), early);
+    return m_toolCommands->askImport(format);
 }
 
-bool MainWindow::openFiles(QStringList filepath_list, ExtensionData params)
+bool MainWindow::openFiles(const QStringList& filepath_list, EarlyLoads* early)
 {
-    return m_toolCommands->openFiles(std::move(filepath_list), params);
+    return m_workspace->openFiles(filepath_list, early);
+}
+
+bool MainWindow::openFiles(const QStringList& filepath_list, const ExtensionData& params)
+{
+    return m_workspace->openFiles(filepath_list, params);
 }
 
 void MainWindow::showUnopenedFiles(const QString& text)

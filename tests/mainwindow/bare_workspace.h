@@ -13,12 +13,16 @@
 
 #include <utility>
 
-// Answers no question of the opening road: a large file is skipped, no message is kept.
+// Answers no question of the opening road: a large file is skipped, a JSON or XML file opens as
+// a table, no message is kept.
 class NoQuestions : public OpeningQuestions
 {
 public:
     LargeFileAnswer askLargeFileQuestion(qint64, bool) override { return LargeFileAnswer::Skip; }
     void showUnopenedFiles(const QString&) override {}
+    ImportAnswer askImportTogether(const std::vector<ImportableFile>&) override { return ImportAnswer::OpenAsTable; }
+    ImportAnswer askImport(const QString&, ExchangeFormat) override { return ImportAnswer::OpenAsTable; }
+    void importFile(const QString&) override {}
 };
 
 // A workspace on a plain widget, without a window, with a folder of its own for the files a test

@@ -359,6 +359,36 @@ private slots:
         QVERIFY(f.window->importWindow() && f.window->importWindow()->tabs()->count() == 1);
     }
 
+    // File > Open on a JSON file chosen in the dialog offers it to the import window: "&Import"
+    // takes it there and opens no table, "Do&n't Import" opens it as a table.
+    void fileOpenOffersImport_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("import") << "&Import" << true;
+        QTest::newRow("don't import") << "Do&n't Import" << false;
+    }
+    void fileOpenOffersImport()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, imported);
+        WindowFixture f;
+        f.window->show();
+        const QString json = f.write("people.json", R"([{"name":"Ann"}])");
+        ModalAnswerer answers;
+        answers.path(json).button(answer);
+        f.action(QStringLiteral("Open File"))->trigger();
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QCOMPARE(answers.seen().last().section(" | ", 0, 0),
+                 QStringLiteral("This appears to be a JSON file.\nWould you like to import it?"));
+        QCOMPARE(f.table(json) != nullptr, !imported);
+        QCOMPARE(f.window->importWindow() != nullptr, imported);
+        if (imported)
+            QCOMPARE(f.window->importWindow()->tabs()->count(), 1);
+        else
+            QCOMPARE(f.active(), f.table(json));
+    }
+
     // Print opens the print window on the current table with its preview; its settings come
     // back when it closes, and the export window keeps the printer chosen for printing.
     void printWindowsKeepTheirSettings()

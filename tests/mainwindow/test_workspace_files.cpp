@@ -23,11 +23,10 @@
 namespace workspacefiles {
 
 // Opens every file editable and keeps no message.
-class QuietQuestions : public OpeningQuestions
+class QuietQuestions : public NoQuestions
 {
 public:
     LargeFileAnswer askLargeFileQuestion(qint64, bool) override { return LargeFileAnswer::Edit; }
-    void showUnopenedFiles(const QString&) override {}
 };
 
 struct WorkspaceFilesFixture : BareWorkspaceWith<QuietQuestions>

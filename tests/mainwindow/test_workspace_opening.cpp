@@ -42,8 +42,30 @@ public:
         return answer;
     }
     void showUnopenedFiles(const QString& text) override { messages << text; }
+    ImportAnswer askImportTogether(const std::vector<ImportableFile>& files) override
+    {
+        for (const ImportableFile& file : files)
+            offeredTogether << offered(file.path, file.format);
+        return importAnswer;
+    }
+    ImportAnswer askImport(const QString& path, ExchangeFormat format) override
+    {
+        offeredAlone << offered(path, format);
+        return importAnswer;
+    }
+    void importFile(const QString& filepath) override { imported << filepath; }
+
+    // "path (JSON)" or "path (XML)", as the window lists them.
+    static QString offered(const QString& path, ExchangeFormat format)
+    {
+        return QStringLiteral("%1 (%2)").arg(path, format == ExchangeFormat::Json ? "JSON" : "XML");
+    }
 
     Answer answer = Answer::Skip;
+    ImportAnswer importAnswer = ImportAnswer::Skip;
+    QStringList offeredTogether;
+    QStringList offeredAlone;
+    QStringList imported;
     std::function<void()> whenAsked;
     QList<qint64> asked;
     bool newFileAsked = false;
@@ -60,12 +82,19 @@ struct WorkspaceFixture : BareWorkspaceWith<RecordingQuestions>
     int tableCount() const { return int(workspace->getAllTableViews().size()); }
 };
 
+using ImportAnswer = OpeningQuestions::ImportAnswer;
+
+// The two forms of the road: each file in its extension's parameters, or all in given ones.
+enum class Form { OwnParameters, GivenParameters };
+
 enum class Road { Readable, Missing, Folder, DamagedArchive, LargeReadOnly, LargeEdit, LargeSkipped, AlreadyOpen };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
 Q_DECLARE_METATYPE(std::optional<Answer>)
+Q_DECLARE_METATYPE(Form)
+Q_DECLARE_METATYPE(std::optional<ImportAnswer>)
 
 class TestWorkspaceOpening : public QObject
 {
@@ -177,6 +206,75 @@ private slots:
             QCOMPARE(ws.recentFiles().paths(), QStringList({canonical}));
             QCOMPARE(cellText(view, 0, 0), QString(road == Road::Readable ? "x" : "a"));
         }
+    }
+
+    // A file that reads as JSON or XML is offered to the import window: with the others of its
+    // list when each opens in its extension's parameters, on its own as its turn comes when all
+    // open in given ones (the files the import window wrote). The answer hands it to the import
+    // window, opens it as a table or leaves it out; the list's other file opens all the same.
+    void importOffer_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("detect");
+        // No answer: nothing is offered.
+        QTest::addColumn<std::optional<ImportAnswer>>("answer");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("opened");
+        const QByteArray json = R"([{"v":1}])";
+        const QByteArray xml = "<r><i>1</i></r>";
+        const auto own = Form::OwnParameters;
+        const auto given = Form::GivenParameters;
+        using A = std::optional<ImportAnswer>;
+        QTest::newRow("json with its list, imported")
+            << own << "a.json" << json << true << A(ImportAnswer::Import) << "JSON" << false;
+        QTest::newRow("xml by its text with its list, opened as a table")
+            << own << "b.txt" << xml << true << A(ImportAnswer::OpenAsTable) << "XML" << true;
+        QTest::newRow("json with its list, left out")
+            << own << "a.json" << json << true << A(ImportAnswer::Skip) << "JSON" << false;
+        QTest::newRow("json alone, imported") << given << "a.json" << json << true << A(ImportAnswer::Import) << "JSON"
+                                              << false;
+        QTest::newRow("xml by its text alone, opened as a table")
+            << given << "b.txt" << xml << true << A(ImportAnswer::OpenAsTable) << "XML" << true;
+        QTest::newRow("json alone, left out") << given << "a.json" << json << true << A(ImportAnswer::Skip) << "JSON"
+                                              << false;
+        QTest::newRow("csv, not offered") << own << "c.csv" << QByteArray("x\n1\n") << true << A() << "" << true;
+        QTest::newRow("detection off, json not offered") << own << "a.json" << json << false << A() << "" << true;
+        QTest::newRow("detection off, json alone not offered") << given << "a.json" << json << false << A() << "" << true;
+    }
+    void importOffer()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, detect);
+        QFETCH(std::optional<ImportAnswer>, answer);
+        QFETCH(QString, format);
+        QFETCH(bool, opened);
+        WorkspaceFixture f;
+        Workspace& ws = *f.workspace;
+        f.settings.setBool(SettingId::DetectImportedFileTypeUponOpeningFile, detect);
+        const QString path = f.write(name, bytes);
+        const QString other = f.write("other.csv", "p,q\n1,2\n");
+        f.questions.importAnswer = answer.value_or(ImportAnswer::Skip);
+
+        if (form == Form::OwnParameters)
+            QVERIFY(ws.openFiles({path, other}, nullptr));
+        else
+            QVERIFY(ws.openFiles({path, other}, ExtensionData("csv", ",", ",", 0, 0, 0)));
+
+        const QStringList offer = answer ? QStringList{path + " (" + format + ")"} : QStringList();
+        QCOMPARE(f.questions.offeredTogether, form == Form::OwnParameters ? offer : QStringList());
+        QCOMPARE(f.questions.offeredAlone, form == Form::GivenParameters ? offer : QStringList());
+        const bool imported = answer == ImportAnswer::Import;
+        QCOMPARE(f.questions.imported, imported ? QStringList{path} : QStringList());
+        TableView* table = ws.getTableView(path);
+        QCOMPARE(table != nullptr, opened);
+        QVERIFY(ws.getTableView(other));
+        QCOMPARE(ws.activeTable(), opened ? table : ws.getTableView(other));
+        QCOMPARE(f.tableCount(), opened ? 2 : 1);
+        QVERIFY(f.questions.messages.isEmpty());
     }
 
     // A load begun before the workspace, through EarlyLoads as a start does, is the one shown:

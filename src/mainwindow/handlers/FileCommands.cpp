@@ -55,7 +55,7 @@ void FileCommands::openFile(const QString& filepath)
 {
     // The workspace tells itself whether anything opened.
     if (!filepath.isEmpty())
-        m_shell.openFiles(QStringList{filepath});
+        m_workspace.openFiles(QStringList{filepath}, nullptr);
 }
 
 bool FileCommands::openFile()
@@ -67,7 +67,7 @@ bool FileCommands::openFile()
     if (files.isEmpty())
         return false;
     m_workspace.setDefaultFolder(QFileInfo(files.first()).absolutePath());
-    return m_shell.openFiles(files);
+    return m_workspace.openFiles(files, nullptr);
 }
 
 bool FileCommands::openFolder()

@@ -246,7 +246,7 @@ bool ToolCommands::askColumnLookup()
 TableView* ToolCommands::showFileTable(const QString& filepath)
 {
     if (!filepath.isEmpty())
-        openFiles(QStringList{filepath});
+        m_workspace.openFiles(QStringList{filepath}, nullptr);
     return m_workspace.getTableView(filepath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ExtensionData.h"
 #include "io/ImportSource.h"
+#include "mainwindow/workspace/OpeningQuestions.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -15,7 +16,6 @@
 
 class CommandHost;
 class CompareColumnsGlue;
-class EarlyLoads;
 class ExportPrompts;
 class ImportWindow;
 class MergeFilesWindow;
@@ -132,16 +132,11 @@ public:
     ImportWindow* importWindow() const;
     void onFilesImported(const QStringList& filepaths, const ExtensionData& params);
     void onImportWindowClosing();
-    // The window's opening road: with "Detect Imported File Type Upon Opening File" the JSON and
-    // XML files of the list are offered to the import window first, and the workspace opens the
-    // rest (in the given parameters, or each in its extension's, showing the loads begun early).
-    bool openFiles(QStringList filepath_list, EarlyLoads* early = nullptr);
-    bool openFiles(QStringList filepath_list, const ExtensionData& params);
-    // The open road's import questions (setting "Detect Imported File Type Upon Opening File"):
-    // one question for all JSON and XML files of the list, or one per file; the files sent to
-    // the import window leave the list.
-    QStringList handleImportableFiles(QStringList filepath_list);
-    QStringList askImportEach(QStringList filepath_list);
+    // The boxes of the workspace's import offer, which the window answers with (setting
+    // "Detect Imported File Type Upon Opening File"): one box for the JSON and XML files of a
+    // list ("&Import" or "Do&n't Import"), or one for a file, which "&Cancel" leaves out.
+    OpeningQuestions::ImportAnswer askImportTogether(const std::vector<OpeningQuestions::ImportableFile>& files);
+    OpeningQuestions::ImportAnswer askImport(ExchangeFormat format);
     // The chain of export prompts: which tables, which format, where (prompts/ExportPrompts.h).
     bool askExportWhichFiles();
     bool askExportWhichFormat();

@@ -74,7 +74,7 @@ ImportWindow* ToolCommands::importWindow() const
 void ToolCommands::onFilesImported(const QStringList& filepaths, const ExtensionData& params)
 {
     if (m_importWindow && m_importWindow->openFilesAfterImport())
-        openFiles(filepaths, params);
+        m_workspace.openFiles(filepaths, params);
 }
 
 void ToolCommands::onImportWindowClosing()
@@ -88,76 +88,50 @@ void ToolCommands::onImportWindowClosing()
     m_shell.updateConfig();
 }
 
-bool ToolCommands::openFiles(QStringList filepath_list, EarlyLoads* early)
+namespace {
+
+QString oneFileImportText(ExchangeFormat format)
 {
-    if (m_host.hostSettings().getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
-        filepath_list = handleImportableFiles(filepath_list);
-    return m_workspace.openFiles(filepath_list, early);
+    return ToolCommands::tr("This appears to be a %1 file.").arg(formatName(format)) + QLatin1Char('\n') +
+           ToolCommands::tr("Would you like to import it?");
 }
 
-bool ToolCommands::openFiles(QStringList filepath_list, const ExtensionData& params)
-{
-    if (m_host.hostSettings().getBool(SettingId::DetectImportedFileTypeUponOpeningFile))
-        filepath_list = askImportEach(filepath_list);
-    return m_workspace.openFiles(filepath_list, params);
-}
+} // namespace
 
-QStringList ToolCommands::handleImportableFiles(QStringList filepath_list)
+OpeningQuestions::ImportAnswer
+ToolCommands::askImportTogether(const std::vector<OpeningQuestions::ImportableFile>& files)
 {
-    QStringList importable;
-    QStringList lines;
-    for (const QString& path : filepath_list) {
-        const ExchangeFormat format = ImportWindow::detectFileType(path);
-        if (format == ExchangeFormat::None)
-            continue;
-        importable << path;
-        lines << QStringLiteral("%1 (%2)").arg(path, formatName(format));
-    }
-    if (importable.isEmpty())
-        return filepath_list;
     Question question;
-    if (importable.size() == 1) {
-        question.text =
-            tr("This appears to be a %1 file.").arg(formatName(ImportWindow::detectFileType(importable[0]))) +
-            QLatin1Char('\n') + tr("Would you like to import it?");
+    if (files.size() == 1) {
+        question.text = oneFileImportText(files.front().format);
     } else {
+        QStringList lines;
+        for (const OpeningQuestions::ImportableFile& file : files)
+            lines << QStringLiteral("%1 (%2)").arg(file.path, formatName(file.format));
         question.text =
             tr("The following files are importable.") + QLatin1Char('\n') + tr("Would you like to import them?");
         question.informativeText = lines.join(QLatin1Char('\n'));
     }
     question.buttons = {{tr("&Import"), QMessageBox::AcceptRole}, {tr("Do&n't Import"), QMessageBox::AcceptRole}};
-    if (askQuestion(m_host.dialogParent(), question) != 0)
-        return filepath_list;
-    for (const QString& path : importable) {
-        filepath_list.removeOne(path);
-        importFile(path);
-    }
-    return filepath_list;
+    return askQuestion(m_host.dialogParent(), question) == 0 ? OpeningQuestions::ImportAnswer::Import
+                                                             : OpeningQuestions::ImportAnswer::OpenAsTable;
 }
 
-QStringList ToolCommands::askImportEach(QStringList filepath_list)
+OpeningQuestions::ImportAnswer ToolCommands::askImport(ExchangeFormat format)
 {
-    // The per-file question of the form with parameters, asked for every file up front.
-    QStringList kept;
-    for (const QString& path : filepath_list) {
-        const ExchangeFormat format = ImportWindow::detectFileType(path);
-        if (format == ExchangeFormat::None || m_workspace.getTableView(path)) {
-            kept << path;
-            continue;
-        }
-        Question question;
-        question.text = tr("This appears to be a %1 file.").arg(formatName(format)) + QLatin1Char('\n') +
-                        tr("Would you like to import it?");
-        question.buttons = {{tr("&Import"), QMessageBox::AcceptRole},
-                            {tr("Do&n't Import"), QMessageBox::AcceptRole},
-                            {tr("&Cancel"), QMessageBox::DestructiveRole}};
-        const int answer = askQuestion(m_host.dialogParent(), question);
-        if (answer == 0)
-            importFile(path);
-        else if (answer == 1)
-            kept << path;
+    Question question;
+    question.text = oneFileImportText(format);
+    question.buttons = {{tr("&Import"), QMessageBox::AcceptRole},
+                        {tr("Do&n't Import"), QMessageBox::AcceptRole},
+                        {tr("&Cancel"), QMessageBox::DestructiveRole}};
+    switch (askQuestion(m_host.dialogParent(), question)) {
+    case 0:
+        return OpeningQuestions::ImportAnswer::Import;
+    case 1:
+        return OpeningQuestions::ImportAnswer::OpenAsTable;
+    default:
+        return OpeningQuestions::ImportAnswer::Skip;
     }
-    return kept;
 }
 
 // ---- Export prompts ----

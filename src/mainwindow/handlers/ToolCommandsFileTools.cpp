@@ -130,7 +130,7 @@ void ToolCommands::splitFile(TableView& target)
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The written files open here; the window closes itself after a split.
     QObject::connect(window, &SplitFileWindow::openFilesRequestedSignal, &m_windowEnds,
-                     [this](const QStringList& paths) { openFiles(paths); });
+                     [this](const QStringList& paths) { m_workspace.openFiles(paths, nullptr); });
     placeCentred(window);
     window->show();
     window->raise();

@@ -6,16 +6,14 @@ class QString;
 class TableView;
 
 // What the File commands, the outside-change handler and the file-parameter commands need of
-// the window's shell: its opening road (the import questions come before the workspace opens
-// anything), its other windows, its title and File Properties page, the prompts other families
-// hold for it, the desktop's programs and the tool windows that hold a table. The tables,
-// files, folders and the watcher are the Workspace's; the window implements this itself.
+// the window's shell: its other windows, its title and File Properties page, the prompts other
+// families hold for it, the desktop's programs and the tool windows that hold a table. The
+// tables, files, folders, the watcher and the opening road are the Workspace's; the window
+// implements this itself.
 class FileShell
 {
 public:
-    // ---- Opening and the window's siblings ----
-    // Opens the files, asking first about the ones the import window would read.
-    virtual bool openFiles(const QStringList& filepath_list) = 0;
+    // ---- The window's siblings ----
     // Another window with the files (none: an empty one).
     virtual void openNewWindow(const QStringList& filepaths) = 0;
     // Closes the window once each of its tables has closed (a refusal keeps it); false then.

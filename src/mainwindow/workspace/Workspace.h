@@ -86,9 +86,12 @@ public:
 
     // ---- Opening (WorkspaceOpening.cpp) ----
     // Opens each readable file of the list that no table shows yet, in its extension's
-    // parameters (a preference file in its own), showing the loads that began early.
+    // parameters (a preference file in its own), showing the loads that began early. With
+    // "Detect Imported File Type Upon Opening File" its JSON and XML files are first offered
+    // to the import window together (OpeningQuestions::askImportTogether).
     bool openFiles(const QStringList& filepath_list, EarlyLoads* early);
-    // The same in the given parameters; the preference files get no rule of their own.
+    // The same in the given parameters; the preference files get no rule of their own, and
+    // each JSON or XML file is offered alone (OpeningQuestions::askImport).
     bool openFiles(const QStringList& filepath_list, const ExtensionData& params);
     TableView* addTableFromFile(QString filepath, bool read_only, bool is_preference_file);
     TableView* addTableFromFile(QString filepath, bool read_only, ExtensionData params);
@@ -202,9 +205,18 @@ private:
     bool isFileOnDisk(TableView* view) const;
     // Read-only from the setting, the write probe and the size question; false: skip the file.
     bool decideReadOnly(const QString& filepath, bool* read_only);
-    // Opens each readable file of the list that no table shows yet, with make_table; names
-    // every path that opened nothing, with the reason, in one message.
-    bool openEach(const QStringList& filepath_list, bool preference_rule,
+    // The import offer of "Detect Imported File Type Upon Opening File": the JSON and XML files
+    // of the list asked about together, the paths left to open returned; or one file asked
+    // about alone, false when it is not to open as a table.
+    QStringList offerImportTogether(const QStringList& filepath_list);
+    bool keepAfterImportOffer(const QString& filepath);
+    // The two forms of the road: each file in its extension's parameters (the preference files
+    // in their own, the importable files offered together), or all in given ones (each
+    // importable file offered alone).
+    enum class Parameters { EachFilesOwn, Given };
+    // Opens each readable file of the list that no table shows yet, with make_table, after the
+    // import offer; names every path that opened nothing, with the reason, in one message.
+    bool openEach(const QStringList& filepath_list, Parameters parameters,
                   const std::function<TableView*(const QString&, bool)>& make_table);
     // The activation, context and initial-table steps after tables were opened.
     bool finishOpening(TableView* first);

@@ -5,6 +5,7 @@
 #include "document/DocumentManager.h"
 #include "document/FileParameterLookup.h"
 #include "document/TableDocument.h"
+#include "io/ImportWindow.h"
 #include "mainwindow/workspace/EarlyLoads.h"
 #include "mainwindow/workspace/OpeningRules.h"
 #include "mainwindow/workspace/SideBar.h"
@@ -157,7 +158,7 @@ bool Workspace::decideReadOnly(const QString& filepath, bool* read_only)
 
 bool Workspace::openFiles(const QStringList& filepath_list, EarlyLoads* early)
 {
-    return openEach(filepath_list, true, [this, early](const QString& path, bool read_only) {
+    return openEach(filepath_list, Parameters::EachFilesOwn, [this, early](const QString& path, bool read_only) {
         const ExtensionData params =
             fileOpeningParameters(m_extensions, path, isPreferenceFileName(path), currentTablePath(m_pane));
         return openTable(path, read_only, params, early);
@@ -166,26 +167,72 @@ bool Workspace::openFiles(const QStringList& filepath_list, EarlyLoads* early)
 
 bool Workspace::openFiles(const QStringList& filepath_list, const ExtensionData& params)
 {
-    return openEach(filepath_list, false, [this, &params](const QString& path, bool read_only) {
+    return openEach(filepath_list, Parameters::Given, [this, &params](const QString& path, bool read_only) {
         return addTableFromFile(path, read_only, params);
     });
 }
 
-bool Workspace::openEach(const QStringList& filepath_list, bool preference_rule,
+QStringList Workspace::offerImportTogether(const QStringList& filepath_list)
+{
+    std::vector<OpeningQuestions::ImportableFile> importable;
+    for (const QString& path : filepath_list) {
+        if (const ExchangeFormat format = ImportWindow::detectFileType(path); format != ExchangeFormat::None)
+            importable.push_back({path, format});
+    }
+    if (importable.empty())
+        return filepath_list;
+    const OpeningQuestions::ImportAnswer answer = m_questions.askImportTogether(importable);
+    if (answer == OpeningQuestions::ImportAnswer::OpenAsTable)
+        return filepath_list;
+    QStringList kept = filepath_list;
+    for (const OpeningQuestions::ImportableFile& file : importable) {
+        kept.removeOne(file.path);
+        if (answer == OpeningQuestions::ImportAnswer::Import)
+            m_questions.importFile(file.path);
+    }
+    return kept;
+}
+
+bool Workspace::keepAfterImportOffer(const QString& filepath)
+{
+    const ExchangeFormat format = ImportWindow::detectFileType(filepath);
+    if (format == ExchangeFormat::None)
+        return true;
+    switch (m_questions.askImport(filepath, format)) {
+    case OpeningQuestions::ImportAnswer::Import:
+        m_questions.importFile(filepath);
+        return false;
+    case OpeningQuestions::ImportAnswer::OpenAsTable:
+        return true;
+    case OpeningQuestions::ImportAnswer::Skip:
+        break;
+    }
+    return false;
+}
+
+bool Workspace::openEach(const QStringList& filepath_list, Parameters parameters,
                          const std::function<TableView*(const QString&, bool)>& make_table)
 {
+    // A list in its files' own parameters (File > Open, a drop, the command line) has its JSON
+    // and XML files offered together before any opens; a list in given parameters (the import
+    // window's output among them) has each offered alone as its turn comes.
+    const bool offer_import = m_settings.getBool(SettingId::DetectImportedFileTypeUponOpeningFile);
+    const bool own = parameters == Parameters::EachFilesOwn;
+    const QStringList paths = offer_import && own ? offerImportTogether(filepath_list) : filepath_list;
     TableView* first = nullptr;
     bool added = false;
     // Paths that open nothing (and create nothing) are named to the user once, at the end.
     QStringList unopened;
-    for (const QString& path : filepath_list) {
+    for (const QString& path : paths) {
         if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
             unopened << unopenedLine(path, reason);
             continue;
         }
         TableView* view = getTableView(path);
         if (!view) {
-            const bool editable_always = preference_rule && isPreferenceFileName(path);
+            if (offer_import && !own && !keepAfterImportOffer(path))
+                continue;
+            const bool editable_always = own && isPreferenceFileName(path);
             bool read_only = false;
             if (!editable_always && !decideReadOnly(path, &read_only))
                 continue;
