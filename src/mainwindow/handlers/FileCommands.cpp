@@ -28,7 +28,11 @@ FileCommands::FileCommands(CommandHost& host, Workspace& workspace, FileShell& s
     , m_outsideChanges(outside_changes)
     , m_settings(settings)
     , m_extensions(extensions)
-    , m_prompts(std::make_unique<FilePrompts>(host, workspace, *this))
+    , m_prompts(std::make_unique<FilePrompts>(
+          host, workspace,
+          [this](const QString& filepath_old, const QString& filepath_new) {
+              return renameTableFile(filepath_old, filepath_new);
+          }))
 {
 }
 

@@ -3,7 +3,6 @@
 #include "core/FilePaths.h"
 #include "mainwindow/FileTransfer.h"
 #include "mainwindow/hosts/CommandHost.h"
-#include "mainwindow/handlers/FileCommands.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/workspace/Workspace.h"
 #include "view/Launcher.h"
@@ -25,10 +24,10 @@ OverwriteAnswer askOverwriteAnswer(QWidget* parent)
     }
 }
 
-FilePrompts::FilePrompts(CommandHost& host, Workspace& workspace, FileCommands& commands)
+FilePrompts::FilePrompts(CommandHost& host, Workspace& workspace, RenameTableFile rename_table_file)
     : m_host(host)
     , m_workspace(workspace)
-    , m_commands(commands)
+    , m_renameTableFile(std::move(rename_table_file))
 {
 }
 
@@ -99,7 +98,7 @@ bool FilePrompts::duplicateAnswered(const QString& filepath)
         showMessage(parent, tr("The file could not be copied."));
         return false;
     }
-    m_commands.openFile(filepath);
+    m_workspace.openFiles(QStringList{filepath}, nullptr);
     return true;
 }
 
@@ -127,7 +126,7 @@ bool FilePrompts::recentFileAnswered(const QString& filepath)
     // A file removed since the list was shown (or typed text) opens nothing.
     if (!QFile::exists(filepath))
         return false;
-    m_commands.openFile(filepath);
+    m_workspace.openFiles(QStringList{filepath}, nullptr);
     return true;
 }
 
@@ -175,5 +174,5 @@ bool FilePrompts::renameAnswered(const QString& filepath)
             return false;
         }
     }
-    return m_commands.renameTableFile(path, filepath);
+    return m_renameTableFile(path, filepath);
 }

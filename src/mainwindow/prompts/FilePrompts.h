@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class CommandHost;
-class FileCommands;
 class QWidget;
 class Workspace;
 
@@ -20,8 +21,11 @@ class FilePrompts
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    // The recent files are the workspace's; the files are opened and renamed by the commands.
-    FilePrompts(CommandHost& host, Workspace& workspace, FileCommands& commands);
+    // Renames a file and follows it with its table; false, with a message, when it failed.
+    using RenameTableFile = std::function<bool(const QString& filepath_old, const QString& filepath_new)>;
+
+    // The recent files are the workspace's, and it opens the files; the File commands rename.
+    FilePrompts(CommandHost& host, Workspace& workspace, RenameTableFile rename_table_file);
 
     // ---- Open Recent File ----
     bool askRecentFile();
@@ -46,7 +50,7 @@ public:
 private:
     CommandHost& m_host;
     Workspace& m_workspace;
-    FileCommands& m_commands;
+    RenameTableFile m_renameTableFile;
     QString m_fileToDuplicate;
     QString m_fileToRename;
 };
