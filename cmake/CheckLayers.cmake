@@ -15,10 +15,13 @@
 #   it for an edit and include none of them.
 # - Of the window's floor, only the window's own files (mainwindow/MainWindow*) include
 #   mainwindow/MainWindow.h.
-# - Files under mainwindow/handlers/, mainwindow/prompts/, mainwindow/hosts/ and
-#   mainwindow/workspace/ include none of the window's files (mainwindow/MainWindow*), whatever
-#   their own names: they reach the window through their host interfaces
-#   (handlers/CommandHost.h, prompts/PromptChain.h).
+# - Files under mainwindow/handlers/, mainwindow/prompts/, mainwindow/hosts/,
+#   mainwindow/workspace/ and mainwindow/toolwindows/ include no file of the window's root folder
+#   (mainwindow/X.h: the shell, MainWindow* among it), whatever their own names: they reach the
+#   window through their host interfaces (hosts/CommandHost.h, prompts/PromptChain.h), and what
+#   they share with it lives in a folder of its own or on a floor below.
+# - Files under mainwindow/prompts/ include no mainwindow/handlers/ header: a handler opens its
+#   prompt family and hands it what the family needs, never the reverse.
 # - Files under mainwindow/handlers/ and mainwindow/prompts/ include no model/ or data/ header:
 #   they take the document or the view from the command's target and ask them.
 
@@ -28,8 +31,11 @@ endif()
 
 # The folders whose files include no model/ or data/ header.
 set(_no_model_folders mainwindow/prompts mainwindow/handlers)
-# The folders whose files include none of the window's files.
-set(_no_window_folders mainwindow/handlers mainwindow/prompts mainwindow/hosts mainwindow/workspace)
+# The folders whose files include none of the window's root files.
+set(_no_window_folders mainwindow/handlers mainwindow/prompts mainwindow/hosts mainwindow/workspace
+    mainwindow/toolwindows)
+# The folders whose files include no handler.
+set(_no_handler_folders mainwindow/prompts)
 
 set(_floors core settings data model "commands document" view "panels filetools io print" charts analysis mainwindow app)
 set(_rank 0)
@@ -83,6 +89,7 @@ foreach(_file IN LISTS _files)
   endif()
   _folder_of(_window_free ${_file} ${_no_window_folders})
   _folder_of(_model_free ${_file} ${_no_model_folders})
+  _folder_of(_handler_free ${_file} ${_no_handler_folders})
   file(STRINGS ${SOURCE_DIR}/${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][A-Za-z_0-9]+/")
   foreach(_line IN LISTS _lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z_0-9]+)/.*$" "\\1" _to "${_line}")
@@ -100,9 +107,12 @@ foreach(_file IN LISTS _files)
            AND NOT _file MATCHES "^mainwindow/MainWindow[^/]*$")
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (only the window's own files include it)\n")
-    elseif(_window_free AND _line MATCHES "[\"<]mainwindow/MainWindow[^/\">]*[\">]")
+    elseif(_window_free AND _line MATCHES "[\"<]mainwindow/[^/\">]+[\">]")
       string(STRIP "${_line}" _line)
-      string(APPEND _faults "  ${_file}: ${_line} (${_window_free} may not include the window's files)\n")
+      string(APPEND _faults "  ${_file}: ${_line} (${_window_free} may not include the window's root files)\n")
+    elseif(_handler_free AND _line MATCHES "[\"<]mainwindow/handlers/")
+      string(STRIP "${_line}" _line)
+      string(APPEND _faults "  ${_file}: ${_line} (${_handler_free} may not include mainwindow/handlers)\n")
     elseif(_model_free AND _to MATCHES "^(model|data)$")
       string(STRIP "${_line}" _line)
       string(APPEND _faults "  ${_file}: ${_line} (${_model_free} may not include ${_to})\n")

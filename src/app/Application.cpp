@@ -15,7 +15,7 @@
 #include "core/ExternalPrograms.h"
 #include "core/ProgramVersion.h"
 #include "filetools/CompareColumnsWindow.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "mainwindow/workspace/EarlyLoads.h"
 
 #include <QAction>

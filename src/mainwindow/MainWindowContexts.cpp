@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/CommandNames.h"
+#include "commands/CommandNames.h"
 
 #include <QAction>
 

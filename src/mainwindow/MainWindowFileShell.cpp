@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "document/TableDocument.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "view/TableView.h"
 
 // What the File commands, the outside-change handler and the file-parameter commands ask of the

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "document/TableDocument.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "model/TableModel.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "view/PaneView.h"

@@ -11,7 +11,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "mainwindow/workspace/TabBar.h"
 #include "io/ImportWindow.h"
 #include "mainwindow/workspace/SideBar.h"

@@ -8,7 +8,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
 #include "io/ImportWindow.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "mainwindow/window_helpers.h"
 #include "panels/FileExtensionsWidget.h"
 #include "panels/PreferencesWindow.h"

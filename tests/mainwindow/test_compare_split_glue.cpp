@@ -7,7 +7,7 @@
 #include "filetools/ColumnPickerWidget.h"
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/SplitFileWindow.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "model/TableModel.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/ToggleButton.h"

@@ -1,5 +1,5 @@
 #include "mainwindow/workspace/EarlyLoads.h"
-#include "mainwindow/WindowWarmUp.h"
+#include "mainwindow/workspace/WindowWarmUp.h"
 #include "support/LargeTable.h"
 #include "window_helpers.h"
 

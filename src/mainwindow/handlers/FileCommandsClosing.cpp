@@ -1,9 +1,9 @@
 #include "mainwindow/handlers/FileCommands.h"
 
 #include "core/FilePaths.h"
+#include "core/FileTransfer.h"
 #include "document/FileWatcher.h"
 #include "document/TableDocument.h"
-#include "mainwindow/FileTransfer.h"
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/hosts/FileShell.h"

@@ -5,7 +5,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/MergeFilesWindow.h"
 #include "filetools/SplitFileWindow.h"
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/handlers/OutsideChanges.h"
 #include "mainwindow/workspace/Workspace.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/handlers/WindowCommands.h"
 
 #include "core/ConfigPaths.h"
-#include "mainwindow/ToolWindowHooks.h"
+#include "mainwindow/toolwindows/ToolWindowHooks.h"
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/WindowShell.h"
 #include "panels/PreferencesWindow.h"

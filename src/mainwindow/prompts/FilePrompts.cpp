@@ -1,7 +1,7 @@
 #include "mainwindow/prompts/FilePrompts.h"
 
 #include "core/FilePaths.h"
-#include "mainwindow/FileTransfer.h"
+#include "core/FileTransfer.h"
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
 #include "mainwindow/workspace/Workspace.h"

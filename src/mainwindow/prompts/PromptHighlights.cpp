@@ -1,11 +1,11 @@
 #include "mainwindow/prompts/PromptHighlights.h"
 
 #include "commands/Command.h"
+#include "commands/CommandNames.h"
 #include "core/NumberUtils.h"
 #include "core/References.h"
 #include "core/TableLimits.h"
 #include "document/TableDocument.h"
-#include "mainwindow/CommandNames.h"
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/hosts/ViewShell.h"
 #include "mainwindow/workspace/Workspace.h"

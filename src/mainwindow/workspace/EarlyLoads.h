@@ -2,7 +2,7 @@
 
 #include "core/ExtensionData.h"
 #include "document/DocumentManager.h"
-#include "mainwindow/WindowWarmUp.h"
+#include "mainwindow/workspace/WindowWarmUp.h"
 #include "settings/Settings.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "mainwindow/workspace/OpeningRules.h"
 
+#include "core/FileTransfer.h"
 #include "document/FileParameterLookup.h"
-#include "mainwindow/FileTransfer.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/workspace/SideBar.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/CommandNames.h"
+#include "commands/CommandNames.h"
 #include "mainwindow/workspace/SideBarPaths.h"
 #include "mainwindow/workspace/TableViewInfo.h"
 #include "widgets/ColorUtils.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/workspace/TabBar.h"
 
 #include "commands/Commands.h"
-#include "mainwindow/CommandNames.h"
+#include "commands/CommandNames.h"
 #include "mainwindow/workspace/TableViewInfo.h"
 #include "widgets/CloseButton.h"
 #include "widgets/ColorUtils.h"

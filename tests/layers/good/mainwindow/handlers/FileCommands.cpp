@@ -1,3 +1,5 @@
 #include "mainwindow/hosts/CommandHost.h"
 #include "mainwindow/prompts/PromptChain.h"
+#include "mainwindow/toolwindows/ToolWindowHooks.h"
+#include "core/FileTransfer.h"
 #include "view/TableView.h"

@@ -1,5 +1,5 @@
 #include "mainwindow/prompts/PromptChain.h"
-#include "mainwindow/handlers/ViewCommandHost.h"
+#include "mainwindow/hosts/ViewShell.h"
 #include "document/Doc.h"
 #include "view/V.h"
 #include "core/A.h"

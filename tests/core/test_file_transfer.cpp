@@ -1,4 +1,4 @@
-#include "mainwindow/FileTransfer.h"
+#include "core/FileTransfer.h"
 
 #include "support/Files.h"
 #include "support/ReadOnlyFolder.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/FileTransfer.h"
+#include "core/FileTransfer.h"
 
 #include "core/TableFileWriter.h"
 

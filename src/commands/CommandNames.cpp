@@ -1,4 +1,4 @@
-#include "mainwindow/CommandNames.h"
+#include "commands/CommandNames.h"
 
 #include "commands/Commands.h"
 

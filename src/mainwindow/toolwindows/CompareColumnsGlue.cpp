@@ -1,4 +1,4 @@
-#include "mainwindow/CompareColumnsGlue.h"
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
 
 #include "filetools/CompareColumnsWindow.h"
 #include "filetools/CompareReconcileEdits.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/WindowWarmUp.h"
+#include "mainwindow/workspace/WindowWarmUp.h"
 
 #include <QFont>
 #include <QFontDatabase>

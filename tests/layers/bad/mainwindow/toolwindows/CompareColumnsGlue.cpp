@@ -1,0 +1,2 @@
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
+#include "mainwindow/TitleBar.h"

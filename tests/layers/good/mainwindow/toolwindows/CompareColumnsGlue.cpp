@@ -1,0 +1,3 @@
+#include "mainwindow/toolwindows/CompareColumnsGlue.h"
+#include "filetools/Reconcile.h"
+#include "view/V.h"
