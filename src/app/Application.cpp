@@ -115,12 +115,12 @@ void Application::startPrimary()
     const LaunchArguments launch = parseLaunchArguments(arguments(), launchDirectory);
     for (const QString& path : early.start(launch.files))
         traceProgram(QStringLiteral("load %1").arg(path));
-    // The files that handleArguments opens below take the place of the untitled table.
+    // The files that applyArguments opens below take the place of the untitled table.
     addMainWindow(QStringList(), launch.applies && !launch.files.isEmpty() ? WindowStart::FilesFollow
                                                                            : WindowStart::UntitledTable);
     onThemeChanged(settings.getTheme());
     currentWrapper->showWindow();
-    handleArguments(arguments(), &early);
+    applyArguments(launch, &early);
     startupData();
     if (settings.getBool(SettingId::EnableCheckForUpdates))
         checkForUpdates(true, ignoredUpdateVersion);
@@ -306,9 +306,13 @@ void Application::onMessageReceived(quint32, QByteArray message)
     handleArguments(parsed.arguments);
 }
 
-void Application::handleArguments(QStringList arguments, EarlyLoads* early)
+void Application::handleArguments(const QStringList& arguments)
 {
-    const LaunchArguments launch = parseLaunchArguments(arguments, launchDirectory);
+    applyArguments(parseLaunchArguments(arguments, launchDirectory));
+}
+
+void Application::applyArguments(const LaunchArguments& launch, EarlyLoads* early)
+{
     if (!launch.applies || !currentWindow)
         return;
     for (const QString& folder : launch.folders)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class EarlyLoads;
+struct LaunchArguments;
 class QFileSystemWatcher;
 class UpdateChecker;
 class UpdateDialogs;
@@ -34,9 +35,11 @@ public:
     Application(int& argc, char** argv, bool allowSecondary, int options, int timeout);
     ~Application() override;
 
-    // Applies a command line (program path first) to the current window; the files whose loads
-    // began before the window was built show those loads.
-    void handleArguments(QStringList arguments, EarlyLoads* early = nullptr);
+    // Applies a command line (program path first) to the current window.
+    void handleArguments(const QStringList& arguments);
+    // Applies a command line read once (start-up reads it before the window is built, to begin
+    // the loads of its files); the files whose loads began early show those loads.
+    void applyArguments(const LaunchArguments& launch, EarlyLoads* early = nullptr);
 
     MainWindow* currentMainWindow() const { return currentWindow; }
     const std::vector<MainWindow*>& mainWindows() const { return windows; }
