@@ -7,7 +7,8 @@
 // The state machine is resumable: a caller may feed the input in pieces, and each piece
 // continues in the state where the previous one stopped. Inside a field the scan jumps to the
 // next unit that can change the state (a terminator when unquoted, the quote when quoted)
-// instead of stepping unit by unit. A handler receives the events:
+// instead of stepping unit by unit; in text of 1-byte units it finds them by the bits of 64-byte
+// blocks, found with vector compares (see BlockCursor). A handler receives the events:
 //   bool recordStart(qint64 pos, qint64 recordEnd)  a record begins at pos; recordEnd is the
 //                                                   unit that ended the previous record
 //                                                   (the CR of CR LF); false stops the scan
@@ -35,6 +36,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUILLGRID_SCAN_AVX2 1
 #endif
 
 namespace record_scan {
@@ -123,13 +128,13 @@ struct ByteSet4 {
         vd = _mm_set1_epi8(char(d));
 #endif
     }
+    bool has(std::uint8_t v) const noexcept { return v == a || v == b || v == c || v == d; }
 };
 
 // First index in [i, n) holding one of the four bytes, or n.
 inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, const ByteSet4& set) noexcept
 {
     const auto* p = reinterpret_cast<const std::uint8_t*>(buf);
-    const std::uint8_t a = set.a, b = set.b, c = set.c, d = set.d;
 #if defined(__SSE2__)
     const __m128i va = set.va;
     const __m128i vb = set.vb;
@@ -146,12 +151,205 @@ inline std::size_t findAnyOf4(const char* buf, std::size_t i, std::size_t n, con
     }
 #endif
     for (; i < n; ++i) {
-        const std::uint8_t v = p[i];
-        if (v == a || v == b || v == c || v == d)
+        if (set.has(p[i]))
             return i;
     }
     return n;
 }
+
+// How a scan of 1-byte units finds the next unit that can change its state: byte by byte (the
+// portable form, and the reference the other is checked against), or 64 bytes at a time as bit
+// masks (a field then costs a bit test, not a search of its own).
+enum class Search : std::uint8_t { Bytewise, Blocks };
+
+// Where 64 bytes hold a terminator and where a quote, one bit per byte.
+struct BlockBits {
+    std::uint64_t terminators = 0;
+    std::uint64_t quotes = 0;
+};
+
+#if defined(QUILLGRID_SCAN_AVX2)
+// Whether the processor runs AVX2: the package targets every x86-64, so the wider search is
+// chosen when the program starts, not when it is built.
+inline bool processorHasAvx2() noexcept
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// BlockSearch::bits in 32-byte vectors. bytes: the four terminators, then the quote.
+[[gnu::target("avx2")]] [[gnu::noinline]] inline BlockBits blockBitsAvx2(const std::uint8_t* p,
+                                                                         const std::uint8_t* bytes) noexcept
+{
+    const __m256i a = _mm256_set1_epi8(char(bytes[0]));
+    const __m256i b = _mm256_set1_epi8(char(bytes[1]));
+    const __m256i c = _mm256_set1_epi8(char(bytes[2]));
+    const __m256i d = _mm256_set1_epi8(char(bytes[3]));
+    const __m256i q = _mm256_set1_epi8(char(bytes[4]));
+    BlockBits out;
+    for (int k = 0; k < 2; ++k) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+        const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(x, b)),
+                                            _mm256_or_si256(_mm256_cmpeq_epi8(x, c), _mm256_cmpeq_epi8(x, d)));
+        out.terminators |= std::uint64_t(std::uint32_t(_mm256_movemask_epi8(hit))) << (32 * k);
+        out.quotes |= std::uint64_t(std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, q)))) << (32 * k);
+    }
+    return out;
+}
+#endif
+
+// Finds the four terminators and the quote in blocks of 64 bytes.
+struct BlockSearch {
+    ByteSet4 terminators;
+    std::uint8_t quote = 0;
+    std::uint8_t bytes[5] = {}; // the terminators and the quote, for the 32-byte search
+    bool wide = false;          // the 32-byte search (the processor has it)
+#if defined(__SSE2__)
+    __m128i vq{};
+#endif
+
+    void set(const ByteSet4& terms, std::uint8_t q) noexcept
+    {
+        terminators = terms;
+        quote = q;
+        bytes[0] = terms.a;
+        bytes[1] = terms.b;
+        bytes[2] = terms.c;
+        bytes[3] = terms.d;
+        bytes[4] = q;
+#if defined(QUILLGRID_SCAN_AVX2)
+        wide = processorHasAvx2();
+#endif
+#if defined(__SSE2__)
+        vq = _mm_set1_epi8(char(q));
+#endif
+    }
+
+    // The 64 bytes at p.
+    BlockBits bits(const std::uint8_t* p) const noexcept
+    {
+#if defined(QUILLGRID_SCAN_AVX2)
+        if (wide)
+            return blockBitsAvx2(p, bytes);
+#endif
+        BlockBits out;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i hit = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(x, terminators.va), _mm_cmpeq_epi8(x, terminators.vb)),
+                _mm_or_si128(_mm_cmpeq_epi8(x, terminators.vc), _mm_cmpeq_epi8(x, terminators.vd)));
+            out.terminators |= std::uint64_t(unsigned(_mm_movemask_epi8(hit))) << (16 * k);
+            out.quotes |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vq)))) << (16 * k);
+        }
+#else
+        for (int k = 0; k < 64; ++k) {
+            out.terminators |= std::uint64_t(terminators.has(p[k])) << k;
+            out.quotes |= std::uint64_t(p[k] == quote) << k;
+        }
+#endif
+        return out;
+    }
+    // The count (< 64) bytes at p, as if the block ended there.
+    BlockBits tailBits(const std::uint8_t* p, std::size_t count) const noexcept
+    {
+        alignas(16) std::uint8_t block[64] = {};
+        std::memcpy(block, p, count);
+        BlockBits out = bits(block);
+        const std::uint64_t inside = (std::uint64_t(1) << count) - 1;
+        out.terminators &= inside;
+        out.quotes &= inside;
+        return out;
+    }
+};
+
+// The next terminator or quote of a piece [0, n) by the bits of the block that holds a position:
+// a block's bits are found once, however many fields it holds. Past a few blocks without one,
+// the search runs ahead without making bits (a long field), to the block that holds the next.
+// Every step is inlined into the scanner's loop, which then keeps the block's bits in registers.
+class BlockCursor
+{
+public:
+    BlockCursor(const char* buf, std::size_t n, const BlockSearch& search) noexcept
+        : m_p(reinterpret_cast<const std::uint8_t*>(buf))
+        , m_n(n)
+        , m_search(search)
+    {
+    }
+    [[gnu::always_inline]] std::size_t nextTerminator(std::size_t from) noexcept
+    {
+        return next<&BlockBits::terminators>(from);
+    }
+    [[gnu::always_inline]] std::size_t nextQuote(std::size_t from) noexcept
+    {
+        return next<&BlockBits::quotes>(from);
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64;
+    static constexpr int kBlocksBeforeLeap = 4;
+
+    [[gnu::always_inline]] void load(std::size_t base) noexcept
+    {
+        m_base = base;
+        m_bits = base + kBlock <= m_n ? m_search.bits(m_p + base) : m_search.tailBits(m_p + base, m_n - base);
+    }
+    template <std::uint64_t BlockBits::*Kind>
+    std::size_t leap(std::size_t from) const noexcept
+    {
+        if constexpr (Kind == &BlockBits::quotes) {
+            const void* hit = std::memchr(m_p + from, m_search.quote, m_n - from);
+            return hit ? std::size_t(static_cast<const std::uint8_t*>(hit) - m_p) : m_n;
+        } else {
+            return findAnyOf4(reinterpret_cast<const char*>(m_p), from, m_n, m_search.terminators);
+        }
+    }
+    // Most fields end in the block where they begin.
+    template <std::uint64_t BlockBits::*Kind>
+    [[gnu::always_inline]] std::size_t next(std::size_t from) noexcept
+    {
+        if ((from & ~(kBlock - 1)) == m_base) {
+            const std::uint64_t hits = m_bits.*Kind >> (from & (kBlock - 1));
+            if (hits)
+                return from + std::size_t(__builtin_ctzll(hits));
+        }
+        return nextInLaterBlock<Kind>(from);
+    }
+    template <std::uint64_t BlockBits::*Kind>
+    [[gnu::always_inline]] std::size_t nextInLaterBlock(std::size_t from) noexcept
+    {
+        std::size_t base = from & ~(kBlock - 1);
+        if (base != m_base) {
+            if (from >= m_n)
+                return m_n;
+            load(base);
+        }
+        std::uint64_t hits = m_bits.*Kind & (~std::uint64_t(0) << (from - base));
+        for (int empty = 0; hits == 0; ++empty) {
+            base += kBlock;
+            if (base >= m_n)
+                return m_n;
+            if (empty == kBlocksBeforeLeap) {
+                const std::size_t hit = leap<Kind>(base);
+                if (hit == m_n)
+                    return m_n;
+                base = hit & ~(kBlock - 1);
+            }
+            load(base);
+            hits = m_bits.*Kind;
+        }
+        return base + std::size_t(__builtin_ctzll(hits));
+    }
+
+    const std::uint8_t* const m_p;
+    const std::size_t m_n;
+    const BlockSearch& m_search;
+    std::size_t m_base = ~std::size_t(0);
+    BlockBits m_bits;
+};
 
 enum class State : std::uint8_t { RecordStart, FieldStart, Unquoted, Quoted, QuoteInQuoted, FieldEnd };
 
@@ -161,12 +359,18 @@ enum class Quotes : std::uint8_t { None, Outer, Doubled };
 
 inline bool isQuoted(Quotes q) noexcept { return q != Quotes::None; }
 
-template <int W, bool Delim>
+#if defined(__SSE2__)
+inline constexpr Search kFastSearch = Search::Blocks;
+#else
+inline constexpr Search kFastSearch = Search::Bytewise;
+#endif
+
+template <int W, bool Delim, Search S = kFastSearch>
 struct Scanner {
     using T = typename UnitType<W>::T;
 
     Units<W> u;
-    ByteSet4 terminators; // 1-byte units: the delimiter (or LF again), CR, LF and RS
+    BlockSearch search; // 1-byte units: the delimiter (or LF again), CR, LF and RS; the quote
     State state = State::RecordStart;
     T term = 0;               // the unit that ended the last field
     bool doubled = false;     // the open quoted field holds a doubled quote
@@ -181,8 +385,11 @@ struct Scanner {
         u = units;
         // A quote that is also a terminator ends a field before it can open one.
         u.quoting = units.quoting && !isTerminator(units.quote);
-        if constexpr (W == 1)
+        if constexpr (W == 1) {
+            ByteSet4 terminators;
             terminators.set(Delim ? u.delimiter : u.lf, u.cr, u.lf, u.rs);
+            search.set(terminators, u.quote);
+        }
     }
 
     // Runs the units [0, n) of buf, unit 0 being at position base. Returns false when the
@@ -203,14 +410,17 @@ struct Scanner {
         const T lf = u.lf;
         const T rs = u.rs;
         const bool quoting = u.quoting;
-        const ByteSet4 set = terminators;
+        const BlockSearch set = search;
+        [[maybe_unused]] BlockCursor blocks(buf, n, set);
         T lastTerm = term;
         bool quoteDoubled = doubled;
         qint64 lastRecordEnd = recordEnd;
         auto terminates = [&](T c) { return (Delim && c == delimiter) || c == cr || c == lf || c == rs; };
         auto nextTerminator = [&](std::size_t from) {
-            if constexpr (W == 1) {
-                return findAnyOf4(buf, from, n, set);
+            if constexpr (W == 1 && S == Search::Blocks) {
+                return blocks.nextTerminator(from);
+            } else if constexpr (W == 1) {
+                return findAnyOf4(buf, from, n, set.terminators);
             } else {
                 for (; from < n; ++from) {
                     if (terminates(loadUnit<W>(buf + from * W)))
@@ -220,7 +430,9 @@ struct Scanner {
             }
         };
         auto nextQuote = [&](std::size_t from) {
-            if constexpr (W == 1) {
+            if constexpr (W == 1 && S == Search::Blocks) {
+                return blocks.nextQuote(from);
+            } else if constexpr (W == 1) {
                 const void* hit = from < n ? std::memchr(buf + from, quote, n - from) : nullptr;
                 return hit ? std::size_t(static_cast<const char*>(hit) - buf) : n;
             } else {
