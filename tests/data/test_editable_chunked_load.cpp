@@ -245,6 +245,19 @@ void TestEditableChunkedLoad::hostileBoundaries_data()
     QTest::newRow("delimiter only") << QByteArray("\"a,b\n\"c\n\"d\"\"\n") << ','
                                     << int(ParsingStandard::DELIMITER_ONLY) << utf8;
     QTest::newRow("trailing delimiters and empty records") << QByteArray(",,\n\n\na,,\n,b\n") << ',' << rfc << utf8;
+    QTest::newRow("quotes over 64-byte block edges")
+        << QByteArray(61, 'a') + ",\"b,\nc\"\"d\",e\r\n" + QByteArray(50, 'f') + ",\"" + QByteArray(70, 'q') + "\"\n"
+        << ',' << rfc << utf8;
+    QTest::newRow("CR LF at a 64-byte block edge")
+        << QByteArray(62, 'x') + "\r\n" + QByteArray(62, 'y') + ",\r\n\r\nz" << ',' << rfc << utf8;
+    QTest::newRow("a long quoted field with doubled quotes")
+        << "k,\"" + QByteArray(130, 'c') + ",\r\n\"\"" + QByteArray(140, 'd') + "\n\"\"\",e\n" << ',' << rfc << utf8;
+    QTest::newRow("tab delimiter") << QByteArray("a\tb,c\t\"d\te\"\n\t\tf\r\n\"g\n\"\"\"\th") << '\t' << rfc << utf8;
+    QTest::newRow("semicolon delimiter") << QByteArray("1;2,5;\"x;y\"\r\n;;\n\"a\"\"\";b") << ';' << rfc << utf8;
+    QTest::newRow("pipe delimiter and bytes above 127")
+        << QByteArray("\xC3\xA9|\xFF\x80|\"\xE2\x82\xAC|\n\"\n\xFE|\xFD\r\n") << '|' << rfc << utf8;
+    QTest::newRow("no final record end, a length that is no multiple of 64")
+        << QByteArray(100, 'r') + ",s\nt," + QByteArray(33, 'u') << ',' << rfc << utf8;
     QTest::newRow("a long cell across chunks") << QByteArray("k,") + QByteArray(300, 'v') + "\n\"" +
                                                       QByteArray(200, 'w') + "\n\",x\n"
                                                << ',' << rfc << utf8;
@@ -266,7 +279,7 @@ void TestEditableChunkedLoad::hostileBoundaries()
     QVERIFY(whole.ok);
     for (const qint64 chunk : {1, 2, 3, 4, 5, 7, 11, 16, 64})
         for (const int threads : {2, 4})
-            for (const qint64 window : {0, 3}) {
+            for (const qint64 window : {0, 3, 70}) {
                 const Loaded chunked = loadInChunks(path, settings, threads, chunk, window);
                 COMPARE_LOADS(chunked, whole);
             }
