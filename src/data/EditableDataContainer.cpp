@@ -118,15 +118,6 @@ EditableDataContainer::PhysicalRow::PhysicalRow(const PhysicalRow& other)
     m_size = m_capacity = other.m_size;
 }
 
-EditableDataContainer::PhysicalRow::PhysicalRow(PhysicalRow&& other) noexcept
-    : m_cells(other.m_cells)
-    , m_size(other.m_size)
-    , m_capacity(other.m_capacity)
-{
-    other.m_cells = nullptr;
-    other.m_size = other.m_capacity = 0;
-}
-
 EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(const PhysicalRow& other)
 {
     if (this != &other) {
@@ -136,28 +127,11 @@ EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator
     return *this;
 }
 
-EditableDataContainer::PhysicalRow& EditableDataContainer::PhysicalRow::operator=(PhysicalRow&& other) noexcept
+// A packed record stays in its block until the block goes: only owned cells are freed.
+void EditableDataContainer::PhysicalRow::destroyCells() noexcept
 {
-    if (this != &other) {
-        release();
-        m_cells = other.m_cells;
-        m_size = other.m_size;
-        m_capacity = other.m_capacity;
-        other.m_cells = nullptr;
-        other.m_size = other.m_capacity = 0;
-    }
-    return *this;
-}
-
-void EditableDataContainer::PhysicalRow::release() noexcept
-{
-    // A packed record stays in its block until the block goes.
-    if (m_capacity && !isPacked()) {
-        std::destroy_n(m_cells, m_size);
-        ::operator delete(m_cells);
-    }
-    m_cells = nullptr;
-    m_size = m_capacity = 0;
+    std::destroy_n(m_cells, m_size);
+    ::operator delete(m_cells);
 }
 
 template <typename End>

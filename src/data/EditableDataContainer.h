@@ -216,10 +216,34 @@ private:
         // A packed row over the record whose end offsets start at ends.
         static PhysicalRow packed(const char* ends, std::size_t size, bool wideEnds) noexcept;
         PhysicalRow(const PhysicalRow& other);
-        PhysicalRow(PhysicalRow&& other) noexcept;
+        // Moves and destruction are inline: a load moves every row into the store once, and a
+        // packed row owns nothing to free.
+        PhysicalRow(PhysicalRow&& other) noexcept
+            : m_cells(other.m_cells)
+            , m_size(other.m_size)
+            , m_capacity(other.m_capacity)
+        {
+            other.m_cells = nullptr;
+            other.m_size = other.m_capacity = 0;
+        }
         PhysicalRow& operator=(const PhysicalRow& other);
-        PhysicalRow& operator=(PhysicalRow&& other) noexcept;
-        ~PhysicalRow() { release(); }
+        PhysicalRow& operator=(PhysicalRow&& other) noexcept
+        {
+            if (this != &other) {
+                release();
+                m_cells = other.m_cells;
+                m_size = other.m_size;
+                m_capacity = other.m_capacity;
+                other.m_cells = nullptr;
+                other.m_size = other.m_capacity = 0;
+            }
+            return *this;
+        }
+        ~PhysicalRow()
+        {
+            if (ownsCells())
+                destroyCells();
+        }
 
         std::size_t size() const { return m_size; }
         bool isPacked() const { return (m_capacity & kPackedBit) != 0; }
@@ -334,7 +358,15 @@ private:
         template <typename End>
         bool assignInPlaceAs(std::size_t i, std::string_view value);
         void unpack();
-        void release() noexcept;
+        bool ownsCells() const noexcept { return m_capacity != 0 && !isPacked(); }
+        void release() noexcept
+        {
+            if (ownsCells())
+                destroyCells();
+            m_cells = nullptr;
+            m_size = m_capacity = 0;
+        }
+        void destroyCells() noexcept;
         union {
             CharVec* m_cells = nullptr;
             const char* m_record;
