@@ -57,6 +57,32 @@ constexpr qint64 kShortRecordBytes = 16;
 // The most bytes of one shared block of the chunks' last blocks (see TailArena).
 constexpr qint64 kMostTailBlockBytes = 64 * kMiB;
 
+// stripQuotesInPlace for 1-byte units: the quotes inside are found by a search, not compared
+// one by one.
+std::size_t stripByteQuotesInPlace(char* cell, std::size_t size, char quote)
+{
+    const std::size_t end = size - 1;
+    std::size_t pos = 1;
+    std::size_t from = 1;
+    std::size_t out = 0;
+    while (pos < end) {
+        const void* hit = std::memchr(cell + pos, quote, end - pos);
+        if (!hit)
+            break;
+        const auto at = std::size_t(static_cast<const char*>(hit) - cell);
+        if (at + 1 < end && cell[at + 1] == quote) {
+            std::memmove(cell + out, cell + from, at + 1 - from);
+            out += at + 1 - from;
+            pos = at + 2;
+            from = pos;
+        } else {
+            pos = at + 1;
+        }
+    }
+    std::memmove(cell + out, cell + from, end - from);
+    return out + end - from;
+}
+
 // Removes the enclosing quotes of a quoted field in place and halves its doubled quotes;
 // returns the new size.
 std::size_t stripQuotesInPlace(char* cell, std::size_t size, const SpecialUnits& u)
@@ -64,6 +90,8 @@ std::size_t stripQuotesInPlace(char* cell, std::size_t size, const SpecialUnits&
     const std::size_t w = std::size_t(u.width);
     if (size < 2 * w)
         return 0;
+    if (w == 1)
+        return stripByteQuotesInPlace(cell, size, u.quote.data()[0]);
     const std::size_t end = size - w;
     std::size_t pos = w;
     std::size_t from = w;
@@ -514,10 +542,11 @@ void EditableDataContainer::Loader<W>::endRecord()
     if (wide) {
         std::memcpy(ends, m_ends.get(), endsBytes);
     } else {
-        for (std::size_t i = 0; i < kept; ++i) {
-            const auto end = std::uint16_t(m_ends[i]);
-            std::memcpy(ends + 2 * i, &end, 2);
-        }
+        // Records start at even offsets in their blocks, so the offsets are aligned.
+        const std::uint32_t* from = m_ends.get();
+        auto* to = reinterpret_cast<std::uint16_t*>(ends);
+        for (std::size_t i = 0; i < kept; ++i)
+            to[i] = std::uint16_t(from[i]);
     }
     m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
     m_recordStart = m_pos = ends + endsBytes;
