@@ -1224,10 +1224,12 @@ bool EditableDataContainer::insertColMapEntries(const std::vector<int>& position
                             [this] { return m_nextPhysicalCol++; });
 }
 
-void EditableDataContainer::resetMaps()
+void EditableDataContainer::resetMaps() { resetMapsAfter(0); }
+
+void EditableDataContainer::resetMapsAfter(std::size_t mappedRows)
 {
     m_rowMap.resize(std::size_t(m_rowCount));
-    for (int i = 0; i < m_rowCount; ++i)
+    for (int i = int(std::min(mappedRows, m_rowMap.size())); i < m_rowCount; ++i)
         m_rowMap[std::size_t(i)] = i;
     m_colMap.resize(std::size_t(m_colCount));
     for (int i = 0; i < m_colCount; ++i)

@@ -401,6 +401,9 @@ private:
     using PhysicalRows = HugePageVector<PhysicalRow>;
 
     bool runLoad(bool wide, bool withDelimiter);
+    // resetMaps when the first mappedRows entries of the row map map their rows to themselves
+    // already (a load in chunks maps each chunk's rows as they join).
+    void resetMapsAfter(std::size_t mappedRows);
     // appendRowsMoved and appendRowViews: cellOf(i) is the view of cell i of the rows * width.
     template <typename CellOf>
     void appendRowsFrom(std::size_t rows, std::size_t width, const CellOf& cellOf);

@@ -28,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -274,8 +275,8 @@ public:
     {
     }
 
-    // Loads the store's file.
-    static LoadOutcome load(EditableDataContainer& store, bool withDelimiter, QString* error);
+    // Loads the store's file; mappedRows gets the rows the row map holds already.
+    static LoadOutcome load(EditableDataContainer& store, bool withDelimiter, QString* error, std::size_t* mappedRows);
 
     // Where a parse stopped at the end of its chunk: the record start there.
     qint64 next = record_scan::kNoRecordStart;
@@ -355,10 +356,10 @@ private:
     template <bool Delim>
     static LoadOutcome readWhole(EditableDataContainer& store, QIODevice& device, LoadProgress& progress,
                                  QString* error);
-    // The file in chunks on `threads` threads.
+    // The file in chunks on `threads` threads; mappedRows gets the rows the row map holds.
     template <bool Delim>
     static LoadOutcome readChunked(EditableDataContainer& store, QIODevice& device, const LoadSplit& split,
-                                   LoadProgress& progress, QString* error);
+                                   LoadProgress& progress, QString* error, std::size_t* mappedRows);
     // One parse of a chunk (a guessed start is looked for first).
     template <bool Delim>
     static Chunk parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task, QIODevice& input,
@@ -713,7 +714,7 @@ template <int W>
 template <bool Delim>
 LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer& store, QIODevice& device,
                                                           const LoadSplit& split, LoadProgress& progress,
-                                                          QString* error)
+                                                          QString* error, std::size_t* mappedRows)
 {
     using namespace record_scan;
     // The byte-order mark, as the first read of a whole parse finds it.
@@ -776,10 +777,17 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
             // The whole file's rows at the density of this chunk's, with room to spare.
             const qint64 read = std::max<qint64>(1, std::min(chunk.span.next, sizeUnits) - chunk.span.start);
             const double estimate = double(chunk.rows.size()) * double(sizeUnits - firstStart) / double(read);
-            store.m_rows.reserve(std::size_t(std::min(estimate * 1.03 + 64, double(rowLimit))));
+            const auto room = std::size_t(std::min(estimate * 1.03 + 64, double(rowLimit)));
+            store.m_rows.reserve(room);
+            store.m_rowMap.reserve(room);
         }
         store.m_rows.insert(store.m_rows.end(), std::make_move_iterator(chunk.rows.begin()),
                             std::make_move_iterator(chunk.rows.end()));
+        // The row map grows with the rows while later chunks are parsed, so that the load does
+        // not end with a pass over all of them.
+        store.m_rowMap.resize(store.m_rows.size());
+        std::iota(store.m_rowMap.begin() + before, store.m_rowMap.end(), int(before));
+        *mappedRows = store.m_rowMap.size();
         chunk.rows.clear();
         if (memory.keepsSparesAfter(task.index))
             memory.rowLists.give(std::move(chunk.rows));
@@ -817,7 +825,8 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
 }
 
 template <int W>
-LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store, bool withDelimiter, QString* error)
+LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store, bool withDelimiter, QString* error,
+                                                   std::size_t* mappedRows)
 {
     std::unique_ptr<QIODevice> device = store.createInputDevice();
     if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -837,8 +846,8 @@ LoadOutcome EditableDataContainer::Loader<W>::load(EditableDataContainer& store,
     LoadOutcome outcome;
     try {
         if (chunked)
-            outcome = withDelimiter ? readChunked<true>(store, *device, split, progress, error)
-                                    : readChunked<false>(store, *device, split, progress, error);
+            outcome = withDelimiter ? readChunked<true>(store, *device, split, progress, error, mappedRows)
+                                    : readChunked<false>(store, *device, split, progress, error, mappedRows);
         else
             outcome = withDelimiter ? readWhole<true>(store, *device, progress, error)
                                     : readWhole<false>(store, *device, progress, error);
@@ -897,14 +906,15 @@ bool EditableDataContainer::runLoad(bool wide, bool withDelimiter)
     const int width = wide ? m_format.codeUnitWidth() : 1;
     QString error;
     LoadOutcome outcome;
+    std::size_t mappedRows = 0;
     if (width == 2)
-        outcome = Loader<2>::load(*this, withDelimiter, &error);
+        outcome = Loader<2>::load(*this, withDelimiter, &error, &mappedRows);
     else if (width == 4)
-        outcome = Loader<4>::load(*this, withDelimiter, &error);
+        outcome = Loader<4>::load(*this, withDelimiter, &error, &mappedRows);
     else
-        outcome = Loader<1>::load(*this, withDelimiter, &error);
+        outcome = Loader<1>::load(*this, withDelimiter, &error, &mappedRows);
     if (outcome == LoadOutcome::Ok) {
-        resetMaps();
+        resetMapsAfter(mappedRows);
         m_unloadedPath.clear();
     } else {
         // A partial table must never pass for the file's contents.
