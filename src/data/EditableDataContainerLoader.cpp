@@ -728,8 +728,11 @@ LoadOutcome EditableDataContainer::Loader<W>::readChunked(EditableDataContainer&
     const qint64 firstStart = std::min<qint64>(store.detectByteOrderMark(first, std::size_t(firstBytes)) / W,
                                                firstBytes / W);
     const qint64 chunkUnits = std::max<qint64>(1, split.chunkBytes / W);
+    // The last chunks are a quarter of the others, so that the threads end about together
+    // instead of waiting for the one that took a whole chunk last.
+    const qint64 quarterFrom = sizeUnits - chunkUnits * split.threads;
     std::vector<qint64> bounds;
-    for (qint64 b = firstStart; b < sizeUnits; b += chunkUnits)
+    for (qint64 b = firstStart; b < sizeUnits; b += b < quarterFrom ? chunkUnits : std::max<qint64>(1, chunkUnits / 4))
         bounds.push_back(b);
     if (bounds.empty())
         return LoadOutcome::Ok;
