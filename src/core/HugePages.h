@@ -76,7 +76,21 @@ inline void* mapHugePages(std::size_t bytes)
 {
 #if defined(__linux__)
     constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Systems that place a mapping of whole huge pages on a huge-page boundary (Linux 6.7 on)
+    // give one at the first try, next to the one made before, so that buffers made one after
+    // another lie side by side and one call can free several. Elsewhere the mapping is made
+    // larger and cut to a boundary.
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    if ((reinterpret_cast<std::uintptr_t>(mapped) & (kHugePage - 1)) == 0) {
+#if defined(MADV_HUGEPAGE)
+        madvise(mapped, bytes, MADV_HUGEPAGE);
+#endif
+        return mapped;
+    }
+    munmap(mapped, bytes);
+    mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         return nullptr;
     // The room before the boundary and past the buffer's end goes back at once.

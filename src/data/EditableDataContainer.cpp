@@ -314,6 +314,36 @@ EditableDataContainer::CellBlock::~CellBlock()
     std::free(m_bytes);
 }
 
+void EditableDataContainer::CellBlock::releaseAll(std::vector<std::unique_ptr<CellBlock>>& blocks)
+{
+#if defined(__linux__)
+    // Every call makes each processor that ran a thread of the program drop its cached address
+    // translations, which costs more than freeing the pages: a loaded table has hundreds of
+    // blocks, mostly made one after another, next to each other.
+    std::vector<std::pair<char*, std::size_t>> runs;
+    runs.reserve(blocks.size());
+    for (const auto& block : blocks) {
+        if (block->m_mapped) {
+            runs.emplace_back(block->m_bytes, block->m_size);
+            block->m_mapped = false;
+            block->m_bytes = nullptr;
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    std::size_t merged = 0;
+    for (const auto& run : runs) {
+        if (merged > 0 && runs[merged - 1].first + runs[merged - 1].second == run.first)
+            runs[merged - 1].second += run.second;
+        else
+            runs[merged++] = run;
+    }
+    runs.resize(merged);
+    for (const auto& [bytes, size] : runs)
+        munmap(bytes, size);
+#endif
+    std::vector<std::unique_ptr<CellBlock>>().swap(blocks);
+}
+
 void EditableDataContainer::CellBlock::trim(std::size_t used)
 {
 #if defined(__linux__)
@@ -684,7 +714,7 @@ void EditableDataContainer::releaseRowsAndBlocks()
     m_editBlock = nullptr;
     m_editUsed = m_editSize = 0;
     PhysicalRows().swap(m_rows);
-    std::vector<std::unique_ptr<CellBlock>>().swap(m_cellBlocks);
+    CellBlock::releaseAll(m_cellBlocks);
 }
 
 bool EditableDataContainer::clear()

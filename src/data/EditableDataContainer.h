@@ -389,6 +389,9 @@ private:
         void resize(std::size_t bytes);
         // Gives back the pages past the first `used` bytes of a resized block, in place.
         void trim(std::size_t used);
+        // Frees all the blocks, with one call for each run of blocks of pages of their own that
+        // lie side by side.
+        static void releaseAll(std::vector<std::unique_ptr<CellBlock>>& blocks);
 
     private:
         char* m_bytes;
