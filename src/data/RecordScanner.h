@@ -168,16 +168,22 @@ struct BlockBits {
     std::uint64_t quotes = 0;
 };
 
+// The vectors the block search compares 64 bytes in: four of 16 bytes (every x86-64), two of
+// 32 (AVX2) or one of 64 (AVX-512BW).
+enum class Vectors : std::uint8_t { Bytes16, Bytes32, Bytes64 };
+
 #if defined(QUILLGRID_SCAN_AVX2)
-// Whether the processor runs AVX2: the package targets every x86-64, so the wider search is
+// The widest vectors the processor runs: the package targets every x86-64, so the search is
 // chosen when the program starts, not when it is built.
-inline bool processorHasAvx2() noexcept
+inline Vectors widestVectors() noexcept
 {
-    static const bool has = [] {
+    static const Vectors widest = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
+        if (__builtin_cpu_supports("avx512bw"))
+            return Vectors::Bytes64;
+        return __builtin_cpu_supports("avx2") ? Vectors::Bytes32 : Vectors::Bytes16;
     }();
-    return has;
+    return widest;
 }
 
 // BlockSearch::bits in 32-byte vectors. bytes: the four terminators, then the quote.
@@ -199,14 +205,28 @@ inline bool processorHasAvx2() noexcept
     }
     return out;
 }
+
+// BlockSearch::bits in one 64-byte vector, whose compares give the bit masks themselves.
+[[gnu::target("avx512bw")]] [[gnu::noinline]] inline BlockBits blockBitsAvx512(const std::uint8_t* p,
+                                                                             const std::uint8_t* bytes) noexcept
+{
+    const __m512i x = _mm512_loadu_si512(p);
+    BlockBits out;
+    out.terminators = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[0])))
+                      | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[1])))
+                      | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[2])))
+                      | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[3])));
+    out.quotes = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[4])));
+    return out;
+}
 #endif
 
 // Finds the four terminators and the quote in blocks of 64 bytes.
 struct BlockSearch {
     ByteSet4 terminators;
     std::uint8_t quote = 0;
-    std::uint8_t bytes[5] = {}; // the terminators and the quote, for the 32-byte search
-    bool wide = false;          // the 32-byte search (the processor has it)
+    std::uint8_t bytes[5] = {}; // the terminators and the quote, for the wider vectors
+    Vectors vectors = Vectors::Bytes16; // the widest the processor runs
 #if defined(__SSE2__)
     __m128i vq{};
 #endif
@@ -221,7 +241,7 @@ struct BlockSearch {
         bytes[3] = terms.d;
         bytes[4] = q;
 #if defined(QUILLGRID_SCAN_AVX2)
-        wide = processorHasAvx2();
+        vectors = widestVectors();
 #endif
 #if defined(__SSE2__)
         vq = _mm_set1_epi8(char(q));
@@ -229,10 +249,12 @@ struct BlockSearch {
     }
 
     // The 64 bytes at p.
-    BlockBits bits(const std::uint8_t* p) const noexcept
+    [[gnu::always_inline]] BlockBits bits(const std::uint8_t* p) const noexcept
     {
 #if defined(QUILLGRID_SCAN_AVX2)
-        if (wide)
+        if (vectors == Vectors::Bytes64)
+            return blockBitsAvx512(p, bytes);
+        if (vectors == Vectors::Bytes32)
             return blockBitsAvx2(p, bytes);
 #endif
         BlockBits out;

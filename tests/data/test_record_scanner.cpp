@@ -1,5 +1,5 @@
-// The record scanner's search by 64-byte blocks (32-byte vectors where the processor has them,
-// 16-byte ones otherwise) reports every event the byte-by-byte search reports, at the same
+// The record scanner's search by 64-byte blocks (in vectors of 16, 32 or 64 bytes, as wide as
+// the processor has) reports every event the byte-by-byte search reports, at the same
 // positions, whatever the pieces the input comes in and wherever a handler stops the scan.
 #include "data/RecordScanner.h"
 
@@ -8,12 +8,27 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 using record_scan::Quotes;
 using record_scan::Scanner;
 using record_scan::Search;
 using record_scan::State;
+using record_scan::Vectors;
+
+// The vector widths the block search is tried with: those the processor runs.
+std::vector<Vectors> vectorWidths()
+{
+    record_scan::BlockSearch search;
+    search.set(record_scan::ByteSet4(), 0);
+    std::vector<Vectors> widths;
+    for (const Vectors v : {Vectors::Bytes16, Vectors::Bytes32, Vectors::Bytes64})
+        if (v <= search.vectors)
+            widths.push_back(v);
+    return widths;
+}
 
 // Writes every event down; stops the scan at event number stopAt (counted from 1) when given.
 struct Recorder {
@@ -61,13 +76,13 @@ record_scan::Units<1> unitsOf(const Rules& rules)
 }
 
 // The input fed in pieces of `piece` bytes (0: whole), as a load reads it window by window.
-// wide: the 32-byte vectors, where the processor has them.
+// vectors: the width the block search compares in.
 template <bool Delim, Search S>
-Outcome scan(const QByteArray& input, const Rules& rules, qsizetype piece, int stopAt, bool wide)
+Outcome scan(const QByteArray& input, const Rules& rules, qsizetype piece, int stopAt, Vectors vectors)
 {
     Scanner<1, Delim, S> scanner;
     scanner.setUnits(unitsOf(rules));
-    scanner.search.wide = scanner.search.wide && wide;
+    scanner.search.vectors = vectors;
     Recorder recorder;
     recorder.stopAt = stopAt;
     Outcome out;
@@ -91,22 +106,22 @@ Outcome scan(const QByteArray& input, const Rules& rules, qsizetype piece, int s
 template <bool Delim>
 void compareSearches(const QByteArray& input, const Rules& rules)
 {
-    const Outcome reference = scan<Delim, Search::Bytewise>(input, rules, 0, 0, false);
-    for (const bool wide : {false, true})
+    const Outcome reference = scan<Delim, Search::Bytewise>(input, rules, 0, 0, Vectors::Bytes16);
+    for (const Vectors vectors : vectorWidths())
         for (const qsizetype piece : {0, 1, 3, 31, 32, 33, 63, 64, 65, 100, 129}) {
-            const Outcome blocks = scan<Delim, Search::Blocks>(input, rules, piece, 0, wide);
+            const Outcome blocks = scan<Delim, Search::Blocks>(input, rules, piece, 0, vectors);
             if (blocks != reference)
-                QFAIL(qPrintable(QStringLiteral("pieces of %1 (wide %2) differ:\n%3\nagainst\n%4")
+                QFAIL(qPrintable(QStringLiteral("pieces of %1 (vectors of %2 bytes) differ:\n%3\nagainst\n%4")
                                      .arg(piece)
-                                     .arg(wide)
+                                     .arg(16 << int(vectors))
                                      .arg(blocks.events.join(u'|'), reference.events.join(u'|'))));
         }
     // A handler that stops the scan stops it at the same unit.
     const int events = int(reference.events.size());
     for (int stopAt = 1; stopAt <= events; stopAt += std::max(1, events / 23)) {
-        const Outcome bytewise = scan<Delim, Search::Bytewise>(input, rules, 0, stopAt, false);
-        for (const bool wide : {false, true}) {
-            const Outcome blocks = scan<Delim, Search::Blocks>(input, rules, 0, stopAt, wide);
+        const Outcome bytewise = scan<Delim, Search::Bytewise>(input, rules, 0, stopAt, Vectors::Bytes16);
+        for (const Vectors vectors : vectorWidths()) {
+            const Outcome blocks = scan<Delim, Search::Blocks>(input, rules, 0, stopAt, vectors);
             QCOMPARE(blocks.stopped, bytewise.stopped);
             QCOMPARE(blocks.stopPos, bytewise.stopPos);
             QCOMPARE(blocks.events, bytewise.events);
