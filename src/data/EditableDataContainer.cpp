@@ -303,6 +303,38 @@ EditableDataContainer::CellBlock::CellBlock(std::size_t bytes)
     m_bytes = static_cast<char*>(memory);
 }
 
+EditableDataContainer::CellBlock::CellBlock(char* bytes, std::size_t size, bool mapped)
+    : m_bytes(bytes)
+    , m_size(size)
+    , m_mapped(mapped)
+{
+}
+
+std::vector<std::unique_ptr<EditableDataContainer::CellBlock>>
+EditableDataContainer::CellBlock::makeWritten(std::size_t count, std::size_t bytes)
+{
+    std::vector<std::unique_ptr<CellBlock>> blocks;
+    blocks.reserve(count);
+#if defined(__linux__)
+    // One mapping is one call and one entry in the process's map; each block still frees its
+    // own part of it.
+    auto* memory = count > 0 && bytes % kHugePage == 0 ? static_cast<char*>(mapHugePages(count * bytes)) : nullptr;
+    if (memory) {
+        constexpr int kPopulateWrite = 23; // MADV_POPULATE_WRITE, from Linux 5.14
+        if (madvise(memory, count * bytes, kPopulateWrite) != 0) {
+            for (std::size_t at = 0; at < count * bytes; at += 4096)
+                memory[at] = 0;
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            blocks.push_back(std::unique_ptr<CellBlock>(new CellBlock(memory + k * bytes, bytes, true)));
+        return blocks;
+    }
+#endif
+    for (std::size_t k = 0; k < count; ++k)
+        blocks.push_back(std::make_unique<CellBlock>(bytes));
+    return blocks;
+}
+
 EditableDataContainer::CellBlock::~CellBlock()
 {
 #if defined(__linux__)

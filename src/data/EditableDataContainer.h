@@ -392,8 +392,14 @@ private:
         // Frees all the blocks, with one call for each run of blocks of pages of their own that
         // lie side by side.
         static void releaseAll(std::vector<std::unique_ptr<CellBlock>>& blocks);
+        // `count` blocks of `bytes` each (whole huge pages), made in one mapping and written now,
+        // on the calling thread: the system zeroes their pages here, not at the first write of a
+        // cell. The first block comes first.
+        static std::vector<std::unique_ptr<CellBlock>> makeWritten(std::size_t count, std::size_t bytes);
 
     private:
+        CellBlock(char* bytes, std::size_t size, bool mapped);
+
         char* m_bytes;
         std::size_t m_size;
         bool m_mapped = false; // pages of its own (whole huge pages, or a resized block), not the allocator's

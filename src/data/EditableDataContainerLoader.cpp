@@ -239,6 +239,21 @@ public:
         // Whether a parse may still start after that of chunk k ends (at most `ahead` chunks
         // past it may have started).
         bool keepsSparesAfter(int k) const { return k + m_ahead + 1 < m_chunks; }
+        // The bytes of blocks a parse of `read` bytes of the file is likely to fill: as many as
+        // it reads until parses ended, then as many per byte read as those parses filled.
+        qint64 likelyFill(qint64 read) const
+        {
+            const qint64 before = m_read.load(std::memory_order_relaxed);
+            const qint64 filled = m_filled.load(std::memory_order_relaxed);
+            if (before <= 0 || filled <= 0)
+                return read;
+            return qint64(double(read) * std::clamp(double(filled) / double(before), 0.5, 4.0));
+        }
+        void noteFilled(qint64 read, qint64 filled)
+        {
+            m_read.fetch_add(read, std::memory_order_relaxed);
+            m_filled.fetch_add(filled, std::memory_order_relaxed);
+        }
         SpareBuffers<ScratchVector<char>> readBuffers;
         SpareBuffers<Rows> rowLists;
         SpareBuffers<std::unique_ptr<CellBlock>> blocks;
@@ -247,6 +262,8 @@ public:
     private:
         const qint64 m_chunks;
         const int m_ahead;
+        std::atomic<qint64> m_read{0};
+        std::atomic<qint64> m_filled{0};
     };
 
     // One chunk's rows and cells, read on a thread of their own.
@@ -364,6 +381,11 @@ private:
     template <bool Delim>
     static Chunk parseChunk(EditableDataContainer& store, const record_scan::ChunkTask& task, QIODevice& input,
                             qint64 sizeUnits, std::atomic<qint64>* scanned, ChunkMemory& memory);
+    // Makes ready, ahead of a chunk's scan, the whole blocks its parse is likely to fill:
+    // spares first, then new ones written on this thread.
+    void prepareBlocks(qint64 bytes);
+    // A whole block for the parse: a ready one, a spare or a new one.
+    std::unique_ptr<CellBlock> takeWholeBlock();
     // Ends the parse: closes the last record and gives back what the last block did not use.
     void finishParse();
     // Moves the records of the last block to the tail arena and hands the block back.
@@ -383,7 +405,8 @@ private:
     std::atomic<qint64>* m_scanned; // units scanned, summed over the parses of one load
     qint64 m_lastScanned;
     ChunkMemory* const m_memory;
-    bool m_keepSpares = false; // the last block goes back to m_memory's spares
+    bool m_keepSpares = false; // the last block and the unused ready ones go back to m_memory's spares
+    Blocks m_ready;            // whole blocks made ready for this parse, the next one last
 
     bool m_recordOpen = false;
     int m_colCount = 0;            // the most fields in a record
@@ -466,7 +489,7 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     }
     std::unique_ptr<CellBlock> block;
     if (m_memory && size == kBlockBytes)
-        block = m_memory->blocks.take();
+        block = takeWholeBlock();
     if (!block)
         block = std::make_unique<CellBlock>(size);
     char* bytes = block->bytes();
@@ -568,11 +591,51 @@ void EditableDataContainer::Loader<W>::reserveRows(qint64 consumed, qint64 size)
 }
 
 template <int W>
+void EditableDataContainer::Loader<W>::prepareBlocks(qint64 bytes)
+{
+    // A bound for a guess gone wrong: the blocks are made on demand past it.
+    constexpr std::size_t kMostReady = 64;
+    std::size_t count = std::min(std::size_t((bytes + qint64(kBlockBytes) - 1) / qint64(kBlockBytes)), kMostReady);
+    Blocks spares;
+    for (; count > 0; --count) {
+        std::unique_ptr<CellBlock> spare = m_memory->blocks.take();
+        if (!spare)
+            break;
+        spares.push_back(std::move(spare));
+    }
+    m_ready = CellBlock::makeWritten(count, kBlockBytes);
+    std::reverse(m_ready.begin(), m_ready.end());
+    for (auto& spare : spares)
+        m_ready.push_back(std::move(spare));
+}
+
+template <int W>
+std::unique_ptr<EditableDataContainer::CellBlock> EditableDataContainer::Loader<W>::takeWholeBlock()
+{
+    if (m_ready.empty())
+        return m_memory->blocks.take();
+    std::unique_ptr<CellBlock> block = std::move(m_ready.back());
+    m_ready.pop_back();
+    return block;
+}
+
+template <int W>
 void EditableDataContainer::Loader<W>::finishParse()
 {
     if (m_recordOpen)
         endRecord();
     m_recordOpen = false;
+    if (m_memory) {
+        qint64 filled = 0;
+        for (const auto& block : m_blocks)
+            filled += qint64(block->size());
+        m_memory->noteFilled(m_reach.endBytes - m_reach.beginBytes, filled - qint64(m_blockEnd - m_pos));
+        for (auto& block : m_ready) {
+            if (m_keepSpares)
+                m_memory->blocks.give(std::move(block));
+        }
+        m_ready.clear();
+    }
     if (!m_blockStart)
         return;
     if (m_memory && m_blocks.back()->size() == kBlockBytes)
@@ -696,6 +759,8 @@ EditableDataContainer::Loader<W>::parseChunk(EditableDataContainer& store, const
         chunk.rows.reserve(std::size_t(room));
     Loader loader(units, chunk.rows, chunk.blocks, gate, silent, reach, scanned, &memory);
     loader.m_keepSpares = memory.keepsSparesAfter(task.index);
+    // The blocks' pages are written before the scan, not at its cells' first writes.
+    loader.prepareBlocks(memory.likelyFill(reach.endBytes - reach.beginBytes));
     qint64 end = 0;
     const ScanEnd scannedEnd =
         scanChunk<W, Delim>(*device, task, start, plan, scanUnits, buffer.get(), loader, chunk.span, &end);
