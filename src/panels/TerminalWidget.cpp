@@ -26,6 +26,7 @@
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,33 @@ const QStringList& interactiveInterpreters()
                                       QStringLiteral("perl"), QStringLiteral("pwsh"),
                                       QStringLiteral("powershell")};
     return names;
+}
+
+// Whether the text after "cd " names a folder and nothing more: no operator outside quotes
+// (";", "&", "|", a redirection, a parenthesis, a backquote, a line break) hands more to the
+// shell, which then runs the whole line.
+bool namesOneFolder(QStringView text)
+{
+    QChar quote;
+    bool escaped = false;
+    for (const QChar c : text) {
+        if (std::exchange(escaped, false))
+            continue;
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else if (c == u'\\' && quote == u'"')
+                escaped = true;
+            continue;
+        }
+        if (c == u'\\')
+            escaped = true;
+        else if (c == u'\'' || c == u'"')
+            quote = c;
+        else if (QStringView(u";&|<>()`\n").contains(c))
+            return false;
+    }
+    return true;
 }
 
 QString withoutEnclosingQuotes(const QString& text)
@@ -390,7 +418,7 @@ bool TerminalWidget::runBuiltIn(const QString& command)
         clearOutput();
         return true;
     }
-    if (command.startsWith(QStringLiteral("cd "))) {
+    if (command.startsWith(QStringLiteral("cd ")) && namesOneFolder(QStringView(command).mid(3))) {
         changeDirectory(withoutEnclosingQuotes(command.mid(3).trimmed()));
         printPrompt();
         return true;

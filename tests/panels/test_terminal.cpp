@@ -110,6 +110,17 @@ private slots:
         QVERIFY(term.toPlainText().contains(QStringLiteral("cd: nowhere: No such file or directory\n[my folder]> ")));
         typeLine(term, QStringLiteral("cd .."));
         QCOMPARE(term.workingDirectory(), QDir(dir.path()).absolutePath());
+        // A line that goes on after cd is the shell's: it runs in that folder, and the console
+        // stays where it was.
+        typeLine(term, QStringLiteral("cd \"my folder\" && pwd"));
+        QVERIFY(terminalIdle(term));
+        QVERIFY2(
+            term.toPlainText().contains(u'\n' + QDir(dir.filePath(QStringLiteral("my folder"))).absolutePath() + u'\n'),
+            qPrintable(term.toPlainText()));
+        QCOMPARE(term.workingDirectory(), QDir(dir.path()).absolutePath());
+        typeLine(term, QStringLiteral("cd nowhere; echo went on"));
+        QVERIFY(terminalIdle(term));
+        QVERIFY2(term.toPlainText().contains(QStringLiteral("\nwent on\n")), qPrintable(term.toPlainText()));
 
         // Interactive interpreters alone are refused, also with a path and ".exe".
         for (const QString& name : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3"),
@@ -417,6 +428,16 @@ private slots:
         CliScript script = buildCliScript(QStringLiteral("cd {folderpath}"), values);
         QVERIFY(term.runCommand(script.script, script.variables));
         QCOMPARE(term.workingDirectory(), QDir(dir.filePath(QStringLiteral("a b"))).absolutePath());
+        // A command after cd runs in the shell, in that folder.
+        for (const QString& syntax :
+             {QStringLiteral("cd {folderpath}/.. && pwd"), QStringLiteral("cd {folderpath}/..; pwd")}) {
+            script = buildCliScript(syntax, values);
+            term.clearOutput();
+            QVERIFY(term.runCommand(script.script, script.variables));
+            QVERIFY(terminalIdle(term));
+            QVERIFY2(term.toPlainText().section(u'\n', 1, 1) == QDir(dir.path()).absolutePath(),
+                     qPrintable(syntax + u'\n' + term.toPlainText()));
+        }
 
         script = buildCliScript(QStringLiteral("echo {cell}"), values);
         QVERIFY(term.runCommand(script.script, script.variables));
