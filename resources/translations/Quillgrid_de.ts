@@ -4307,10 +4307,6 @@ modus</translation>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; und &lt;b&gt;-&lt;/b&gt; nach einer Zahl bedeuten ebenfalls GRÖSSER ODER GLEICH und KLEINER ODER GLEICH.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 ist keine ganze Zahl und kann daher nicht in $(( )) stehen.</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 kann nicht in einem Here-Document stehen, dessen Begrenzer in Anführungszeichen steht, denn dort würde er nicht expandiert; schreiben Sie den Begrenzer ohne Anführungszeichen.</translation>
     </message>
@@ -4323,20 +4319,8 @@ modus</translation>
         <translation>%1 enthält %2 KiB, mehr als eine verschachtelte Shell empfangen kann (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 würde die Shell erreichen, die %2 auf einem anderen Rechner ausführt; diese würde ihn als Code lesen und erhält die Werte nicht. Übergeben Sie den Wert stattdessen als Eingabe, zum Beispiel: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 steht in Anführungszeichen nach -c von %2, das diesen Text womöglich als Code ausführt. Ein Programm, das keine Shell ist, liest den Wert aus seiner Umgebungsvariablen %3; schreiben Sie den Platzhalter ohne Anführungszeichen, wenn der Text kein Code ist.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 steht in einem Here-Document, das in den nachfolgenden Befehl geleitet wird, der es womöglich als Code liest; schreiben Sie die Pipe und ihre Shell in die Zeile des Here-Documents.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 steht in einem Here-Document, das in %2 geleitet wird, das es womöglich als Code liest; leiten Sie es in eine Shell, die beim Namen genannt ist (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4460,6 +4444,34 @@ modus</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 ist keine ganze Zahl, und %2 liest den Wert als Arithmetik oder als Variablennamen, wobei a[$(command)] den Befehl ausführt; dort kann nur eine ganze Zahl stehen.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 würde die Shell erreichen, die %2 auf einem anderen Rechner ausführt; diese würde ihn als Code lesen und erhält die Werte nicht.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 steht an einer Stelle, an der %2 nicht bekanntermaßen Daten erwartet; %2 könnte den Wert daher als Code oder als Namen lesen. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 erreicht %2 über die Standardeingabe, und %2 liest seine Eingabe nicht bekanntermaßen als Daten; der Wert könnte daher als Code ausgeführt werden. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 steht im Namen des Befehls, sodass der Wert das ausgeführte Programm bestimmen würde. Nennen Sie das Programm im Befehl und übergeben Sie ihm den Wert als Argument.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 beginnt mit einem Bindestrich, daher würde %2 ihn als Option lesen. Schreiben Sie -- vor %1, damit %2 das Folgende als Operanden liest.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid kann nicht sicher erkennen, wie die Shell %1 liest, und setzt %2 daher nicht in diesen Befehl ein, wo der Wert als Code ausgeführt werden könnte. Verwenden Sie %2 außerhalb von %1 oder schreiben Sie den Befehl ohne %1.</translation>
     </message>
 </context>
 <context>

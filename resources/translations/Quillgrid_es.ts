@@ -4307,10 +4307,6 @@ lectura</translation>
         <translation>&lt;br&gt;• Detrás de un número, &lt;b&gt;+&lt;/b&gt; también es MAYOR O IGUAL QUE y &lt;b&gt;-&lt;/b&gt;, MENOR O IGUAL QUE.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 no es un número entero, por lo que no puede figurar en $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 no puede figurar en un here-document con el delimitador entre comillas, donde quedaría sin expandir; escriba el delimitador sin comillas.</translation>
     </message>
@@ -4323,20 +4319,8 @@ lectura</translation>
         <translation>%1 ocupa %2 KiB, más de lo que puede recibir un shell anidado (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 llegaría al shell que %2 ejecuta en otra máquina, que lo leería como código y no recibe los valores. Envíe el valor como entrada; por ejemplo: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 figura entre comillas tras la opción -c de %2, que puede ejecutar ese texto como código. Un programa que no sea un shell lee el valor de su variable de entorno %3; escriba el marcador de posición sin comillas si el texto no es código.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 figura en un here-document que se pasa por una tubería al comando siguiente, que puede leerlo como código; escriba la tubería y su shell en la línea del here-document.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 figura en un here-document que se pasa por una tubería a %2, que puede leerlo como código; páselo por una tubería a un shell indicado por su nombre (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4460,6 +4444,34 @@ lectura</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 no es un número entero, y %2 lo lee como aritmética o como nombre de variable, donde a[$(command)] ejecuta el comando; ahí solo puede figurar un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 llegaría al shell que %2 ejecuta en otra máquina, que lo leería como código y no recibe los valores.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 figura donde no se sabe que %2 lo tome como datos, así que %2 podría leer el valor como código o como nombre. Un programa puede leerlo en su lugar de su entorno; por ejemplo: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 llega a %2 por su entrada estándar, y no se sabe que %2 lea su entrada como datos, así que podría ejecutar el valor como código. Un programa puede leerlo en su lugar de su entorno; por ejemplo: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 figura en el nombre del comando, así que el valor elegiría el programa que se ejecuta. Indique el programa en el comando y pásele el valor como argumento.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 empieza por un guion, así que %2 lo leería como una opción. Escriba -- antes de %1 para que %2 lea lo que sigue como operandos.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid no puede saber con certeza cómo lee el shell %1, así que no coloca %2 en este comando, donde el valor podría ejecutarse como código. Use %2 fuera de %1, o escriba el comando sin %1.</translation>
     </message>
 </context>
 <context>

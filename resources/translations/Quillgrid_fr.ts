@@ -4307,10 +4307,6 @@ seule</translation>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; et &lt;b&gt;-&lt;/b&gt; après un nombre signifient aussi SUPÉRIEUR OU ÉGAL À et INFÉRIEUR OU ÉGAL À.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 n&apos;est pas un nombre entier&#xa0;; il ne peut donc pas figurer dans $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 ne peut pas figurer dans un here-document dont le délimiteur est entre guillemets, car il n&apos;y serait pas développé&#xa0;; écrivez le délimiteur sans guillemets.</translation>
     </message>
@@ -4323,20 +4319,8 @@ seule</translation>
         <translation>%1 contient %2&#xa0;Kio, plus qu&apos;un shell imbriqué ne peut en recevoir (%3&#xa0;Kio).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine, qui le lirait comme du code et ne reçoit pas les valeurs. Transmettez plutôt la valeur en entrée, par exemple&#xa0;: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 figure entre guillemets après l&apos;option -c de %2, qui peut exécuter ce texte comme du code. Un programme autre qu&apos;un shell lit la valeur dans sa variable d&apos;environnement %3&#xa0;; écrivez l&apos;espace réservé sans guillemets si le texte n&apos;est pas du code.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 figure dans un here-document transmis par un tube à la commande qui le suit, qui peut le lire comme du code&#xa0;; écrivez le tube et son shell sur la ligne du here-document.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 figure dans un here-document transmis par un tube à %2, qui peut le lire comme du code&#xa0;; transmettez-le par un tube à un shell désigné par son nom (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4460,6 +4444,34 @@ seule</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 n&apos;est pas un nombre entier, et %2 le lit comme de l&apos;arithmétique ou comme un nom de variable, où a[$(command)] exécute la commande&#xa0;; seul un nombre entier peut y figurer.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine, qui le lirait comme du code et ne reçoit pas les valeurs.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 figure à un endroit où %2 n&apos;est pas connu pour prendre des données&#xa0;; %2 pourrait donc lire la valeur comme du code ou comme un nom. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 parvient à %2 sur son entrée standard, et %2 n&apos;est pas connu pour lire son entrée comme des données&#xa0;; il pourrait donc exécuter la valeur comme du code. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 figure dans le nom de la commande&#xa0;; la valeur choisirait donc le programme exécuté. Nommez le programme dans la commande et passez-lui la valeur comme argument.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 commence par un tiret&#xa0;; %2 le lirait donc comme une option. Écrivez -- avant %1 pour que %2 lise la suite comme des opérandes.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid ne peut pas savoir avec certitude comment le shell lit %1&#xa0;; il ne place donc pas %2 dans cette commande, où la valeur pourrait s&apos;exécuter comme du code. Utilisez %2 en dehors de %1, ou écrivez la commande sans %1.</translation>
     </message>
 </context>
 <context>

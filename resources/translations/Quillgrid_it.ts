@@ -4307,10 +4307,6 @@ lettura</translation>
         <translation>&lt;br&gt;• Anche &lt;b&gt;+&lt;/b&gt; e &lt;b&gt;-&lt;/b&gt; dopo un numero significano MAGGIORE O UGUALE e MINORE O UGUALE.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 non è un numero intero, quindi non può comparire in $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 non può comparire in un here-document con il delimitatore tra virgolette, dove non verrebbe espanso; scrivi il delimitatore senza virgolette.</translation>
     </message>
@@ -4323,20 +4319,8 @@ lettura</translation>
         <translation>%1 contiene %2 KiB, più di quanto una shell annidata possa ricevere (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 arriverebbe alla shell che %2 esegue su un&apos;altra macchina, che lo leggerebbe come codice e non riceve i valori. Invia invece il valore come input, ad esempio: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 compare tra virgolette dopo l&apos;opzione -c di %2, che potrebbe eseguire quel testo come codice. Un programma diverso da una shell legge il valore dalla propria variabile d&apos;ambiente %3; se il testo non è codice, scrivi il segnaposto senza virgolette.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 compare in un here-document passato tramite pipe al comando che lo segue, che potrebbe leggerlo come codice; scrivi la pipe e la sua shell sulla stessa riga dell&apos;here-document.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 compare in un here-document passato tramite pipe a %2, che potrebbe leggerlo come codice; passalo tramite pipe a una shell indicata con il suo nome (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4460,6 +4444,34 @@ lettura</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 non è un numero intero, e %2 lo legge come aritmetica o come nome di variabile, dove a[$(command)] esegue il comando; lì può comparire solo un numero intero.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 arriverebbe alla shell che %2 esegue su un&apos;altra macchina, che lo leggerebbe come codice e non riceve i valori.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 compare dove non è noto che %2 lo prenda come dati, quindi %2 potrebbe leggere il valore come codice o come nome. Un programma può invece leggerlo dal proprio ambiente, ad esempio: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 arriva a %2 sul suo input standard, e non è noto che %2 legga il proprio input come dati, quindi potrebbe eseguire il valore come codice. Un programma può invece leggerlo dal proprio ambiente, ad esempio: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 compare nel nome del comando, quindi il valore sceglierebbe il programma eseguito. Indica il programma nel comando e passagli il valore come argomento.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 inizia con un trattino, quindi %2 lo leggerebbe come opzione. Scrivi -- prima di %1 perché %2 legga quanto segue come operandi.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid non può stabilire con certezza come la shell legge %1, quindi non inserisce %2 in questo comando, dove il valore potrebbe essere eseguito come codice. Usa %2 fuori da %1, oppure scrivi il comando senza %1.</translation>
     </message>
 </context>
 <context>

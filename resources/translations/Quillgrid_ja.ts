@@ -4303,10 +4303,6 @@ Mode</source>
         <translation>&lt;br&gt;• 数値の後の &lt;b&gt;+&lt;/b&gt; と &lt;b&gt;-&lt;/b&gt; も「以上」と「以下」を表します。</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 は整数ではないため、$(( )) の中では使えません。</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 は区切り文字を引用符で囲んだヒアドキュメントの中では展開されないため使えません。区切り文字は引用符なしで書いてください。</translation>
     </message>
@@ -4319,20 +4315,8 @@ Mode</source>
         <translation>%1 は %2 KiB あり、入れ子のシェルが受け取れる量 (%3 KiB) を超えています。</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 は %2 が別のマシンで実行するシェルに渡り、そのシェルはこれをコードとして読み、値を受け取りません。代わりに値を入力として送ってください (例: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;)。</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 は %2 の -c の後の引用符の中にあり、そのテキストがコードとして実行されるおそれがあります。シェル以外のプログラムは値を環境変数 %3 から読み取ります。テキストがコードでない場合は、プレースホルダーを引用符なしで書いてください。</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 は後ろのコマンドにパイプで渡されるヒアドキュメントの中にあり、コードとして読まれるおそれがあります。パイプとそのシェルはヒアドキュメントの行に書いてください。</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 は %2 にパイプで渡されるヒアドキュメントの中にあり、コードとして読まれるおそれがあります。sh や bash など、シェルを名前のまま書いてパイプで渡してください。</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4451,6 +4435,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 は整数ではありません。%2 はこれを算術式または変数名として読み、そこでは a[$(command)] がコマンドを実行します。そこに置けるのは整数だけです。</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 は %2 が別のマシンで実行するシェルに渡り、そのシェルはこれをコードとして読み、値を受け取りません。</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 は、%2 がデータとして受け取ることが確認されていない位置にあるため、%2 が値をコードや名前として読むおそれがあります。代わりにプログラムが環境から値を読み取れます。例: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 は標準入力から %2 に渡りますが、%2 が入力をデータとして読むことは確認されていないため、値がコードとして実行されるおそれがあります。代わりにプログラムが環境から値を読み取れます。例: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 はコマンド名の中にあるため、値によって実行されるプログラムが決まってしまいます。コマンドにはプログラム名を書き、値は引数として渡してください。</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 はハイフンで始まるため、%2 はこれをオプションとして読みます。%2 が続きをオペランドとして読むよう、%1 の前に -- を書いてください。</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>シェルが %1 をどう読むかを Quillgrid は確実には判断できないため、値がコードとして実行されるおそれのあるこのコマンドには %2 を入れません。%2 は %1 の外で使うか、%1 を使わずにコマンドを書いてください。</translation>
     </message>
 </context>
 <context>

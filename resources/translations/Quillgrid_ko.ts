@@ -4303,10 +4303,6 @@ Mode</source>
         <translation>&lt;br&gt;• 숫자 뒤의 &lt;b&gt;+&lt;/b&gt;와 &lt;b&gt;-&lt;/b&gt;도 각각 이상과 이하를 뜻합니다.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1은(는) 정수가 아니므로 $(( )) 안에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1은(는) 구분 문자열을 따옴표로 묶은 here-document 안에서는 확장되지 않으므로 쓸 수 없습니다. 구분 문자열을 따옴표 없이 쓰십시오.</translation>
     </message>
@@ -4319,20 +4315,8 @@ Mode</source>
         <translation>%1의 크기가 %2 KiB로, 중첩된 셸이 받을 수 있는 크기(%3 KiB)를 넘습니다.</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1은(는) %2이(가) 다른 컴퓨터에서 실행하는 셸에 전달되는데, 그 셸은 이를 코드로 읽고 값도 받지 못합니다. 대신 값을 입력으로 보내십시오. 예: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1이(가) %2의 -c 뒤 따옴표 안에 있어, %2이(가) 그 텍스트를 코드로 실행할 수 있습니다. 셸이 아닌 프로그램은 환경 변수 %3에서 값을 읽습니다. 텍스트가 코드가 아니면 자리 표시자를 따옴표 없이 쓰십시오.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1이(가) 뒤에 오는 명령으로 파이프되는 here-document 안에 있어, 그 명령이 이를 코드로 읽을 수 있습니다. 파이프와 셸을 here-document가 시작되는 줄에 쓰십시오.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1이(가) %2(으)로 파이프되는 here-document 안에 있어, %2이(가) 이를 코드로 읽을 수 있습니다. sh, bash처럼 이름을 그대로 쓴 셸로 파이프하십시오.</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4451,6 +4435,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1은(는) 정수가 아니며, %2은(는) 이를 산술식 또는 변수 이름으로 읽는데, 거기서는 a[$(command)]가 명령을 실행합니다. 그 자리에는 정수만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1은(는) %2이(가) 다른 컴퓨터에서 실행하는 셸에 전달되는데, 그 셸은 이를 코드로 읽고 값도 받지 못합니다.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1이(가) %2이(가) 데이터로 받는다고 알려지지 않은 자리에 있어, %2이(가) 값을 코드나 이름으로 읽을 수 있습니다. 대신 프로그램이 환경에서 값을 읽을 수 있습니다. 예: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1이(가) 표준 입력으로 %2에 전달되는데, %2이(가) 입력을 데이터로 읽는다고 알려지지 않아 값을 코드로 실행할 수 있습니다. 대신 프로그램이 환경에서 값을 읽을 수 있습니다. 예: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1이(가) 명령 이름 안에 있어, 값이 실행할 프로그램을 정하게 됩니다. 명령에는 프로그램 이름을 쓰고 값은 인수로 넘기십시오.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1이(가) 하이픈으로 시작하므로 %2이(가) 이를 옵션으로 읽습니다. %2이(가) 뒤따르는 것을 피연산자로 읽도록 %1 앞에 --를 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid가 셸이 %1을(를) 어떻게 읽는지 확실히 알 수 없으므로, 값이 코드로 실행될 수 있는 이 명령에는 %2을(를) 넣지 않습니다. %2은(는) %1 밖에서 쓰거나 %1 없이 명령을 작성하십시오.</translation>
     </message>
 </context>
 <context>

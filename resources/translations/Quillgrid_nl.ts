@@ -4307,10 +4307,6 @@ modus</translation>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; en &lt;b&gt;-&lt;/b&gt; na een getal betekenen ook GROTER DAN OF GELIJK AAN en KLEINER DAN OF GELIJK AAN.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 is geen geheel getal en kan daarom niet in $(( )) staan.</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 kan niet in een here-document staan waarvan de eindmarkering tussen aanhalingstekens staat, want daar wordt het niet vervangen; schrijf de eindmarkering zonder aanhalingstekens.</translation>
     </message>
@@ -4323,20 +4319,8 @@ modus</translation>
         <translation>%1 bevat %2 KiB, meer dan een geneste shell kan ontvangen (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 zou terechtkomen in de shell die %2 op een andere computer uitvoert; die zou het als code lezen en ontvangt de waarden niet. Stuur de waarde in plaats daarvan als invoer, bijvoorbeeld: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 staat tussen aanhalingstekens na -c van %2, dat die tekst als code kan uitvoeren. Een ander programma dan een shell leest de waarde uit zijn omgevingsvariabele %3; schrijf de plaatshouder zonder aanhalingstekens als de tekst geen code is.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 staat in een here-document dat via een pipe naar de volgende opdracht gaat, die het als code kan lezen; schrijf de pipe en de bijbehorende shell op de regel van het here-document.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 staat in een here-document dat via een pipe naar %2 gaat, dat het als code kan lezen; stuur het via een pipe naar een shell die bij zijn eigen naam wordt aangeroepen (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4460,6 +4444,34 @@ modus</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 is geen geheel getal, en %2 leest het als rekenkunde of als de naam van een variabele, waarbij a[$(command)] de opdracht uitvoert; daar kan alleen een geheel getal staan.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 zou terechtkomen in de shell die %2 op een andere computer uitvoert; die zou het als code lezen en ontvangt de waarden niet.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 staat op een plek waarvan niet bekend is dat %2 er gegevens verwacht, dus %2 zou de waarde als code of als naam kunnen lezen. Een programma kan de waarde in plaats daarvan uit zijn omgeving lezen, bijvoorbeeld: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 bereikt %2 via de standaardinvoer, en van %2 is niet bekend dat het zijn invoer als gegevens leest, dus het zou de waarde als code kunnen uitvoeren. Een programma kan de waarde in plaats daarvan uit zijn omgeving lezen, bijvoorbeeld: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 staat in de naam van de opdracht, dus de waarde zou bepalen welk programma wordt uitgevoerd. Noem het programma in de opdracht en geef het de waarde als argument.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 begint met een koppelteken, dus %2 zou het als optie lezen. Schrijf -- vóór %1, zodat %2 wat volgt als operanden leest.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid kan niet met zekerheid bepalen hoe de shell %1 leest en plaatst %2 daarom niet in deze opdracht, waar de waarde als code zou kunnen worden uitgevoerd. Gebruik %2 buiten %1, of schrijf de opdracht zonder %1.</translation>
     </message>
 </context>
 <context>

@@ -4367,10 +4367,6 @@ do odczytu</translation>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; i &lt;b&gt;-&lt;/b&gt; po liczbie również oznaczają WIĘKSZE LUB RÓWNE i MNIEJSZE LUB RÓWNE.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, więc nie może wystąpić w $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>Symbol zastępczy %1 nie może wystąpić w bloku here-document z ogranicznikiem w cudzysłowie, bo nie zostałby tam rozwinięty; zapisz ogranicznik bez cudzysłowu.</translation>
     </message>
@@ -4383,20 +4379,8 @@ do odczytu</translation>
         <translation>Symbol zastępczy %1 zawiera %2 KiB, czyli więcej, niż może otrzymać zagnieżdżona powłoka (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>Symbol zastępczy %1 trafiłby do powłoki, którą %2 uruchamia na innym komputerze; ta powłoka odczytałaby go jako kod i nie otrzymuje wartości. Przekaż zamiast tego wartość na wejście, na przykład: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>Symbol zastępczy %1 występuje w cudzysłowie po -c programu %2, który może wykonać ten tekst jako kod. Program inny niż powłoka odczytuje wartość ze swojej zmiennej środowiskowej %3; jeśli tekst nie jest kodem, zapisz symbol zastępczy bez cudzysłowu.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>Symbol zastępczy %1 występuje w bloku here-document przekazanym potokiem do następnego polecenia, które może odczytać go jako kod; zapisz potok i jego powłokę w wierszu, w którym zaczyna się blok here-document.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>Symbol zastępczy %1 występuje w bloku here-document przekazanym potokiem do %2, który może odczytać go jako kod; przekaż blok potokiem do powłoki podanej wprost z nazwy (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4469,6 +4453,34 @@ do odczytu</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, a %2 odczytuje go jako arytmetykę lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>Symbol zastępczy %1 trafiłby do powłoki, którą %2 uruchamia na innym komputerze; ta powłoka odczytałaby go jako kod i nie otrzymuje wartości.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>Symbol zastępczy %1 występuje w miejscu, w którym nie wiadomo, czy %2 przyjmuje dane, więc %2 mógłby odczytać wartość jako kod lub nazwę. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>Symbol zastępczy %1 trafia do %2 przez standardowe wejście, a nie wiadomo, czy %2 odczytuje wejście jako dane, więc mógłby wykonać wartość jako kod. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>Symbol zastępczy %1 występuje w nazwie polecenia, więc wartość wybierałaby uruchamiany program. Podaj w poleceniu nazwę programu, a wartość przekaż mu jako argument.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>Wartość symbolu zastępczego %1 zaczyna się od łącznika, więc %2 odczytałby ją jako opcję. Zapisz -- przed %1, aby %2 odczytał dalszą część jako operandy.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid nie może z pewnością ustalić, jak powłoka odczytuje %1, więc nie umieszcza symbolu zastępczego %2 w tym poleceniu, gdzie wartość mogłaby zostać wykonana jako kod. Użyj %2 poza %1 albo zapisz polecenie bez %1.</translation>
     </message>
 </context>
 <context>

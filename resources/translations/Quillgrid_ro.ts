@@ -4367,10 +4367,6 @@ citire</translation>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; și &lt;b&gt;-&lt;/b&gt; după un număr înseamnă, de asemenea, MAI MARE SAU EGAL, respectiv MAI MIC SAU EGAL.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 nu este un număr întreg, deci nu poate apărea în $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 nu poate apărea într-un here-document cu delimitatorul între ghilimele, unde ar rămâne neexpandat; scrieți delimitatorul fără ghilimele.</translation>
     </message>
@@ -4383,20 +4379,8 @@ citire</translation>
         <translation>%1 conține %2 KiB, mai mult decât poate primi un shell imbricat (%3 KiB).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 ar ajunge la shellul pe care %2 îl rulează pe alt calculator, care l-ar citi ca pe cod și nu primește valorile. Trimiteți valoarea ca intrare, de exemplu: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 apare între ghilimele după opțiunea -c a lui %2, care poate rula acel text ca pe cod. Un program care nu este un shell citește valoarea din variabila sa de mediu %3; scrieți substituentul fără ghilimele dacă textul nu este cod.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 apare într-un here-document transmis prin pipe comenzii de după el, care l-ar putea citi ca pe cod; scrieți pipe-ul și shellul lui pe linia here-document-ului.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 apare într-un here-document transmis prin pipe către %2, care l-ar putea citi ca pe cod; transmiteți-l prin pipe unui shell numit explicit (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4469,6 +4453,34 @@ citire</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 nu este un număr întreg, iar %2 îl citește ca aritmetică sau ca nume de variabilă, unde a[$(command)] rulează comanda; acolo poate apărea doar un număr întreg.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 ar ajunge la shellul pe care %2 îl rulează pe alt calculator, care l-ar citi ca pe cod și nu primește valorile.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 apare într-un loc unde nu se știe că %2 primește date, deci %2 ar putea citi valoarea ca pe cod sau ca pe un nume. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 ajunge la %2 pe intrarea standard, și nu se știe că %2 își citește intrarea ca date, deci ar putea rula valoarea ca pe cod. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 apare în numele comenzii, deci valoarea ar alege programul care rulează. Numiți programul în comandă și dați-i valoarea ca argument.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 începe cu o cratimă, deci %2 l-ar citi ca pe o opțiune. Scrieți -- înainte de %1, astfel încât %2 să citească ce urmează ca operanzi.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid nu poate stabili cu certitudine cum citește shellul %1, deci nu plasează %2 în această comandă, unde valoarea ar putea rula ca cod. Folosiți %2 în afara lui %1 sau scrieți comanda fără %1.</translation>
     </message>
 </context>
 <context>

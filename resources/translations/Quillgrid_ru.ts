@@ -4367,10 +4367,6 @@ Mode</source>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; и &lt;b&gt;-&lt;/b&gt; после числа тоже означают БОЛЬШЕ ИЛИ РАВНО и МЕНЬШЕ ИЛИ РАВНО.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 — не целое число, поэтому его нельзя подставить в $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 нельзя подставить в here-документ с ограничителем в кавычках: там подстановка не выполняется; напишите ограничитель без кавычек.</translation>
     </message>
@@ -4383,20 +4379,8 @@ Mode</source>
         <translation>%1 содержит %2 КиБ — больше, чем может принять вложенная оболочка (%3 КиБ).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 попадёт в оболочку, которую %2 запускает на другом компьютере: она прочтёт значение как код, а сами значения туда не передаются. Передайте значение через стандартный ввод, например: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 стоит в кавычках после параметра -c программы %2, которая может выполнить этот текст как код. Программа, не являющаяся оболочкой, читает значение из своей переменной окружения %3; если текст не является кодом, напишите заполнитель без кавычек.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 стоит в here-документе, который по конвейеру передаётся следующей команде, а она может прочесть его как код; напишите конвейер и его оболочку в строке here-документа.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 стоит в here-документе, который по конвейеру передаётся в %2, а эта программа может прочесть его как код; передайте его по конвейеру оболочке, указанной по имени (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4469,6 +4453,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 — не целое число, а %2 читает его как арифметическое выражение или имя переменной, где a[$(command)] выполняет команду; там может стоять только целое число.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 попадёт в оболочку, которую %2 запускает на другом компьютере: она прочтёт значение как код, а сами значения туда не передаются.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 стоит там, где не известно, что %2 принимает данные, поэтому %2 может прочесть значение как код или как имя. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 попадает в %2 через стандартный ввод, а не известно, что %2 читает ввод как данные, поэтому значение может быть выполнено как код. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 стоит в имени команды, поэтому значение определяло бы, какая программа запускается. Укажите программу в команде и передайте ей значение как аргумент.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 начинается с дефиса, поэтому %2 прочтёт его как параметр. Напишите -- перед %1, чтобы %2 читал дальнейшее как операнды.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid не может с уверенностью определить, как оболочка читает %1, поэтому не подставляет %2 в эту команду, где значение могло бы выполниться как код. Используйте %2 вне %1 или напишите команду без %1.</translation>
     </message>
 </context>
 <context>

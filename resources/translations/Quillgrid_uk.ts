@@ -4311,10 +4311,6 @@ Mode</source>
         <translation>&lt;br&gt;• &lt;b&gt;+&lt;/b&gt; і &lt;b&gt;-&lt;/b&gt; після числа — це також БІЛЬШЕ АБО ДОРІВНЮЄ і МЕНШЕ АБО ДОРІВНЮЄ.</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 не є цілим числом, тому не може стояти в $(( )).</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 не може стояти в here-документі з обмежувачем у лапках, де його не буде розгорнуто; запишіть обмежувач без лапок.</translation>
     </message>
@@ -4327,20 +4323,8 @@ Mode</source>
         <translation>%1 містить %2 КіБ — більше, ніж може отримати вкладена оболонка (%3 КіБ).</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 потрапить до оболонки, яку %2 запускає на іншій машині: вона прочитає його як код і не отримає значень. Натомість передайте значення як вхідні дані, наприклад: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 стоїть у лапках після -c програми %2, яка може виконати цей текст як код. Програма, що не є оболонкою, читає значення зі своєї змінної середовища %3; запишіть заповнювач без лапок, якщо текст не є кодом.</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 стоїть у here-документі, переданому через конвеєр наступній команді, яка може прочитати його як код; запишіть конвеєр і його оболонку в рядку here-документа.</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 стоїть у here-документі, переданому через конвеєр програмі %2, що може прочитати його як код; передавайте його через конвеєр оболонці, названій прямо (sh, bash).</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4469,6 +4453,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 не є цілим числом, а %2 читає його як арифметичний вираз або ім&apos;я змінної, де a[$(command)] виконує команду; там може стояти лише ціле число.</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 потрапить до оболонки, яку %2 запускає на іншій машині: вона прочитає його як код і не отримає значень.</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 стоїть там, де не відомо, що %2 приймає дані, тож %2 може прочитати значення як код або як ім&apos;я. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 потрапляє до %2 через стандартний ввід, а не відомо, що %2 читає ввід як дані, тож значення може виконатися як код. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 стоїть в імені команди, тож значення визначало б, яка програма запускається. Вкажіть програму в команді й передайте їй значення як аргумент.</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, щоб %2 читала подальше як операнди.</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid не може напевно визначити, як оболонка читає %1, тож не підставляє %2 у цю команду, де значення могло б виконатися як код. Використовуйте %2 поза %1 або запишіть команду без %1.</translation>
     </message>
 </context>
 <context>

@@ -4349,10 +4349,6 @@ Mode</source>
         <translation>&lt;br&gt;• 数字后的 &lt;b&gt;+&lt;/b&gt; 和 &lt;b&gt;-&lt;/b&gt; 分别表示“大于或等于”和“小于或等于”。</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 不是整数，因此不能出现在 $(( )) 中。</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 不能出现在定界符带引号的 here-document 中，因为在那里它不会被展开；请去掉定界符两侧的引号。</translation>
     </message>
@@ -4365,20 +4361,8 @@ Mode</source>
         <translation>%1 包含 %2 KiB，超过了嵌套 shell 能接收的上限（%3 KiB）。</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 将传到 %2 在另一台机器上运行的 shell 中，该 shell 会将其当作代码读取，并且收不到这些值。请改为将该值作为输入发送，例如：printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;。</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 出现在 %2 的 -c 之后的引号中，%2 可能会将该文本当作代码运行。shell 以外的程序会从其环境变量 %3 中读取该值；如果该文本不是代码，请去掉占位符两侧的引号。</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 出现在通过管道传给其后命令的 here-document 中，该命令可能会将其当作代码读取；请将管道及其 shell 写在 here-document 所在的行上。</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 出现在通过管道传给 %2 的 here-document 中，%2 可能会将其当作代码读取；请通过管道将其传给按名称写明的 shell（sh、bash）。</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4451,6 +4435,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 不是整数，而 %2 会将其当作算术表达式或变量名读取，其中 a[$(command)] 会运行命令；那里只能放整数。</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 将传到 %2 在另一台机器上运行的 shell 中，该 shell 会将其当作代码读取，并且收不到这些值。</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 所在的位置无法确定 %2 会将其当作数据，因此 %2 可能会将该值当作代码或名称读取。程序可以改为从其环境中读取该值，例如：%3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 通过标准输入传到 %2，而无法确定 %2 会将输入当作数据读取，因此该值可能被当作代码运行。程序可以改为从其环境中读取该值，例如：%3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 出现在命令名称中，因此该值会决定运行哪个程序。请在命令中写明程序名称，并将该值作为参数传给它。</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 以连字符开头，因此 %2 会将其当作选项读取。请在 %1 前写上 --，使 %2 将其后的内容当作操作数读取。</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid 无法确定 shell 如何读取 %1，因此不会将 %2 放入此命令中，否则该值可能被当作代码运行。请在 %1 之外使用 %2，或不用 %1 编写命令。</translation>
     </message>
 </context>
 <context>

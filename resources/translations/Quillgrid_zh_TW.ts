@@ -4349,10 +4349,6 @@ Mode</source>
         <translation>&lt;br&gt;• 數字後的 &lt;b&gt;+&lt;/b&gt; 和 &lt;b&gt;-&lt;/b&gt; 也分別表示大於或等於和小於或等於。</translation>
     </message>
     <message>
-        <source>%1 is not a whole number, so it cannot stand in $(( )).</source>
-        <translation>%1 不是整數，因此不能放在 $(( )) 中。</translation>
-    </message>
-    <message>
         <source>%1 cannot stand in a here-document with a quoted delimiter, where it would stay unexpanded; write the delimiter without quotes.</source>
         <translation>%1 不能放在分隔符號加了引號的 here-document 中，否則不會被展開；請改用不加引號的分隔符號。</translation>
     </message>
@@ -4365,20 +4361,8 @@ Mode</source>
         <translation>%1 的大小為 %2 KiB，超過巢狀 shell 可接收的上限（%3 KiB）。</translation>
     </message>
     <message>
-        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values. Send the value as input instead, for example: printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;.</source>
-        <translation>%1 會傳到 %2 在另一台電腦上執行的 shell，該 shell 會將它當作程式碼讀取，且收不到這些值。請改以輸入傳送值，例如：printf &apos;%s&apos; %1 | %2 host &apos;cat &gt; file&apos;。</translation>
-    </message>
-    <message>
-        <source>%1 stands in quotes after -c of %2, which may run that text as code. A program other than a shell reads the value from its environment variable %3; write the placeholder without quotes if the text is not code.</source>
-        <translation>%1 位於 %2 的 -c 之後的引號中，%2 可能會將該文字當作程式碼執行。shell 以外的程式會從環境變數 %3 讀取值；若該文字不是程式碼，請將預留位置寫成不加引號的形式。</translation>
-    </message>
-    <message>
         <source>%1 stands in a here-document piped into the command after it, which may read it as code; write the pipe and its shell on the line of the here-document.</source>
         <translation>%1 位於以管線傳給其後命令的 here-document 中，該命令可能會將它當作程式碼讀取；請將管線及其 shell 寫在 here-document 所在的那一行。</translation>
-    </message>
-    <message>
-        <source>%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell named as it is (sh, bash).</source>
-        <translation>%1 位於以管線傳給 %2 的 here-document 中，%2 可能會將它當作程式碼讀取；請以管線傳給直接寫出名稱的 shell（sh、bash）。</translation>
     </message>
     <message>
         <source>%1 stands in a script attached to an option of %2; write the option and its script as two words, as in -c &apos;script&apos;.</source>
@@ -4451,6 +4435,34 @@ Mode</source>
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
+        <translation>%1 不是整數，而 %2 會將它當作算術運算式或變數名稱讀取，其中 a[$(command)] 會執行命令；該處只能放整數。</translation>
+    </message>
+    <message>
+        <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
+        <translation>%1 會傳到 %2 在另一台電腦上執行的 shell，該 shell 會將它當作程式碼讀取，且收不到這些值。</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 所在的位置無法確定 %2 會將它當作資料，因此 %2 可能會將該值當作程式碼或名稱讀取。程式可以改從其環境讀取該值，例如：%3</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
+        <translation>%1 透過標準輸入傳到 %2，而無法確定 %2 會將輸入當作資料讀取，因此該值可能被當作程式碼執行。程式可以改從其環境讀取該值，例如：%3</translation>
+    </message>
+    <message>
+        <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
+        <translation>%1 位於命令名稱中，因此該值會決定執行哪個程式。請在命令中寫明程式名稱，並將該值作為引數傳給它。</translation>
+    </message>
+    <message>
+        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
+        <translation>%1 以連字號開頭，因此 %2 會將它當作選項讀取。請在 %1 前寫上 --，讓 %2 將其後的內容當作運算元讀取。</translation>
+    </message>
+    <message>
+        <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
+        <translation>Quillgrid 無法確定 shell 如何讀取 %1，因此不會將 %2 放入此命令，否則該值可能被當作程式碼執行。請在 %1 之外使用 %2，或不使用 %1 撰寫命令。</translation>
     </message>
 </context>
 <context>

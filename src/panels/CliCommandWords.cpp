@@ -22,14 +22,54 @@ bool isAssignment(const QString& text)
     return assignment.match(text).hasMatch();
 }
 
+// Variables the shell or the program loader reads as code, or as where to find programs and
+// files: a value assigned to one would choose what runs.
+bool isShellsOwnVariable(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("PATH"),
+                                      QStringLiteral("ENV"),
+                                      QStringLiteral("BASH_ENV"),
+                                      QStringLiteral("PS1"),
+                                      QStringLiteral("PS2"),
+                                      QStringLiteral("PS3"),
+                                      QStringLiteral("PS4"),
+                                      QStringLiteral("PROMPT_COMMAND"),
+                                      QStringLiteral("SHELLOPTS"),
+                                      QStringLiteral("BASHOPTS"),
+                                      QStringLiteral("CDPATH"),
+                                      QStringLiteral("IFS"),
+                                      QStringLiteral("GLOBIGNORE"),
+                                      QStringLiteral("LD_PRELOAD"),
+                                      QStringLiteral("LD_LIBRARY_PATH"),
+                                      QStringLiteral("LD_AUDIT")};
+    return names.contains(name) || name.startsWith(QLatin1String("BASH_FUNC_"));
+}
+
 // Words that stand before a command's name without being one.
 bool isReservedWord(const QString& text)
 {
-    static const QStringList words = {QStringLiteral("!"),    QStringLiteral("{"),     QStringLiteral("}"),
-                                      QStringLiteral("if"),   QStringLiteral("then"),  QStringLiteral("else"),
-                                      QStringLiteral("elif"), QStringLiteral("fi"),    QStringLiteral("do"),
-                                      QStringLiteral("done"), QStringLiteral("while"), QStringLiteral("until")};
+    static const QStringList words = {QStringLiteral("!"),     QStringLiteral("{"),     QStringLiteral("}"),
+                                      QStringLiteral("if"),    QStringLiteral("then"),  QStringLiteral("else"),
+                                      QStringLiteral("elif"),  QStringLiteral("fi"),    QStringLiteral("do"),
+                                      QStringLiteral("done"),  QStringLiteral("while"), QStringLiteral("until"),
+                                      QStringLiteral("coproc")};
     return words.contains(text);
+}
+
+// Operators of test and [[ … ]] that read their operands as arithmetic or as a variable's name.
+bool isComparison(const QString& text)
+{
+    static const QStringList operators = {QStringLiteral("-eq"), QStringLiteral("-ne"), QStringLiteral("-lt"),
+                                          QStringLiteral("-le"), QStringLiteral("-gt"), QStringLiteral("-ge"),
+                                          QStringLiteral("-v"),  QStringLiteral("-R")};
+    return operators.contains(text);
+}
+
+// A script file that is the shell's own input.
+bool isStandardInput(const QString& path)
+{
+    return path == QLatin1String("-") || path == QLatin1String("/dev/stdin") || path == QLatin1String("/dev/fd/0") ||
+           path == QLatin1String("/proc/self/fd/0");
 }
 
 bool startsLikeOption(QChar first)
@@ -49,13 +89,28 @@ bool hasLetter(const char* letters, QChar letter)
 
 } // namespace
 
+CliCommandWords::CliCommandWords(QSet<QString>* functions)
+    : m_functions(functions)
+{
+}
+
 CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
 {
     switch (kind) {
-    case CliProgramKind::Known:
-        return Kind::Known;
+    case CliProgramKind::Data:
+        return Kind::Data;
+    case CliProgramKind::Builtin:
+        return Kind::Builtin;
+    case CliProgramKind::Declaration:
+        return Kind::Declaration;
+    case CliProgramKind::Source:
+        return Kind::Source;
+    case CliProgramKind::DoubleBracket:
+        return Kind::DoubleBracket;
     case CliProgramKind::Prefix:
         return Kind::Prefix;
+    case CliProgramKind::Find:
+        return Kind::Find;
     case CliProgramKind::Su:
         return Kind::Su;
     case CliProgramKind::Flock:
@@ -71,7 +126,7 @@ CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
     case CliProgramKind::Trap:
         return Kind::Trap;
     }
-    return Kind::Known;
+    return Kind::Unknown;
 }
 
 CliCommandWords::Role CliCommandWords::roleOf(QChar first) const
@@ -95,56 +150,91 @@ CliCommandWords::Role CliCommandWords::roleOf(QChar first) const
         return Role::JoinedScript;
     case Kind::Trap:
         return !m_hadScript && !option ? Role::Script : Role::Plain;
-    case Kind::Unknown:
-        return m_foreignNext ? Role::ForeignCode : Role::Plain;
-    case Kind::CommandWord:
-    case Kind::Known:
-    case Kind::Prefix:
-        break;
+    default:
+        return Role::Plain;
     }
-    return Role::Plain;
 }
 
-void CliCommandWords::addWord(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool literal)
 {
+    ++m_words;
+    m_anyWord = true;
+    m_subject.clear();
+    // The command find runs ends at ";", or at "+" after "{}"; find goes on.
+    if (m_resume && literal &&
+        (text == QLatin1String(";") || (text == QLatin1String("+") && m_lastWord == QLatin1String("{}")))) {
+        const CliCommandWords find = *m_resume;
+        *this = find;
+        return Place::NotData;
+    }
+    m_lastWord = literal ? text : QString();
     switch (m_kind) {
     case Kind::CommandWord:
-        startProgram(text, literal);
-        return;
+        return startProgram(text, literal);
+    case Kind::Unknown:
+        // A shell named among the words of a program that runs them (docker exec).
+        if (literal && isShellName(text.mid(text.lastIndexOf(u'/') + 1))) {
+            resetProgram(Kind::Shell);
+            m_program = text;
+            return Place::Argument;
+        }
+        if (literal && text == QLatin1String("--"))
+            m_optionsDone = true;
+        return Place::Argument;
+    case Kind::Data:
+        return addDataWord(text, literal);
+    case Kind::Builtin:
+    case Kind::Eval:
+    case Kind::Trap:
+        return Place::NotData;
+    case Kind::Declaration:
+        return addDeclarationWord(text, literal);
+    case Kind::Source:
+        if (m_operands++ == 0 && literal && isStandardInput(text))
+            m_stdinScript = true;
+        return Place::NotData;
+    case Kind::DoubleBracket:
+        return addTestWord(text, literal);
     case Kind::Prefix:
-        addPrefixWord(text, literal);
-        return;
+        return addPrefixWord(text, literal);
+    case Kind::Find:
+        if (literal && (text == QLatin1String("-exec") || text == QLatin1String("-execdir") ||
+                        text == QLatin1String("-ok") || text == QLatin1String("-okdir"))) {
+            auto find = std::make_shared<CliCommandWords>(*this);
+            runCommandNext();
+            m_resume = std::move(find);
+            return Place::NotData;
+        }
+        return Place::Argument;
     case Kind::Shell:
     case Kind::MaybeShell:
-        addShellWord(text, literal);
-        return;
-    case Kind::Unknown:
-        if (std::exchange(m_foreignNext, false))
-            return;
-        // A shell named among the words of a program that runs them (find -exec, docker exec).
-        if (literal && isShellName(text.mid(text.lastIndexOf(u'/') + 1))) {
-            startShell(Kind::Shell);
-            m_program = text;
-            return;
-        }
-        m_foreignNext = literal && text == QLatin1String("-c");
-        return;
+        return addShellWord(text, literal);
     case Kind::Su:
     case Kind::Flock:
     case Kind::Script:
     case Kind::Watch:
     case Kind::Ssh:
-        addOptionsWord(text, literal);
-        return;
-    case Kind::Known:
-    case Kind::Eval:
-    case Kind::Trap:
-        return;
+        return addOptionsWord(text, literal);
+    case Kind::ForName:
+        m_kind = Kind::ForWords;
+        return Place::NotData;
+    case Kind::ForWords:
+        if (m_operands++ == 0 && literal && text == QLatin1String("in"))
+            return Place::NotData;
+        return Place::AnyData;
+    case Kind::FunctionName:
+        if (m_functions && literal)
+            m_functions->insert(text);
+        resetProgram(Kind::CommandWord);
+        return Place::NotData;
     }
+    return Place::NotData;
 }
 
 void CliCommandWords::addScript()
 {
+    ++m_words;
+    m_anyWord = true;
     switch (m_kind) {
     case Kind::Shell:
     case Kind::MaybeShell:
@@ -167,29 +257,43 @@ void CliCommandWords::addScript()
 
 CliCommandWords::Input CliCommandWords::input() const
 {
+    // xargs makes operands of its input: data only for a command that takes any word as data.
+    if (m_operandsFromInput)
+        return m_kind == Kind::Data && m_spec->position == CliDataPosition::Any ? Input::Data : Input::Unknown;
     switch (m_kind) {
     case Kind::Shell:
-        return !m_scriptFlag && (!m_shellDone || m_readsInput) ? Input::ShellCode : Input::Data;
-    case Kind::MaybeShell:
-        return m_scriptFlag ? Input::Data : Input::Unknown;
+        if (m_scriptFlag)
+            return Input::Unknown;
+        return !m_shellDone || m_readsInput || m_stdinScript ? Input::ShellCode : Input::Unknown;
     case Kind::Su:
         // A user's shell without a script reads its commands.
-        return m_hadScript || m_scriptNext || m_exec ? Input::Data : Input::ShellCode;
+        return m_hadScript || m_scriptNext || m_exec ? Input::Unknown : Input::ShellCode;
     case Kind::Script:
-        return m_hadScript || m_scriptNext ? Input::Data : Input::ShellCode;
+        return m_hadScript || m_scriptNext ? Input::Unknown : Input::ShellCode;
     case Kind::Ssh:
-        return m_operands > 0 && !m_remoteWords ? Input::RemoteShell : Input::Data;
-    default:
+        return m_operands > 0 && !m_remoteWords ? Input::RemoteShell : Input::Unknown;
+    case Kind::Source:
+        return m_stdinScript ? Input::ShellCode : Input::Unknown;
+    case Kind::Data:
+    case Kind::Builtin:
+        return m_spec->readsInput ? Input::Data : Input::Unknown;
+    case Kind::CommandWord:
+        // No program ("}", an assignment): the input goes nowhere.
         return Input::Data;
+    default:
+        return Input::Unknown;
     }
+}
+
+bool CliCommandWords::echoes() const
+{
+    return m_kind == Kind::Data && m_spec->echoes;
 }
 
 CliCommandWords::Role CliCommandWords::attachedRole(const QString& wordBefore) const
 {
     if (m_optionArguments > 0 || m_optionsDone || m_scriptNext)
         return Role::Plain;
-    if (m_kind == Kind::Unknown)
-        return !m_foreignNext && wordBefore.startsWith(QLatin1String("-c")) ? Role::ForeignCode : Role::Plain;
     if ((m_kind != Kind::Su && m_kind != Kind::Script) || !m_spec || !wordBefore.startsWith(u'-'))
         return Role::Plain;
     if (wordBefore.startsWith(QLatin1String("--"))) {
@@ -206,40 +310,62 @@ CliCommandWords::Role CliCommandWords::attachedRole(const QString& wordBefore) c
     return Role::Plain;
 }
 
-void CliCommandWords::startProgram(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::assignment(const QString& text)
 {
-    if (isAssignment(text) || (literal && isReservedWord(text)))
-        return;
-    if (!literal) {
-        startShell(Kind::MaybeShell);
+    const QString name = text.left(text.indexOf(u'='));
+    if (!isShellsOwnVariable(name))
+        return Place::AnyData;
+    m_subject = name;
+    return Place::NotData;
+}
+
+CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool literal)
+{
+    if (isAssignment(text))
+        return assignment(text);
+    if (literal && isReservedWord(text))
+        return Place::NotData;
+    if (literal && (text == QLatin1String("for") || text == QLatin1String("select"))) {
+        resetProgram(Kind::ForName);
         m_program = text;
-        return;
+        return Place::NotData;
+    }
+    if (literal && text == QLatin1String("function")) {
+        resetProgram(Kind::FunctionName);
+        return Place::NotData;
+    }
+    if (!literal) {
+        resetProgram(Kind::MaybeShell);
+        m_program = text;
+        return Place::Name;
     }
     const QString name = text.mid(text.lastIndexOf(u'/') + 1);
-    if (isShellName(name)) {
-        startShell(Kind::Shell);
-    } else if (const CliProgram* program = CliProgram::find(name)) {
+    const CliProgram* program = CliProgram::find(name);
+    if (m_functions && m_functions->contains(text)) {
+        resetProgram(Kind::Unknown);
+    } else if (isShellName(name)) {
+        resetProgram(Kind::Shell);
+    } else if (program) {
         resetProgram(kindOf(program->kind));
         m_spec = program;
     } else {
         resetProgram(Kind::Unknown);
     }
+    m_alias = m_alias || text == QLatin1String("alias");
     m_program = text;
-}
-
-void CliCommandWords::startShell(Kind kind)
-{
-    resetProgram(kind);
+    return Place::Name;
 }
 
 void CliCommandWords::resetProgram(Kind kind)
 {
     m_kind = kind;
     m_spec = nullptr;
+    m_words = 1;
     m_optionArguments = m_operands = 0;
-    m_optionsDone = m_scriptNext = m_hadScript = m_foreignNext = m_remoteWords = m_exec = false;
-    m_clears = m_keeps = false;
-    m_scriptFlag = m_readsInput = m_shellDone = false;
+    m_optionArgumentData = m_optionsDone = m_scriptNext = m_hadScript = m_remoteWords = m_exec = false;
+    m_clears = m_keeps = m_namesOnly = false;
+    m_scriptFlag = m_readsInput = m_shellDone = m_scriptFile = m_stdinScript = false;
+    m_comparison.clear();
 }
 
 void CliCommandWords::runCommandNext()
@@ -247,22 +373,28 @@ void CliCommandWords::runCommandNext()
     const bool clears = m_clears || (m_spec && m_spec->resets && !m_keeps);
     if (clears && m_clearedBy.isEmpty())
         m_clearedBy = m_program;
+    if (m_spec && m_spec->operandsFromInput) {
+        m_operandsFromInput = true;
+        m_inputProgram = m_program;
+    }
     resetProgram(Kind::CommandWord);
 }
 
-void CliCommandWords::addShellWord(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::addShellWord(const QString& text, bool literal)
 {
     if (m_optionArguments > 0) {
         --m_optionArguments;
-        return;
+        return Place::NotData;
     }
+    // After the script the operands are its arguments: variables of the nested shell, or the
+    // words a script file this reader does not know reads.
     if (m_shellDone)
-        return;
+        return m_scriptFile ? Place::Argument : Place::AnyData;
     if (literal && text.size() > 1 && startsLikeOption(text.at(0))) {
         if (text.startsWith(QLatin1String("--"))) {
             if (text == QLatin1String("--rcfile") || text == QLatin1String("--init-file"))
                 ++m_optionArguments;
-            return;
+            return Place::NotData;
         }
         for (const QChar flag : QStringView(text).mid(1)) {
             if (flag == u'c')
@@ -272,45 +404,131 @@ void CliCommandWords::addShellWord(const QString& text, bool literal)
             else if (flag == u'o' || flag == u'O')
                 ++m_optionArguments;
         }
-        return;
+        return Place::NotData;
     }
-    // The first operand of a shell without -c names its script (or, with -s, is its first
-    // argument).
-    if (!m_readsInput)
-        m_shellDone = true;
+    // With -s the operands are arguments; otherwise the first names the script file.
+    if (m_readsInput)
+        return Place::AnyData;
+    m_shellDone = m_scriptFile = true;
+    m_stdinScript = literal && isStandardInput(text);
+    return Place::Argument;
 }
 
-void CliCommandWords::addPrefixWord(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::addPrefixWord(const QString& text, bool literal)
 {
     if (m_optionArguments > 0) {
         --m_optionArguments;
-        return;
+        return Place::NotData;
     }
     if (readsAsOption(text))
-        return;
+        return Place::NotData;
     if (m_spec->assignments && isAssignment(text))
-        return;
+        return assignment(text);
     m_optionsDone = true;
     if (m_operands < m_spec->operands) {
         ++m_operands;
-        return;
+        return Place::Argument;
     }
     runCommandNext();
-    startProgram(text, literal);
+    return startProgram(text, literal);
 }
 
-void CliCommandWords::addOptionsWord(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::addDataWord(const QString& text, bool literal)
+{
+    const CliDataPosition position = m_spec->position;
+    if (position == CliDataPosition::Any)
+        return Place::AnyData;
+    if (position == CliDataPosition::Test)
+        return addTestWord(text, literal);
+    if (m_optionArguments > 0) {
+        --m_optionArguments;
+        return std::exchange(m_optionArgumentData, false) ? Place::AnyData : Place::NotData;
+    }
+    if (!m_optionsDone && text.size() > 1 && text.startsWith(u'-')) {
+        if (text == QLatin1String("--")) {
+            m_optionsDone = true;
+            return Place::NotData;
+        }
+        return position == CliDataPosition::None ? Place::Argument : readDataOption(text);
+    }
+    ++m_operands;
+    switch (position) {
+    case CliDataPosition::Operands:
+        return Place::Data;
+    case CliDataPosition::AfterFirst:
+        return m_operands == 1 ? Place::Argument : Place::AnyData;
+    default:
+        return Place::Argument;
+    }
+}
+
+CliCommandWords::Place CliCommandWords::readDataOption(const QString& text)
+{
+    const CliProgram& spec = *m_spec;
+    if (text.startsWith(QLatin1String("--"))) {
+        const QString name = text.section(u'=', 0, 0);
+        const bool data = listed(spec.dataLongOptions, name);
+        if (text.contains(u'='))
+            return data ? Place::Data : Place::NotData;
+        if (listed(spec.longArguments, name)) {
+            ++m_optionArguments;
+            m_optionArgumentData = data;
+        }
+        return Place::NotData;
+    }
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar letter = text.at(i);
+        if (!hasLetter(spec.shortArguments, letter))
+            continue;
+        const bool data = hasLetter(spec.dataOptions, letter);
+        if (i + 1 < text.size())
+            return data ? Place::Data : Place::NotData;
+        ++m_optionArguments;
+        m_optionArgumentData = data;
+        return Place::NotData;
+    }
+    return Place::NotData;
+}
+
+CliCommandWords::Place CliCommandWords::addTestWord(const QString& text, bool literal)
+{
+    if (m_kind == Kind::DoubleBracket && literal && text == QLatin1String("]]")) {
+        m_kind = Kind::Builtin;
+        m_spec = CliProgram::find(QStringLiteral(":"));
+        return Place::NotData;
+    }
+    if (literal && isComparison(text) && m_comparison.isEmpty())
+        m_comparison = text;
+    return Place::Test;
+}
+
+CliCommandWords::Place CliCommandWords::addDeclarationWord(const QString& text, bool literal)
+{
+    if (literal && text.size() > 1 && startsLikeOption(text.at(0))) {
+        // Integers, name references, arrays and functions: the words are read as names and
+        // arithmetic.
+        for (const QChar letter : QStringView(text).mid(1)) {
+            if (hasLetter("inaAfF", letter))
+                m_namesOnly = true;
+        }
+        return Place::NotData;
+    }
+    return isAssignment(text) && !m_namesOnly ? assignment(text) : Place::NotData;
+}
+
+CliCommandWords::Place CliCommandWords::addOptionsWord(const QString& text, bool literal)
 {
     if (m_optionArguments > 0) {
         --m_optionArguments;
-        return;
+        return Place::NotData;
     }
     if (m_kind == Kind::Ssh && m_operands > 0) {
         m_remoteWords = true;
-        return;
+        return Place::Remote;
     }
-    if (!readsAsOption(text))
-        addOperand(text, literal);
+    if (readsAsOption(text))
+        return Place::NotData;
+    return addOperand(text, literal);
 }
 
 bool CliCommandWords::readsAsOption(const QString& text)
@@ -329,46 +547,45 @@ bool CliCommandWords::readsAsOption(const QString& text)
     return true;
 }
 
-void CliCommandWords::addOperand(const QString& text, bool literal)
+CliCommandWords::Place CliCommandWords::addOperand(const QString& text, bool literal)
 {
     ++m_operands;
     switch (m_kind) {
     case Kind::Su: {
         if (m_exec) {
             runCommandNext();
-            startProgram(text, literal);
-            return;
+            return startProgram(text, literal);
         }
         // The user: the words after it go to the user's shell, which a login clears.
         if (m_clears && m_clearedBy.isEmpty())
             m_clearedBy = m_program;
         const bool hadScript = m_hadScript;
         const QString program = m_program;
-        startShell(Kind::Shell);
+        resetProgram(Kind::Shell);
         m_program = program;
         m_scriptFlag = m_shellDone = hadScript;
-        return;
+        return Place::Argument;
     }
     case Kind::Flock:
         // flock FILE -c SCRIPT, or flock FILE COMMAND ARGUMENTS.
         m_optionsDone = true;
         if (m_operands == 1)
-            return;
+            return Place::Argument;
         if (literal && (text == QLatin1String("-c") || text == QLatin1String("--command"))) {
             m_scriptNext = true;
-            return;
+            return Place::NotData;
         }
         runCommandNext();
-        startProgram(text, literal);
-        return;
+        return startProgram(text, literal);
     case Kind::Watch:
         if (m_exec) {
             runCommandNext();
-            startProgram(text, literal);
+            return startProgram(text, literal);
         }
-        return;
+        return Place::NotData;
     default:
-        return;
+        // The file of script, the destination of ssh.
+        return Place::Argument;
     }
 }
 
@@ -400,7 +617,8 @@ void CliCommandWords::readOption(const QString& text)
             return;
         }
         if (hasLetter(spec.describingFlags, letter)) {
-            resetProgram(Kind::Known);
+            resetProgram(Kind::Builtin);
+            m_spec = CliProgram::find(QStringLiteral(":"));
             return;
         }
         m_clears = m_clears || hasLetter(spec.clearingFlags, letter);

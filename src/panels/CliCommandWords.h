@@ -3,56 +3,98 @@
 #include "panels/CliPrograms.h"
 
 #include <QChar>
+#include <QSet>
 #include <QString>
 
+#include <memory>
+
 // What the words of one simple command are to the programs that read them, as far as values
-// are concerned: which word is the script of a further shell (sh -c, su -c, runuser -c,
-// flock FILE -c, script -c, eval, watch, trap, a shell named by a variable followed by -c),
-// which words become a command line on another machine (ssh), which may be code for a program
-// this reader does not know (its operand after -c), and how the command reads its input.
-// Programs that run their operands as a command (sudo, env, nice, nohup, timeout, xargs,
-// watch -x, command, exec, flock FILE …) are looked through to the command they run.
+// are concerned: where each word stands (a position a program takes as data, an operand no table
+// describes, the command's name, an option's value, …), which word is the script of a further
+// shell (sh -c, su -c, runuser -c, flock FILE -c, script -c, eval, watch, trap, a shell named by a
+// variable followed by -c), which words become a command line on another machine (ssh), and how
+// the command reads its input. Programs that run their operands as a command (sudo, env, nice,
+// nohup, timeout, xargs, watch -x, command, exec, flock FILE …, find -exec … ;) are looked through
+// to the command they run.
 class CliCommandWords
 {
 public:
     enum class Role {
-        Plain,        // an argument, an option or a name: no code
+        Plain,        // read by the program
         Script,       // the script of a further shell
         JoinedScript, // with the words after it, joined by blanks, the script of a further shell
         Remote,       // part of the command line a shell on another machine runs (ssh)
-        ForeignCode,  // the operand of -c of a program this reader does not know
     };
     // How the command reads its standard input, from the least to the most restrictive.
     enum class Input { Data, ShellCode, Unknown, RemoteShell };
+    // Where a word stands, as far as a value in it is concerned.
+    enum class Place {
+        AnyData,  // data whatever it holds: echo's words, a variable's value, a case word
+        Data,     // a position the program takes as data; a value starting it must not read as an option
+        Argument, // an operand no table describes: a value only whole, and not as an option
+        Test,     // an operand of test, [ or [[: data unless the command compares numbers
+        Name,     // the name of the command
+        NotData,  // an option's value, a word of the shell's own commands
+        Remote,   // read by a shell on another machine
+    };
+
+    // functions (may be null): the names the script defined as functions, which are no longer
+    // the programs of those names.
+    explicit CliCommandWords(QSet<QString>* functions = nullptr);
 
     // The role of the word that starts with first (a placeholder counts as '{'; a null
     // character stands for an empty word).
     Role roleOf(QChar first) const;
-    // A word of role Plain, Remote or ForeignCode ended; literal: no expansion and no
-    // placeholder in it.
-    void addWord(const QString& text, bool literal);
+    // A word of role Plain or Remote ended; literal: no expansion and no placeholder in it.
+    // Returns where it stands.
+    Place addWord(const QString& text, bool literal);
     // A word of role Script or JoinedScript ended.
     void addScript();
 
     // Whether the next word stands where a command's name goes.
     bool expectsCommand() const { return m_kind == Kind::CommandWord; }
+    // Inside [[ … ]], where "<", ">", "(", ")", "&&" and "||" are words of the test.
+    bool inDoubleBracket() const { return m_kind == Kind::DoubleBracket; }
+    // "--" ended the options of the program.
+    bool optionsEnded() const { return m_optionsDone; }
     Input input() const;
-    // The program as written (for messages).
+    // The program as written (for messages), and the one that reads the input (xargs).
     const QString& program() const { return m_program; }
+    // What a refused word went to: the program, or the variable an assignment sets.
+    const QString& subject() const { return m_subject.isEmpty() ? m_program : m_subject; }
+    const QString& inputProgram() const { return m_inputProgram.isEmpty() ? m_program : m_inputProgram; }
     // The program that clears the environment before the command's scripts run (sudo,
     // env -i, su -l), so that they cannot read the values from it; empty when none does.
     const QString& clearedBy() const { return m_clearedBy; }
-    // What text that follows this beginning of a word is: Script when it is the script attached
-    // to an option of su, runuser or script ("--command=…", "-qc…"), ForeignCode when attached
-    // to the -c of an unknown program, Plain otherwise.
+    // Script when text that follows this beginning of a word is the script attached to an option
+    // of su, runuser or script ("--command=…", "-qc…"), Plain otherwise.
     Role attachedRole(const QString& wordBefore) const;
+    // The comparison of numbers or variable test of test, [ or [[ ("-eq", "-v"); empty when none.
+    const QString& comparison() const { return m_comparison; }
+    // The program writes the data of its words to its output (echo, printf).
+    bool echoes() const;
+    // The command defines an alias, after which no word means what it says.
+    bool definesAlias() const { return m_alias; }
+    // The command closes a compound command ("}", "done", "fi", "esac", ")"): its redirections
+    // give input to the commands inside, which this reader has already passed.
+    void closeCompound(const QString& closer) { m_compoundCloser = closer; }
+    const QString& compoundCloser() const { return m_compoundCloser; }
+    // A word of the command was read (redirections alone make none).
+    bool hasWords() const { return m_anyWord; }
+    // Only the command's name so far (the name of a function when "()" follows).
+    bool isBareProgram() const { return m_words == 1 && m_kind != Kind::CommandWord; }
 
 private:
     enum class Kind {
         CommandWord,
         Unknown,
-        Known,
+        Data,
+        Builtin,
+        Declaration,
+        Source,
+        DoubleBracket,
         Prefix,
+        Find,
         Shell,
         MaybeShell,
         Su,
@@ -61,42 +103,65 @@ private:
         Watch,
         Ssh,
         Eval,
-        Trap
+        Trap,
+        ForName,      // for or select: the variable's name
+        ForWords,     // … in WORDS
+        FunctionName, // function NAME
     };
 
     static Kind kindOf(CliProgramKind kind);
-    void startProgram(const QString& text, bool literal);
-    void startShell(Kind kind);
+    Place startProgram(const QString& text, bool literal);
     void resetProgram(Kind kind);
     // The next word is the name of the command this program runs.
     void runCommandNext();
-    void addShellWord(const QString& text, bool literal);
-    void addPrefixWord(const QString& text, bool literal);
-    void addOptionsWord(const QString& text, bool literal);
-    void addOperand(const QString& text, bool literal);
+    Place addShellWord(const QString& text, bool literal);
+    Place addPrefixWord(const QString& text, bool literal);
+    Place addDataWord(const QString& text, bool literal);
+    Place addDeclarationWord(const QString& text, bool literal);
+    Place addTestWord(const QString& text, bool literal);
+    Place addOptionsWord(const QString& text, bool literal);
+    Place addOperand(const QString& text, bool literal);
+    // An assignment (NAME=value) before a command or to a declaration.
+    Place assignment(const QString& text);
     // Takes an option word ("--" included) of the program; false for an operand.
     bool readsAsOption(const QString& text);
     // Reads an option word by the program's table: the words its options still take, and
     // whether one of them is followed by a script.
     void readOption(const QString& text);
+    // An option word of a program that takes data: whether a value attached to it is data.
+    Place readDataOption(const QString& text);
 
+    QSet<QString>* m_functions = nullptr;
     Kind m_kind = Kind::CommandWord;
     const CliProgram* m_spec = nullptr;
     QString m_program;
-    int m_optionArguments = 0; // words still taken by options
+    QString m_inputProgram;
+    int m_words = 0;
+    bool m_anyWord = false;
+    int m_optionArguments = 0;         // words still taken by options
+    bool m_optionArgumentData = false; // the word an option takes is data (grep -e)
     bool m_optionsDone = false;
     int m_operands = 0;        // operands read (user, lock file, destination, …)
     bool m_scriptNext = false; // the next word is a script (su -c, flock FILE -c, script -c)
     bool m_hadScript = false;
-    bool m_foreignNext = false; // the next word is the operand of an unknown program's -c
     bool m_remoteWords = false;
     bool m_exec = false;                  // watch -x: the operands are a command, not a script
-    bool m_runCommandAfterOption = false; // runuser -u USER: the operands are a command
     bool m_clears = false;                // an option of this program clears the environment
     bool m_keeps = false;                 // an option of this program keeps it (sudo -E)
+    bool m_operandsFromInput = false;     // xargs: the input becomes operands of the command
     QString m_clearedBy;
+    QString m_comparison;
+    QString m_subject;
+    QString m_compoundCloser;
+    bool m_alias = false;
+    bool m_namesOnly = false; // declare -i, -n, -a …: the words are names and numbers
+    // find -exec: find itself, resumed after ";" (or "+" after "{}").
+    std::shared_ptr<CliCommandWords> m_resume;
+    QString m_lastWord;
     // Shells.
-    bool m_scriptFlag = false; // -c: the first operand is the script
-    bool m_readsInput = false; // -s: the operands are arguments
-    bool m_shellDone = false;  // the script or script file was given
+    bool m_scriptFlag = false;  // -c: the first operand is the script
+    bool m_readsInput = false;  // -s: the operands are arguments
+    bool m_shellDone = false;   // the script or script file was given
+    bool m_scriptFile = false;  // a script file was named: the operands after it are its arguments
+    bool m_stdinScript = false; // the script file is the standard input ("-", /dev/stdin)
 };

@@ -113,11 +113,25 @@ struct Use
     int depth = 0;
 };
 
+// Every run offers every value in the environment, also those its template does not name, so
+// that a program can read them there; the selection as {selection} joins it.
+QHash<QString, QString> offeredValues(const CliExpansionValues& values)
+{
+    return {{QStringLiteral("QUILLGRID_FILENAME"), values.fileName},
+            {QStringLiteral("QUILLGRID_FILEPATH"), values.filePath},
+            {QStringLiteral("QUILLGRID_FOLDERPATH"), values.folderPath},
+            {QStringLiteral("QUILLGRID_ROW"), values.rowText},
+            {QStringLiteral("QUILLGRID_COL"), values.colText},
+            {QStringLiteral("QUILLGRID_CELL"), values.cellText},
+            {QStringLiteral("QUILLGRID_SELECTION"), joinCliSelectionValues(values.selection, false, QString())}};
+}
+
 // One reading of the syntax, for a hand-over pass or (without one) for the script.
 CliScript readSyntax(const QString& syntax, const CliExpansionValues& values, CliShellText::HandOver* handOver,
                      std::vector<Use>& uses)
 {
     CliScript result;
+    result.variables = offeredValues(values);
     CliShellText shell(handOver);
     int selectionCount = 0;
     const QRegularExpression& pattern = placeholderPattern();
@@ -128,11 +142,9 @@ CliScript readSyntax(const QString& syntax, const CliExpansionValues& values, Cl
                                                                 QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch()) {
                 const CliShellText::Placeholder placeholder{variableName(match, selectionCount),
-                                                            placeholderValue(match, values), match.captured()};
+                                                            placeholderValue(match, values), match.captured(), i};
                 result.variables.insert(placeholder.variable, placeholder.value);
                 const CliShellText::Written written = shell.placeholder(placeholder);
-                if (result.refusal.isEmpty())
-                    result.refusal = written.refusal;
                 result.script += written.text;
                 uses.push_back({placeholder, written.depth});
                 i = match.capturedEnd();
@@ -144,6 +156,7 @@ CliScript readSyntax(const QString& syntax, const CliExpansionValues& values, Cl
         ++i;
     }
     shell.finish();
+    result.refusal = shell.refusal();
     return result;
 }
 

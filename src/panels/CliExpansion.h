@@ -27,6 +27,9 @@ struct CliExpansionValues
 struct CliScript
 {
     QString script;
+    // Every value the placeholders offer (QUILLGRID_CELL, …, QUILLGRID_SELECTION joined as
+    // {selection} joins it), named in the syntax or not, and one QUILLGRID_SELECTION_n for each
+    // selection placeholder in syntax order.
     QHash<QString, QString> variables;
     // Why the command must not run as written (a value no form can pass safely); empty when
     // it can run.
@@ -54,7 +57,9 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
 // The syntax with every placeholder replaced by a variable reference fitting its place
 // (CliShellText): quoted as its quoting needs, written for the nested shell that resolves it, a
 // whole number as digits in $(( )) and here-documents; a command substitution holding one in a
-// nested script is handed to that script's shell. The refusal names a value no form can pass:
-// a text in $(( )) or in a here-document with a quoted delimiter, a NUL, a value too large for
-// the environment that a nested shell would need, a value bound for code no reader follows.
+// nested script is handed to that script's shell. The refusal names the first placeholder whose
+// place takes no value (CliShellText decides by the place: a whole word, a nested shell's
+// script, or a position a program is known to take as data), a text in arithmetic or in a
+// here-document with a quoted delimiter, a NUL, or a value too large for the environment that a
+// nested shell would need.
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values);

@@ -5,6 +5,7 @@
 namespace {
 
 const CliProgram kPrograms[] = {
+    // Programs that hand a script to a shell.
     {.names = "su",
      .kind = CliProgramKind::Su,
      .shortArguments = "cgGsw",
@@ -45,7 +46,7 @@ const CliProgram kPrograms[] = {
     {.names = "eval", .kind = CliProgramKind::Eval},
     {.names = "trap", .kind = CliProgramKind::Trap},
     // Programs that run their operands as a command.
-    {.names = "nohup setsid", .kind = CliProgramKind::Prefix},
+    {.names = "nohup setsid builtin", .kind = CliProgramKind::Prefix},
     {.names = "sudo",
      .kind = CliProgramKind::Prefix,
      .shortArguments = "CDghpRrTtUu",
@@ -76,7 +77,8 @@ const CliProgram kPrograms[] = {
     {.names = "xargs",
      .kind = CliProgramKind::Prefix,
      .shortArguments = "adEILnPs",
-     .longArguments = "--arg-file --delimiter --max-args --max-procs --max-chars --process-slot-var"},
+     .longArguments = "--arg-file --delimiter --max-args --max-procs --max-chars --process-slot-var",
+     .operandsFromInput = true},
     {.names = "command", .kind = CliProgramKind::Prefix, .describingFlags = "vV"},
     {.names = "exec", .kind = CliProgramKind::Prefix, .shortArguments = "a", .clearingFlags = "c"},
     {.names = "time", .kind = CliProgramKind::Prefix, .shortArguments = "fo", .longArguments = "--format --output"},
@@ -89,10 +91,78 @@ const CliProgram kPrograms[] = {
      .shortArguments = "cnpPu",
      .longArguments = "--class --classdata --pid --pgid --uid"},
     {.names = "chroot", .kind = CliProgramKind::Prefix, .longArguments = "--userspec --groups", .operands = 1},
-    // Programs whose -c takes no code: their quoted operands need no second look.
-    {.names = "grep egrep fgrep rg wc head tail cut sort uniq stat tar gzip gunzip zcat bzip2 bunzip2 bzcat xz "
-              "unxz xzcat zstd unzip ls file iconv curl column tr diff cmp od git md5sum sha1sum sha224sum "
-              "sha256sum sha384sum sha512sum b2sum cksum cc gcc g++ c++ clang clang++ ping"},
+    {.names = "find", .kind = CliProgramKind::Find},
+
+    // Where programs take data. Each entry is read against the program's manual; a position is
+    // listed only where nothing the program does with the text runs it.
+    // echo(1) and the shells' echo: write their words; -n and -e only change how.
+    {.names = "echo", .position = CliDataPosition::Any, .echoes = true},
+    // printf(1): the words after the format are only converted by it; bash's -v names a variable.
+    {.names = "printf", .shortArguments = "v", .position = CliDataPosition::AfterFirst, .echoes = true},
+    // test(1): strings and file names, compared or checked; the comparisons of numbers and bash's
+    // -v, which evaluate arithmetic, are refused apart.
+    {.names = "test [", .position = CliDataPosition::Test},
+    {.names = "[[", .kind = CliProgramKind::DoubleBracket, .position = CliDataPosition::Test},
+    // grep(1): a pattern and file names; its options select and show lines, -e and -f give patterns.
+    {.names = "grep egrep fgrep",
+     .shortArguments = "efmABCdD",
+     .longArguments = "--regexp --file --max-count --after-context --before-context --context --devices "
+                      "--directories --label --include --exclude --exclude-from --exclude-dir --binary-files "
+                      "--group-separator",
+     .position = CliDataPosition::Operands,
+     .dataOptions = "ef",
+     .dataLongOptions = "--regexp --file",
+     .readsInput = true},
+    // rg(1): a pattern and paths; --pre and --hostname-bin name programs to run, so their values
+    // are no data.
+    {.names = "rg",
+     .shortArguments = "ABCEMTdefgjmrt",
+     .longArguments = "--pre --pre-glob --hostname-bin --regexp --file --glob --iglob --type --type-not --type-add "
+                      "--type-clear --replace --max-count --max-depth --max-columns --max-filesize --threads "
+                      "--encoding --engine --sort --sortr --context-separator --field-context-separator "
+                      "--field-match-separator --path-separator --colors --dfa-size-limit --regex-size-limit "
+                      "--ignore-file --after-context --before-context --context --hyperlink-format --generate",
+     .position = CliDataPosition::Operands,
+     .dataOptions = "ef",
+     .dataLongOptions = "--regexp --file",
+     .readsInput = true},
+    // cat(1): reads its files and writes them out; no option takes a value.
+    {.names = "cat", .position = CliDataPosition::Operands, .readsInput = true},
+    // wc(1): counts its files; --files0-from names a list of them.
+    {.names = "wc", .longArguments = "--files0-from", .position = CliDataPosition::Operands, .readsInput = true},
+    // ls(1): lists its files; the values of its options are patterns, widths and formats.
+    {.names = "ls",
+     .shortArguments = "ITw",
+     .longArguments = "--hide --ignore --tabsize --width",
+     .position = CliDataPosition::Operands},
+    // cp(1), mv(1): source and target files; -S takes a suffix, -t a folder.
+    {.names = "cp mv",
+     .shortArguments = "St",
+     .longArguments = "--suffix --target-directory",
+     .position = CliDataPosition::Operands},
+    // mkdir(1): folders to make; -m takes a mode.
+    {.names = "mkdir", .shortArguments = "m", .longArguments = "--mode", .position = CliDataPosition::Operands},
+    // touch(1): files to stamp; -d, -r and -t take a date, a file and a stamp.
+    {.names = "touch",
+     .shortArguments = "drt",
+     .longArguments = "--date --reference",
+     .position = CliDataPosition::Operands},
+    // xdg-open(1): one file or address, handed to the desktop's handler for it.
+    {.names = "xdg-open", .position = CliDataPosition::Operands},
+    // The shells' cd and pushd: a folder to enter.
+    {.names = "cd pushd", .position = CliDataPosition::Operands},
+    // Filters that read their input as text and write text; their own words are not data.
+    {.names = "sort uniq head tail cut tr tee tac nl od column base64 md5sum sha256sum", .readsInput = true},
+
+    // The shell's own commands: it reads their words itself, as names, numbers, options or code.
+    {.names = "read mapfile readarray", .kind = CliProgramKind::Builtin, .readsInput = true},
+    {.names = ": true false pwd alias unalias bg fg jobs disown wait kill suspend logout exit return break "
+              "continue shift set unset shopt enable caller compgen complete compopt fc history bind help hash "
+              "type times ulimit umask getopts let dirs popd print whence where integer float autoload emulate "
+              "setopt unsetopt zmodload sched vared zle bindkey nameref",
+     .kind = CliProgramKind::Builtin},
+    {.names = "export local readonly declare typeset", .kind = CliProgramKind::Declaration},
+    {.names = ". source", .kind = CliProgramKind::Source},
 };
 
 } // namespace

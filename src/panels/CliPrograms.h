@@ -2,17 +2,41 @@
 
 #include <QString>
 
-// What a program does with its operands, as far as values are concerned: nothing that runs code
-// (Known), run them as a command (Prefix: sudo, env, nice, …), or hand a script to a shell.
-enum class CliProgramKind { Known, Prefix, Su, Flock, Script, Watch, Ssh, Eval, Trap };
+// What a program does with its words, as far as values are concerned. Data: some of its
+// positions (or its input) are known to take data; Builtin: the shell reads its words itself
+// (names, numbers, options, code); Declaration: the shell's commands that assign (export NAME=…);
+// Source: reads a file as code (".", source); DoubleBracket: [[ … ]]; Prefix: runs its operands as
+// a command (sudo, env, nice, …); Find: runs the words after -exec as a command; the rest hand a
+// script to a shell.
+enum class CliProgramKind {
+    Data,
+    Builtin,
+    Declaration,
+    Source,
+    DoubleBracket,
+    Prefix,
+    Find,
+    Su,
+    Flock,
+    Script,
+    Watch,
+    Ssh,
+    Eval,
+    Trap
+};
+
+// Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),
+// its operands (a leading "-" would be an option), every word after its first operand, every
+// word, or the operands of test and [[ … ]].
+enum class CliDataPosition { None, Operands, AfterFirst, Any, Test };
 
 // How a program reads its words: the options that take a value, where a script stands, which
-// operands come before the command it runs, and which options clear or keep the environment.
-// Lists of options are blank-separated; letters stand for short options.
+// operands come before the command it runs, which options clear or keep the environment, and
+// where it takes data. Lists of options are blank-separated; letters stand for short options.
 struct CliProgram
 {
     const char* names = "";
-    CliProgramKind kind = CliProgramKind::Known;
+    CliProgramKind kind = CliProgramKind::Data;
     const char* shortArguments = "";
     const char* longArguments = "";
     // The option whose value is a script (su -c, script -c), and its long forms.
@@ -34,6 +58,15 @@ struct CliProgram
     const char* commandFlags = "";
     const char* commandLongOptions = "";
     const char* describingFlags = "";
+    // Data: where the program takes data, the options whose value is data (grep -e), whether it
+    // writes that data to its output (echo), and whether it reads its input as data.
+    CliDataPosition position = CliDataPosition::None;
+    const char* dataOptions = "";
+    const char* dataLongOptions = "";
+    bool echoes = false;
+    bool readsInput = false;
+    // A prefix that reads its input as more operands of the command it runs (xargs).
+    bool operandsFromInput = false;
 
     // The program of that name (without its folder), or null for one this table does not know.
     static const CliProgram* find(const QString& name);

@@ -4,6 +4,23 @@
 
 #include <QCoreApplication>
 
+QString CliRefusal::environmentForms() const
+{
+    // A selection joined another way than the standing variable has it is named before the
+    // program; the others stand in the environment of every run.
+    QString name = variable;
+    QString before;
+    if (placeholder.startsWith(QLatin1String("{selection:"))) {
+        name = QStringLiteral("SELECTION");
+        before = QStringLiteral("SELECTION=%1 ").arg(placeholder);
+    } else if (placeholder == QLatin1String("{selection}")) {
+        name = QStringLiteral("QUILLGRID_SELECTION");
+    }
+    return before + QStringLiteral("awk '… ENVIRON[\"%1\"] …', perl -e '… $ENV{%1} …', "
+                                   "python3 -c '… os.environ[\"%1\"] …', sh -c '… \"$%1\" …'")
+                        .arg(name);
+}
+
 QString CliRefusal::message() const
 {
     // The main window shows the refusal after its own "The CLI command was not run: ", so the
@@ -11,9 +28,12 @@ QString CliRefusal::message() const
     switch (reason) {
     case Reason::None:
         break;
-    case Reason::NotANumber:
-        return QCoreApplication::translate("MainWindow", "%1 is not a whole number, so it cannot stand in $(( )).")
-            .arg(placeholder);
+    case Reason::Arithmetic:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 is not a whole number, and %2 reads it as arithmetic or as a "
+                                           "variable's name, where a[$(command)] runs the command; only a whole "
+                                           "number can stand there.")
+            .arg(placeholder, construct);
     case Reason::QuotedHereDocument:
         return QCoreApplication::translate(
                    "MainWindow",
@@ -30,31 +50,28 @@ QString CliRefusal::message() const
             .arg(kib)
             .arg(kCliMaxEnvironmentEntryBytes / 1024);
     case Reason::RemoteShell:
-        return QCoreApplication::translate(
-                   "MainWindow",
-                   "%1 would reach the shell that %2 runs on another machine, which would read it as code and "
-                   "does not receive the values. Send the value as input instead, for example: "
-                   "printf '%s' %1 | %2 host 'cat > file'.")
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 would reach the shell that %2 runs on another machine, which would "
+                                           "read it as code and does not receive the values.")
             .arg(placeholder, program);
-    case Reason::ForeignCode:
+    case Reason::NotData:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 stands where %2 is not known to take it as data, so %2 might read "
+                                           "the value as code or as a name. A program can read it from its "
+                                           "environment instead, for example: %3")
+            .arg(placeholder, program, environmentForms());
+    case Reason::StandardInput:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 reaches %2 on its standard input, and %2 is not known to read its "
+                                           "input as data, so it might run the value as code. A program can read "
+                                           "it from its environment instead, for example: %3")
+            .arg(placeholder, program, environmentForms());
+    case Reason::NextLineReader:
         return QCoreApplication::translate(
                    "MainWindow",
-                   "%1 stands in quotes after -c of %2, which may run that text as code. A program other than a "
-                   "shell reads the value from its environment variable %3; write the placeholder without "
-                   "quotes if the text is not code.")
-            .arg(placeholder, program, variable);
-    case Reason::UnknownReader:
-        if (program.isEmpty())
-            return QCoreApplication::translate(
-                       "MainWindow",
-                       "%1 stands in a here-document piped into the command after it, which may read it as code; "
-                       "write the pipe and its shell on the line of the here-document.")
-                .arg(placeholder);
-        return QCoreApplication::translate(
-                   "MainWindow",
-                   "%1 stands in a here-document piped into %2, which may read it as code; pipe it into a shell "
-                   "named as it is (sh, bash).")
-            .arg(placeholder, program);
+                   "%1 stands in a here-document piped into the command after it, which may read it as code; "
+                   "write the pipe and its shell on the line of the here-document.")
+            .arg(placeholder);
     case Reason::AttachedScript:
         return QCoreApplication::translate(
                    "MainWindow",
@@ -73,6 +90,23 @@ QString CliRefusal::message() const
                    "%1 stands in a command substitution of a shell script nested in another nested script, where "
                    "it would run as code; give the substitution to the shell that runs the script.")
             .arg(placeholder);
+    case Reason::CommandName:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 stands in the name of the command, so the value would choose the "
+                                           "program that runs. Name the program in the command and give it the "
+                                           "value as an argument.")
+            .arg(placeholder);
+    case Reason::OptionValue:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 begins with a hyphen, so %2 would read it as an option. Write -- "
+                                           "before %1 so that %2 reads what follows as operands.")
+            .arg(placeholder, program);
+    case Reason::Uncertain:
+        return QCoreApplication::translate("MainWindow",
+                                           "Quillgrid cannot tell with certainty how the shell reads %1, so it does "
+                                           "not place %2 in this command, where the value might run as code. Use %2 "
+                                           "outside %1, or write the command without %1.")
+            .arg(construct, placeholder);
     }
     return QString();
 }

@@ -8,16 +8,20 @@ struct CliRefusal
 {
     enum class Reason {
         None,
-        NotANumber,         // a text in $(( ))
+        Arithmetic,         // a text where the shell reads arithmetic or a name ($(( )), [[ -eq ]], test -v)
         QuotedHereDocument, // a text in a here-document whose delimiter is quoted
         NulCharacter,
         TooLargeForNestedShell,
         RemoteShell,        // part of what ssh hands to a shell on another machine
-        ForeignCode,        // in quotes after -c of a program the reader does not know
-        UnknownReader,      // in a here-document piped into a command that is not literal
+        NotData,            // where the program is not known to take data (a program's text, an option's value)
+        StandardInput,      // on the input of a program not known to read its input as data
+        NextLineReader,     // in a here-document piped into the command on the line after it
         AttachedScript,     // in a script attached to an option ("--command=…", "-qc…")
         NoEnvironment,      // read by a shell started without the environment (sudo, su -l, env -i)
         NestedSubstitution, // in a command substitution of a script nested in a nested script
+        CommandName,        // in the name of the command: the value would choose the program
+        OptionValue,        // a value starting with "-" where the program reads options
+        Uncertain,          // in or after a construct the reader does not follow with certainty
     };
 
     Reason reason = Reason::None;
@@ -26,10 +30,15 @@ struct CliRefusal
     QString variable;
     // The program concerned, as the syntax writes it.
     QString program;
+    // Arithmetic and Uncertain: the construct, as the syntax writes it ("$(( ))", "-eq", "alias").
+    QString construct;
     // TooLargeForNestedShell: the value's size in KiB.
     qsizetype kib = 0;
 
     bool isEmpty() const { return reason == Reason::None; }
     // Says what stands where and why, in the words of the window that shows it.
     QString message() const;
+    // How a program reads the placeholder's value from its environment instead (code, the same in
+    // every language).
+    QString environmentForms() const;
 };

@@ -2,6 +2,8 @@
 
 #include "panels/CliShellTextFrame.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <utility>
 
@@ -14,24 +16,56 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// The descriptor written before a redirection: digits, or a variable in braces ({fd}).
+bool isDescriptor(const QString& word)
+{
+    static const QRegularExpression descriptor(QStringLiteral("^([0-9]+|\\{[A-Za-z_][A-Za-z0-9_]*\\})$"));
+    return descriptor.match(word).hasMatch();
+}
+
 } // namespace
+
+// A construct the text leaves open, which the shell refuses or reads in its own way.
+QString CliShellText::unclosed(const Frame& frame)
+{
+    switch (frame.kind) {
+    case Frame::Kind::SingleQuote:
+        return QStringLiteral("'");
+    case Frame::Kind::DoubleQuote:
+        return QStringLiteral("\"");
+    case Frame::Kind::Backquote:
+        return QStringLiteral("`");
+    case Frame::Kind::ParameterExpansion:
+        return QStringLiteral("${ }");
+    case Frame::Kind::Arithmetic:
+        return frame.construct;
+    case Frame::Kind::Commands:
+        return frame.construct.isEmpty() ? QStringLiteral("$( )") : frame.construct;
+    case Frame::Kind::HereDocument:
+        break;
+    }
+    return QStringLiteral("<<");
+}
 
 CliShellText::CliShellText(HandOver* handOver)
     : CliShellText(0, QString(), handOver,
                    handOver ? Insert([handOver](qsizetype position, const QString& text) {
                        handOver->insertions[position] += text;
                    })
-                            : Insert())
+                            : Insert(),
+                   std::make_shared<Judgement>())
 {
 }
 
-CliShellText::CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert)
+CliShellText::CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert,
+                           std::shared_ptr<Judgement> judgement)
     : m_depth(depth),
       m_clearedBy(std::move(clearedBy)),
       m_handOver(handOver),
-      m_insert(std::move(insert))
+      m_insert(std::move(insert)),
+      m_judgement(std::move(judgement))
 {
-    m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Commands));
+    m_frames.push_back(commandsFrame(QChar()));
 }
 
 CliShellText::~CliShellText() = default;
@@ -39,7 +73,15 @@ CliShellText::~CliShellText() = default;
 std::unique_ptr<CliShellText> CliShellText::nestedShell(const QString& clearedBy) const
 {
     return std::unique_ptr<CliShellText>(
-        new CliShellText(m_depth + 1, m_clearedBy.isEmpty() ? clearedBy : m_clearedBy, nullptr, Insert()));
+        new CliShellText(m_depth + 1, m_clearedBy.isEmpty() ? clearedBy : m_clearedBy, nullptr, Insert(), m_judgement));
+}
+
+std::unique_ptr<CliShellText::Frame> CliShellText::commandsFrame(QChar closer, const QString& construct)
+{
+    auto frame = std::make_unique<Frame>(Frame::Kind::Commands, closer);
+    frame->construct = construct;
+    frame->words = CliCommandWords(&m_functions);
+    return frame;
 }
 
 void CliShellText::feed(QChar c, qsizetype position)
@@ -73,9 +115,19 @@ void CliShellText::finish()
         m_holding = false;
         process(m_held, QChar(), m_heldPosition);
     }
-    // The last line of a here-document may end the text without a line break.
+    // The last line of a here-document may end the text without a line break, and the end of
+    // the text ends a here-document, as the shell ends it.
     if (m_frames.back()->kind == Frame::Kind::HereDocument)
         endHereDocumentLine(*m_frames.back());
+    while (m_frames.size() > 1 && m_frames.back()->kind == Frame::Kind::HereDocument) {
+        if (m_frames.back()->nested)
+            m_frames.back()->nested->finish();
+        m_frames.pop_back();
+    }
+    if (m_frames.size() == 1)
+        endCommand(*m_frames.front());
+    else if (m_judgement->uncertain.isEmpty())
+        m_judgement->uncertain = unclosed(*m_frames.back());
     for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it) {
         if ((*it)->nested)
             (*it)->nested->finish();
@@ -118,10 +170,14 @@ void CliShellText::processCommands(Frame& frame, QChar c, QChar next, QString& l
     frame.comment = false;
     if (processEscapes(frame, c, logical))
         return;
-    if (dollar && c == u'(') {
+    if (dollar && (c == u'(' || c == u'{' || c == u'[')) {
         openExpansion(c, next, true);
         return;
     }
+    // $'…' is a quote of its own to bash, ksh and zsh, and "$" before a quote to dash: the two
+    // read the rest of the text differently.
+    if (dollar && c == u'\'' && m_judgement->uncertain.isEmpty())
+        m_judgement->uncertain = QStringLiteral("$'…'");
     if (processOperator(frame, c, next, logical))
         return;
     switch (c.unicode()) {
@@ -171,8 +227,8 @@ bool CliShellText::processEscapes(Frame& frame, QChar c, QString& logical)
         return true;
     }
     if (std::exchange(frame.hereOperator, false)) {
-        if (c == u'<') { // a here-string: a plain word follows
-            frame.redirection = true;
+        if (c == u'<') { // a here-string: the word is the command's input
+            frame.hereString = true;
             return true;
         }
         frame.delimiter = true;
@@ -191,17 +247,28 @@ bool CliShellText::processEscapes(Frame& frame, QChar c, QString& logical)
 // Blanks end a word; control operators end the command; redirections name the next word.
 bool CliShellText::processOperator(Frame& frame, QChar c, QChar next, QString& logical)
 {
+    if (processCase(frame, c, next))
+        return true;
+    // Inside [[ … ]] these are words of the test, and a line break is a blank.
+    if (frame.words.inDoubleBracket() && QStringView(u"<>()&|\n").contains(c)) {
+        if (c != u'\n')
+            return false;
+        endWord(frame);
+        logical.clear();
+        return true;
+    }
     switch (c.unicode()) {
     case u'(':
-        endCommand(frame);
-        ++frame.parens;
+        processParenthesis(frame, next);
         return true;
     case u')':
         endCommand(frame);
-        if (frame.parens > 0)
+        if (frame.parens > 0) {
             --frame.parens;
-        else if (frame.closer == u')')
+            closeCompound(frame, QStringLiteral(")"));
+        } else if (frame.closer == u')') {
             m_frames.pop_back();
+        }
         return true;
     case u';':
         endCommand(frame);
@@ -232,26 +299,18 @@ bool CliShellText::processOperator(Frame& frame, QChar c, QChar next, QString& l
         if (pipeOpen) {
             for (size_t i = frame.pipelineStart; i < frame.pending.size(); ++i)
                 frame.pending[i].reader = std::max(frame.pending[i].reader, Input::Unknown);
+        } else {
+            endPipeline(frame);
         }
         frame.pipeOpen = false;
         // The documents of this line are all read before the next command.
-        frame.pipelineStart = 0;
+        frame.pipelineStart = frame.commandStart = frame.compoundStart = 0;
         startNextHereDocument();
         return true;
     }
     case u'<':
     case u'>':
-        endWord(frame);
-        if (c == u'<' && next == u'<') {
-            frame.hereOperator = true;
-            m_skip = 1;
-        } else {
-            frame.redirection = true;
-            // ">>", ">&", ">|", "<&", "<>": one operator.
-            if (next == u'>' || next == u'&' || next == u'|')
-                m_skip = 1;
-        }
-        return true;
+        return processRedirection(frame, c, next);
     default:
         if (!isBlank(c))
             return false;
@@ -259,6 +318,94 @@ bool CliShellText::processOperator(Frame& frame, QChar c, QChar next, QString& l
         logical.clear();
         return true;
     }
+}
+
+// "(": (( )) evaluates arithmetic (also in for (( ))), a name before () defines a function, and
+// otherwise a subshell opens.
+void CliShellText::processParenthesis(Frame& frame, QChar next)
+{
+    if (next == u'(' && !frame.inWord) {
+        m_skip = 1;
+        auto arithmetic = std::make_unique<Frame>(Frame::Kind::Arithmetic, u')');
+        arithmetic->construct = QStringLiteral("(( ))");
+        m_frames.push_back(std::move(arithmetic));
+        return;
+    }
+    endWord(frame);
+    if (next == u')' && frame.words.isBareProgram())
+        m_functions.insert(frame.words.program());
+    endCommand(frame);
+    ++frame.parens;
+}
+
+// A case's patterns: "(" may open a clause, "|" parts patterns and ")" ends them; ";;" (and
+// ";&", ";;&") ends the commands of a clause.
+bool CliShellText::processCase(Frame& frame, QChar c, QChar next)
+{
+    if (frame.cases.empty())
+        return false;
+    if (frame.cases.back() == Frame::CaseState::Patterns) {
+        switch (c.unicode()) {
+        case u'(':
+            return !frame.inWord && !frame.casePattern;
+        case u'|':
+        case u')': {
+            // "esac" just before ends the case, and the character is the shell's again.
+            const size_t cases = frame.cases.size();
+            endWord(frame);
+            if (frame.cases.size() < cases)
+                return false;
+            if (c == u')')
+                frame.cases.back() = Frame::CaseState::Commands;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (frame.cases.back() != Frame::CaseState::Commands || c != u';' || (next != u';' && next != u'&'))
+        return false;
+    endCommand(frame);
+    endPipeline(frame);
+    m_skip = 1;
+    frame.cases.back() = Frame::CaseState::Patterns;
+    frame.casePattern = false;
+    return true;
+}
+
+// "<" or ">": a process substitution, a here-document, a here-string or a redirection, after
+// the descriptor it may name.
+bool CliShellText::processRedirection(Frame& frame, QChar c, QChar next)
+{
+    if (next == u'(') {
+        startWord(frame);
+        frame.wordLiteral = false;
+        frame.word += c;
+        m_skip = 1;
+        frame.outputSubstitution = frame.outputSubstitution || c == u'>';
+        m_frames.push_back(commandsFrame(u')', c == u'<' ? QStringLiteral("<( )") : QStringLiteral(">( )")));
+        return true;
+    }
+    if (frame.inWord && frame.wordLiteral && frame.wordKind != Frame::WordKind::Delimiter &&
+        frame.wordKind != Frame::WordKind::Redirection && isDescriptor(frame.word)) {
+        frame.descriptor = frame.word;
+        frame.inWord = false;
+        frame.wordUses.clear();
+        if (frame.role == Role::Script)
+            frame.nested.reset();
+    } else {
+        endWord(frame);
+    }
+    if (c == u'<' && next == u'<') {
+        frame.hereOperator = true;
+        m_skip = 1;
+    } else {
+        frame.redirection = true;
+        // ">>", ">&", ">|", "<&", "<>": one operator.
+        if (next == u'>' || next == u'&' || next == u'|')
+            m_skip = 1;
+    }
+    return true;
 }
 
 void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& logical)
@@ -286,8 +433,9 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
         return;
     }
     if (c == u'\\') {
-        const QStringView escapable =
-            frame.kind == Frame::Kind::DoubleQuote ? QStringView(u"$`\"\\\n") : QStringView(u"$`\\\n");
+        const QStringView escapable = frame.kind == Frame::Kind::DoubleQuote          ? QStringView(u"$`\"\\\n")
+                                      : frame.kind == Frame::Kind::ParameterExpansion ? QStringView(u"$`\"\\\n'{}")
+                                                                                      : QStringView(u"$`\\\n");
         if (!next.isNull() && escapable.contains(next)) {
             m_escaped = true;
             logical.clear();
@@ -303,6 +451,12 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
         m_dollarPosition = m_position;
         return;
     }
+    processEnclosed(frame, c, next, logical);
+}
+
+// The characters that end a quote, arithmetic, a here-document's line or ${ }, or nest in them.
+void CliShellText::processEnclosed(Frame& frame, QChar c, QChar next, QString& logical)
+{
     switch (frame.kind) {
     case Frame::Kind::DoubleQuote:
         if (c == u'"') {
@@ -311,7 +465,16 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
         }
         break;
     case Frame::Kind::Arithmetic:
-        if (c == u'(') {
+        if (frame.closer == u']') { // $[ ]
+            if (c == u'[') {
+                ++frame.parens;
+            } else if (c == u']') {
+                if (frame.parens > 0)
+                    --frame.parens;
+                else
+                    m_frames.pop_back();
+            }
+        } else if (c == u'(') {
             ++frame.parens;
         } else if (c == u')') {
             if (frame.parens > 0) {
@@ -326,6 +489,25 @@ void CliShellText::processExpanding(Frame& frame, QChar c, QChar next, QString& 
     case Frame::Kind::HereDocument:
         if (c == u'\n')
             endHereDocumentLine(frame);
+        break;
+    case Frame::Kind::ParameterExpansion:
+        // Quotes inside ${ } quote; single quotes in one that stands in double quotes do so for
+        // some operators of some shells only.
+        if (c == u'"') {
+            m_frames.push_back(std::make_unique<Frame>(Frame::Kind::DoubleQuote));
+        } else if (c == u'\'') {
+            if (!frame.inDoubleQuotes)
+                m_frames.push_back(std::make_unique<Frame>(Frame::Kind::SingleQuote));
+            else if (m_judgement->uncertain.isEmpty())
+                m_judgement->uncertain = QStringLiteral("${ }");
+        } else if (c == u'{') {
+            ++frame.braces;
+        } else if (c == u'}') {
+            if (frame.braces > 0)
+                --frame.braces;
+            else
+                m_frames.pop_back();
+        }
         break;
     default:
         break;
@@ -362,12 +544,27 @@ bool CliShellText::openExpansion(QChar c, QChar next, bool dollar)
     if (dollar && c == u'(') {
         if (next == u'(') {
             m_skip = 1;
-            m_frames.push_back(std::make_unique<Frame>(Frame::Kind::Arithmetic));
+            auto frame = std::make_unique<Frame>(Frame::Kind::Arithmetic, u')');
+            frame->construct = QStringLiteral("$(( ))");
+            m_frames.push_back(std::move(frame));
         } else {
-            auto frame = std::make_unique<Frame>(Frame::Kind::Commands, u')');
+            auto frame = commandsFrame(u')');
             markHandOver(*frame, u'$', m_dollarPosition);
             m_frames.push_back(std::move(frame));
         }
+        return true;
+    }
+    if (dollar && c == u'[') {
+        auto frame = std::make_unique<Frame>(Frame::Kind::Arithmetic, u']');
+        frame->construct = QStringLiteral("$[ ]");
+        m_frames.push_back(std::move(frame));
+        return true;
+    }
+    if (dollar && c == u'{') {
+        const Frame::Kind around = m_frames.back()->kind;
+        auto frame = std::make_unique<Frame>(Frame::Kind::ParameterExpansion);
+        frame->inDoubleQuotes = around != Frame::Kind::Commands && around != Frame::Kind::ParameterExpansion;
+        m_frames.push_back(std::move(frame));
         return true;
     }
     if (c == u'`') {
@@ -391,7 +588,7 @@ void CliShellText::openBackquote()
             parent(position, inBackquotes(text, inDoubleQuotes));
         };
     }
-    frame->text.reset(new CliShellText(m_depth, m_clearedBy, m_handOver, std::move(insert)));
+    frame->text.reset(new CliShellText(m_depth, m_clearedBy, m_handOver, std::move(insert), m_judgement));
     m_frames.push_back(std::move(frame));
 }
 
@@ -419,152 +616,4 @@ void CliShellText::forward(size_t interpreting, bool quoteFrame, QChar c, const 
         for (const QChar ch : text)
             frame.nested->feed(ch, m_position);
     }
-}
-
-void CliShellText::startWord(Frame& frame)
-{
-    if (frame.inWord)
-        return;
-    frame.inWord = true;
-    frame.pipeOpen = false;
-    frame.word.clear();
-    frame.wordLiteral = true;
-    frame.wordQuoted = false;
-    if (frame.delimiter)
-        frame.wordKind = Frame::WordKind::Delimiter;
-    else if (frame.redirection)
-        frame.wordKind = Frame::WordKind::Redirection;
-    else
-        frame.wordKind = Frame::WordKind::Undecided;
-}
-
-// A word of the command takes its role from its first character (options start with "-").
-void CliShellText::decideWord(Frame& frame, QChar first)
-{
-    if (frame.wordKind != Frame::WordKind::Undecided)
-        return;
-    frame.wordKind = Frame::WordKind::Words;
-    frame.role = frame.words.roleOf(first);
-    if (frame.role == Role::Script || (frame.role == Role::JoinedScript && !frame.nested))
-        frame.nested = nestedShell(frame.words.clearedBy());
-}
-
-CliShellText::Frame* CliShellText::placeholderInWord(Frame& frame)
-{
-    decideWord(frame, u'{');
-    frame.wordLiteral = false;
-    return frame.wordKind == Frame::WordKind::Words && isScriptRole(frame.role) ? &frame : nullptr;
-}
-
-void CliShellText::endWord(Frame& frame)
-{
-    if (!frame.inWord)
-        return;
-    decideWord(frame, QChar());
-    frame.inWord = false;
-    switch (frame.wordKind) {
-    case Frame::WordKind::Delimiter: {
-        HereDocument document;
-        document.delimiter = frame.word;
-        document.literal = frame.wordQuoted;
-        document.stripTabs = frame.stripTabs;
-        frame.pending.push_back(document);
-        frame.delimiter = frame.stripTabs = false;
-        break;
-    }
-    case Frame::WordKind::Redirection:
-        frame.redirection = false;
-        break;
-    case Frame::WordKind::Words:
-        addWord(frame);
-        break;
-    case Frame::WordKind::Undecided:
-        break;
-    }
-}
-
-void CliShellText::addWord(Frame& frame)
-{
-    switch (frame.role) {
-    case Role::Script:
-        if (frame.nested) {
-            frame.nested->finish();
-            frame.nested.reset();
-        }
-        frame.words.addScript();
-        return;
-    case Role::JoinedScript:
-        // eval and watch join their words with blanks.
-        if (frame.nested)
-            frame.nested->feed(u' ', m_position);
-        frame.words.addScript();
-        return;
-    default:
-        break;
-    }
-    if (frame.words.expectsCommand() && frame.wordLiteral) {
-        if (frame.word == QLatin1String("{"))
-            ++frame.braces;
-        else if (frame.word == QLatin1String("}") && frame.braces > 0)
-            --frame.braces;
-    }
-    frame.words.addWord(frame.word, frame.wordLiteral);
-}
-
-// The command ends: the here-documents of its pipeline so far are read by it as well, when it
-// reads its input as code.
-void CliShellText::endCommand(Frame& frame, bool pipe)
-{
-    endWord(frame);
-    if (frame.nested) {
-        frame.nested->finish();
-        frame.nested.reset();
-    }
-    const Input input = frame.words.input();
-    for (size_t i = frame.pipelineStart; i < frame.pending.size(); ++i) {
-        HereDocument& document = frame.pending[i];
-        if (input > document.reader) {
-            document.reader = input;
-            document.program = frame.words.program();
-            document.clearedBy = frame.words.clearedBy();
-        }
-    }
-    frame.words = CliCommandWords();
-    frame.redirection = frame.hereOperator = frame.delimiter = frame.stripTabs = false;
-    frame.pipeOpen = pipe;
-}
-
-void CliShellText::endPipeline(Frame& frame)
-{
-    if (frame.parens == 0 && frame.braces == 0)
-        frame.pipelineStart = frame.pending.size();
-}
-
-void CliShellText::endHereDocumentLine(Frame& frame)
-{
-    QString line = std::exchange(frame.line, QString());
-    if (frame.document.stripTabs) {
-        while (line.startsWith(u'\t'))
-            line.remove(0, 1);
-    }
-    if (line != frame.document.delimiter)
-        return;
-    if (frame.nested)
-        frame.nested->finish();
-    m_frames.pop_back();
-    startNextHereDocument();
-}
-
-// Here-documents start on the line after their operators, one after the other.
-void CliShellText::startNextHereDocument()
-{
-    Frame& commands = *m_frames.back();
-    if (commands.kind != Frame::Kind::Commands || commands.pending.empty())
-        return;
-    auto body = std::make_unique<Frame>(Frame::Kind::HereDocument);
-    body->document = commands.pending.front();
-    commands.pending.erase(commands.pending.begin());
-    if (body->document.reader == Input::ShellCode)
-        body->nested = nestedShell(body->document.clearedBy);
-    m_frames.push_back(std::move(body));
 }

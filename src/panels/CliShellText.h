@@ -4,6 +4,7 @@
 #include "panels/CliRefusal.h"
 
 #include <QChar>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -14,15 +15,20 @@
 
 // Follows a command line character by character the way one POSIX shell reads it, so that a
 // placeholder can be written in the form its place needs: its quoting (single quotes, double
-// quotes, backslashes), here-documents, $(( )), command substitutions, backquotes (whose text
-// is read again once its backslashes are taken) and comments. A word that is shell code read
-// by a further shell (what CliCommandWords finds: the script after sh -c, su -c, flock FILE -c,
-// the words of eval and watch, …, a here-document piped into a shell) is followed by a nested
-// CliShellText, which writes the placeholders inside it: as references that shell resolves,
-// escaped for the outer quoting, so that neither shell ever parses the value. A placeholder
-// whose value would reach code no reader follows (a command line for another machine, the -c
-// operand of an unknown program, a here-document piped into a command named by a variable) is
-// refused.
+// quotes, backslashes), here-documents and here-strings, $(( )), (( )), ${ }, command and process
+// substitutions, backquotes (whose text is read again once its backslashes are taken), case,
+// [[ ]] and comments. A word that is shell code read by a further shell (what CliCommandWords
+// finds: the script after sh -c, su -c, flock FILE -c, the words of eval and watch, …, a
+// here-document read by a shell) is followed by a nested CliShellText, which writes the
+// placeholders inside it as references that shell resolves, escaped for the outer quoting, so
+// that neither shell ever parses the value.
+//
+// Where a value may go is decided by its place, not by a list of dangers: a value reaches a
+// program as one whole word (never as an option, never as the command's name), as a word a
+// nested shell resolves itself, or in the text of a word only where the program is known to take
+// that word as data (echo, grep's pattern, cat's files, …, the table of CliPrograms); the input
+// of a program gets a value only when the program is known to read it as data. Every other
+// place, and any construct this reader does not follow with certainty, refuses.
 class CliShellText
 {
 public:
@@ -31,16 +37,15 @@ public:
     {
         QString variable;
         QString value;
-        // As the syntax writes it, for messages ("{cell}").
+        // As the syntax writes it, for messages ("{cell}"), and where it stands in the syntax.
         QString written;
+        qsizetype position = 0;
     };
     struct Written
     {
         QString text;
         // The nesting depth of the shell that resolves the reference (0: the outer shell).
         int depth = 0;
-        // Set when no form fits the place; text is then unusable.
-        CliRefusal refusal;
     };
     // A command substitution in the script of a nested shell runs in the outer shell, which
     // would paste its output into that script. Such substitutions that hold a placeholder are
@@ -74,23 +79,34 @@ public:
     Written placeholder(const Placeholder& placeholder);
     // The end of the text.
     void finish();
+    // Why the text must not run, for the placeholder first in the syntax that no place takes
+    // safely; empty when every one is placed safely. Read after finish().
+    CliRefusal refusal() const;
 
 private:
     struct Frame;
     struct HereDocument;
+    struct Use;
+    struct Judgement;
     enum class Place { Unquoted, SingleQuoted, DoubleQuoted, HereDocument, LiteralHereDocument, Arithmetic };
     using Insert = std::function<void(qsizetype, const QString&)>;
 
     // A shell nested at depth, started without the environment by clearedBy (when not empty);
     // the text of a backquote substitution is read by a reader at its shell's own depth.
-    CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert);
+    CliShellText(int depth, QString clearedBy, HandOver* handOver, Insert insert, std::shared_ptr<Judgement> judgement);
     std::unique_ptr<CliShellText> nestedShell(const QString& clearedBy) const;
+    std::unique_ptr<Frame> commandsFrame(QChar closer, const QString& construct = QString());
+    static QString unclosed(const Frame& frame);
 
     void process(QChar c, QChar next, qsizetype position);
     void processCommands(Frame& frame, QChar c, QChar next, QString& logical);
     bool processEscapes(Frame& frame, QChar c, QString& logical);
     bool processOperator(Frame& frame, QChar c, QChar next, QString& logical);
+    void processParenthesis(Frame& frame, QChar next);
+    bool processCase(Frame& frame, QChar c, QChar next);
+    bool processRedirection(Frame& frame, QChar c, QChar next);
     void processExpanding(Frame& frame, QChar c, QChar next, QString& logical);
+    void processEnclosed(Frame& frame, QChar c, QChar next, QString& logical);
     void processBackquote(Frame& frame, QChar c);
     bool openExpansion(QChar c, QChar next, bool dollar);
     void openBackquote();
@@ -102,7 +118,11 @@ private:
     void startWord(Frame& frame);
     void endWord(Frame& frame);
     void addWord(Frame& frame);
+    // The words of a case before its commands (the word, "in", the patterns): data, read here.
+    bool addCaseWord(Frame& frame);
     void endCommand(Frame& frame, bool pipe = false);
+    // The command closes a compound command: its redirections reach the commands inside.
+    void closeCompound(Frame& frame, const QString& closer);
     // A list ends the pipeline (";", "&", "&&", "||") unless it stands in a group.
     void endPipeline(Frame& frame);
     void decideWord(Frame& frame, QChar first);
@@ -114,7 +134,18 @@ private:
     CliRefusal refusalAt(const Placeholder& placeholder);
     void endHereDocumentLine(Frame& frame);
     void startNextHereDocument();
-    Written reference(const Placeholder& placeholder, Place place) const;
+    Written reference(const Placeholder& placeholder, Place place, const QString& construct);
+    QString handedOn(const QString& text, Place place) const;
+
+    // Placements (CliShellTextPlacement.cpp): a placeholder is noted on the word that holds it,
+    // or whose text a substitution holding it gives, and judged once that word's place is known;
+    // test operands and what reaches a pipe when the command has ended.
+    void notePlaceholder(const Placeholder& placeholder);
+    void judgeWord(Frame& frame, CliCommandWords::Place place, bool optionsEnded, bool doubleBracket);
+    void judgeCommand(Frame& frame);
+    void refuse(const Placeholder& placeholder, CliRefusal refusal);
+    void refuse(const Placeholder& placeholder, CliRefusal::Reason reason, const QString& program,
+                const QString& construct = QString());
 
     const int m_depth;
     // The program that started this shell without the environment; empty when it has it.
@@ -123,7 +154,11 @@ private:
     // Records an insertion before a character of the syntax; empty where nothing can be
     // inserted (in a nested shell's script).
     const Insert m_insert;
+    // Shared by the reader of the whole text and every reader nested in it.
+    const std::shared_ptr<Judgement> m_judgement;
     std::vector<std::unique_ptr<Frame>> m_frames;
+    // The names the text defines as functions.
+    QSet<QString> m_functions;
     // The character waiting for the one after it, which some decisions need ("$(" or "$((").
     QChar m_held;
     qsizetype m_heldPosition = 0;

@@ -14,12 +14,6 @@ QString insideSingleQuotes(QString text)
     return text.replace(u'\'', QStringLiteral("'\\''"));
 }
 
-bool isWholeNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
-    return number.match(text).hasMatch();
-}
-
 // A whole number as $(( )) reads it: no leading zeros (which would make it octal) and a
 // negative one in parentheses, so that no "-" meets another operator.
 QString arithmeticNumber(const QString& text)
@@ -95,52 +89,55 @@ CliShellText::Frame* CliShellText::handOverRegion() const
     return nullptr;
 }
 
-// Places whose reader no form can serve: a command line for another machine, code of an
-// unknown program, a script attached to an option, a here-document read by a command that is
-// not known. The word the placeholder stands in has taken its role.
+// Places whose reader no form can serve: a command line for another machine, a script attached
+// to an option, a here-document read by a command not known to read data or on another
+// descriptor, the inside of ${ } and of a process substitution, a here-document's delimiter.
+// The word the placeholder stands in has taken its role.
 CliRefusal CliShellText::refusalAt(const Placeholder& placeholder)
 {
     CliRefusal refusal;
     refusal.placeholder = placeholder.written;
     refusal.variable = placeholder.variable;
-    const auto refuse = [&refusal](CliRefusal::Reason reason, const QString& program) {
+    const auto refuseWith = [&refusal](CliRefusal::Reason reason, const QString& program,
+                                       const QString& construct = QString()) {
         refusal.reason = reason;
         refusal.program = program;
+        refusal.construct = construct;
         return refusal;
     };
     const size_t top = m_frames.size() - 1;
     for (size_t k = top + 1; k-- > 0;) {
         const Frame& frame = *m_frames[k];
+        if (frame.kind == Frame::Kind::ParameterExpansion)
+            return refuseWith(CliRefusal::Reason::Uncertain, QString(), QStringLiteral("${ }"));
         if (frame.kind == Frame::Kind::HereDocument) {
-            if (frame.document.reader == Input::RemoteShell)
-                return refuse(CliRefusal::Reason::RemoteShell, frame.document.program);
-            if (frame.document.reader == Input::Unknown)
-                return refuse(CliRefusal::Reason::UnknownReader, frame.document.program);
+            const HereDocument& document = frame.document;
+            if (!document.descriptor.isEmpty() && document.descriptor != QLatin1String("0"))
+                return refuseWith(CliRefusal::Reason::Uncertain, QString(), document.descriptor + QStringLiteral("<<"));
+            if (!document.compound.isEmpty())
+                return refuseWith(CliRefusal::Reason::Uncertain, QString(), document.compound + QStringLiteral(" <<"));
+            if (document.reader == Input::RemoteShell)
+                return refuseWith(CliRefusal::Reason::RemoteShell, document.program);
+            if (document.reader == Input::Unknown)
+                return refuseWith(document.program.isEmpty() ? CliRefusal::Reason::NextLineReader
+                                                             : CliRefusal::Reason::StandardInput,
+                                  document.program);
             continue;
         }
-        if (frame.kind != Frame::Kind::Commands || !frame.inWord || frame.wordKind != Frame::WordKind::Words)
+        if (frame.kind != Frame::Kind::Commands)
             continue;
-        // Directly in the word: neither in quotes nor in an expansion whose output goes there.
-        const bool direct = k == top;
-        const QString& program = frame.words.program();
-        switch (frame.role) {
-        case Role::Remote:
-            return refuse(CliRefusal::Reason::RemoteShell, program);
-        case Role::ForeignCode:
-            if (!direct)
-                return refuse(CliRefusal::Reason::ForeignCode, program);
-            break;
-        case Role::Plain: {
-            const Role attached = frame.words.attachedRole(frame.word);
-            if (attached == Role::Script)
-                return refuse(CliRefusal::Reason::AttachedScript, program);
-            if (attached == Role::ForeignCode && !direct)
-                return refuse(CliRefusal::Reason::ForeignCode, program);
-            break;
-        }
-        default:
-            break;
-        }
+        if (!frame.construct.isEmpty())
+            return refuseWith(CliRefusal::Reason::Uncertain, QString(), frame.construct);
+        if (!frame.inWord)
+            continue;
+        if (frame.wordKind == Frame::WordKind::Delimiter)
+            return refuseWith(CliRefusal::Reason::Uncertain, QString(), QStringLiteral("<<"));
+        if (frame.wordKind != Frame::WordKind::Words)
+            continue;
+        if (frame.role == Role::Remote)
+            return refuseWith(CliRefusal::Reason::RemoteShell, frame.words.program());
+        if (frame.role == Role::Plain && frame.words.attachedRole(frame.word) == Role::Script)
+            return refuseWith(CliRefusal::Reason::AttachedScript, frame.words.program());
     }
     return CliRefusal();
 }
@@ -148,17 +145,18 @@ CliRefusal CliShellText::refusalAt(const Placeholder& placeholder)
 CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
 {
     escapes(u'{');
+    if (!std::exchange(m_judgement->hasPlaceholder, true))
+        m_judgement->first = placeholder;
     Written written;
     written.depth = m_depth;
     // A substitution in a nested script: the passes before handed it over; a reader that
     // cannot (in a script nested twice) refuses.
     if (const Frame* region = handOverRegion()) {
         if (!m_handOver || !m_insert) {
-            written.refusal = refusalAt(placeholder);
-            if (written.refusal.isEmpty()) {
-                written.refusal.reason = CliRefusal::Reason::NestedSubstitution;
-                written.refusal.placeholder = placeholder.written;
-            }
+            CliRefusal refusal = refusalAt(placeholder);
+            if (refusal.isEmpty())
+                refusal.reason = CliRefusal::Reason::NestedSubstitution;
+            refuse(placeholder, refusal);
             return written;
         }
         if (m_handOver->pass == HandOver::Pass::Find)
@@ -169,6 +167,7 @@ CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
     // The frame whose word (or body) is read by a nested shell, when the placeholder is in it.
     Frame* owner = nullptr;
     Place place = Place::Unquoted;
+    QString construct;
     switch (frame.kind) {
     case Frame::Kind::Commands:
         if (!frame.comment) {
@@ -184,6 +183,7 @@ CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
         break;
     case Frame::Kind::Arithmetic:
         place = Place::Arithmetic;
+        construct = frame.construct;
         break;
     case Frame::Kind::HereDocument:
         place = frame.document.literal ? Place::LiteralHereDocument : Place::HereDocument;
@@ -192,43 +192,49 @@ CliShellText::Written CliShellText::placeholder(const Placeholder& placeholder)
             owner = &frame;
         break;
     case Frame::Kind::Backquote:
+    case Frame::Kind::ParameterExpansion:
         break;
     }
-    written.refusal = refusalAt(placeholder);
-    if (!written.refusal.isEmpty())
+    const CliRefusal refusal = refusalAt(placeholder);
+    if (!refusal.isEmpty()) {
+        refuse(placeholder, refusal);
         return written;
+    }
     if (frame.kind == Frame::Kind::Backquote) {
         written = frame.text->placeholder(placeholder);
         written.text = inBackquotes(written.text, frame.inDoubleQuotes);
     } else if (owner) {
         written = owner->nested->placeholder(placeholder);
-        // The nested shell's text, written so that this shell hands it over unchanged.
-        const QString prefix = m_escaped || m_literalBackslash ? QStringLiteral("\\") : QString();
-        switch (place) {
-        case Place::Unquoted:
-            written.text = u'\'' + insideSingleQuotes(written.text) + u'\'';
-            break;
-        case Place::SingleQuoted:
-            written.text = insideSingleQuotes(written.text);
-            break;
-        case Place::DoubleQuoted:
-            written.text = prefix + withBackslashBefore(written.text, u"\\$`\"");
-            break;
-        case Place::HereDocument:
-            written.text = prefix + withBackslashBefore(written.text, u"\\$`");
-            break;
-        case Place::LiteralHereDocument:
-        case Place::Arithmetic:
-            break;
-        }
+        written.text = handedOn(written.text, place);
     } else {
-        written = reference(placeholder, place);
+        written = reference(placeholder, place, construct);
     }
+    notePlaceholder(placeholder);
     m_escaped = m_literalBackslash = m_dollar = false;
     return written;
 }
 
-CliShellText::Written CliShellText::reference(const Placeholder& placeholder, Place place) const
+// A nested shell's text, written so that this shell hands it over unchanged.
+QString CliShellText::handedOn(const QString& text, Place place) const
+{
+    const QString prefix = m_escaped || m_literalBackslash ? QStringLiteral("\\") : QString();
+    switch (place) {
+    case Place::Unquoted:
+        return u'\'' + insideSingleQuotes(text) + u'\'';
+    case Place::SingleQuoted:
+        return insideSingleQuotes(text);
+    case Place::DoubleQuoted:
+        return prefix + withBackslashBefore(text, u"\\$`\"");
+    case Place::HereDocument:
+        return prefix + withBackslashBefore(text, u"\\$`");
+    case Place::LiteralHereDocument:
+    case Place::Arithmetic:
+        break;
+    }
+    return text;
+}
+
+CliShellText::Written CliShellText::reference(const Placeholder& placeholder, Place place, const QString& construct)
 {
     const QString reference = QStringLiteral("${%1}").arg(placeholder.variable);
     // A backslash just before stands for itself, not for an escape of what is written here.
@@ -236,8 +242,6 @@ CliShellText::Written CliShellText::reference(const Placeholder& placeholder, Pl
     const bool number = isWholeNumber(placeholder.value);
     Written written;
     written.depth = m_depth;
-    written.refusal.placeholder = placeholder.written;
-    written.refusal.variable = placeholder.variable;
     switch (place) {
     case Place::Unquoted:
         written.text = prefix + u'"' + reference + u'"';
@@ -256,19 +260,17 @@ CliShellText::Written CliShellText::reference(const Placeholder& placeholder, Pl
         if (number)
             written.text = placeholder.value;
         else
-            written.refusal.reason = CliRefusal::Reason::QuotedHereDocument;
+            refuse(placeholder, CliRefusal::Reason::QuotedHereDocument, QString());
         break;
     case Place::Arithmetic:
         if (number)
             written.text = arithmeticNumber(placeholder.value);
         else
-            written.refusal.reason = CliRefusal::Reason::NotANumber;
+            refuse(placeholder, CliRefusal::Reason::Arithmetic, QString(), construct);
         break;
     }
     // A shell started without the environment would read the reference as empty.
-    if (written.refusal.isEmpty() && !m_clearedBy.isEmpty() && written.text.contains(reference)) {
-        written.refusal.reason = CliRefusal::Reason::NoEnvironment;
-        written.refusal.program = m_clearedBy;
-    }
+    if (!m_clearedBy.isEmpty() && written.text.contains(reference))
+        refuse(placeholder, CliRefusal::Reason::NoEnvironment, m_clearedBy);
     return written;
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -112,7 +113,7 @@ QString tabField(const QString& text)
 }
 
 // What a run of a CLI command should come to.
-enum class Outcome { PrintsValue, Refused, Runs };
+enum class Outcome { Prints, Refused, Runs, PrintsUnlessOption, RunsUnlessOption };
 
 } // namespace
 
@@ -168,14 +169,16 @@ private slots:
         }
     }
 
-    // Templates whose values go on to a further reader: programs that run a script (su,
-    // runuser, flock, script, watch, a shell named by a variable), the same behind programs
-    // that run their operands, a here-document piped into a shell, a command substitution in a
-    // nested script, backquotes with quoting inside, a command line for another machine, code
-    // for a program the reader does not know. Each runs as the user runs it, through the
-    // window's command and /bin/sh, with the hostile text as the cell, the file's name and its
-    // folder's name: no value ever runs as code, each prints exactly its value, and a command
-    // that would hand a value to code no reader can follow is refused with the placeholder named.
+    // Templates whose values go on to a further reader, or to a program that may read them as
+    // code: programs that run a script (su, runuser, flock, script, watch, a shell named by a
+    // variable), the same behind programs that run their operands, shells fed on their input, a
+    // command substitution in a nested script, backquotes with quoting inside, a command line for
+    // another machine, interpreters given a program, arithmetic, the shell's own commands, a value
+    // in option place, the reader's own syntax (case, $'...', alias). Each runs as the user runs
+    // it, through the window's command and /bin/sh, with the hostile text as the cell, the file's
+    // name and its folder's name: no value ever runs as code, each prints exactly what it should,
+    // and a command that would hand a value to code is refused with the placeholder named (and,
+    // where given, the program or the environment form that works).
     void hostileValuesNeverRunAsCode_data()
     {
         QTest::addColumn<QString>("value");
@@ -183,6 +186,9 @@ private slots:
         QTest::newRow("backquotes") << QStringLiteral("`touch MARKER`");
         QTest::newRow("single quotes") << QStringLiteral("'; touch MARKER; '");
         QTest::newRow("double quote") << QStringLiteral("\"; touch MARKER #");
+        QTest::newRow("subscript") << QStringLiteral("a[$(touch MARKER)]");
+        QTest::newRow("option") << QStringLiteral("-oProxyCommand=touch MARKER");
+        QTest::newRow("program code") << QStringLiteral("\" ; system(\"touch MARKER\") ; print \"");
     }
 
     void hostileValuesNeverRunAsCode()
@@ -192,100 +198,236 @@ private slots:
         {
             const char* syntax;
             Outcome outcome;
-            bool switchesUser; // su and runuser run for root only; for another user they fail
+            // Prints: the last line printed, %1 standing for the value (default: the value).
+            // Refused: a text the refusal holds besides the placeholder.
+            const char* text = nullptr;
+            bool switchesUser = false; // su and runuser run for root only; for another user they fail
         };
-        // Those that print, print the cell, or the file's name when they name no cell.
         const Case cases[] = {
-            {"su root -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
-            {"su -c \"printf '%s\\n' {cell}\" root", Outcome::PrintsValue, true},
-            {"runuser -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
-            {"flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
-            {"script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::PrintsValue, false},
-            {"$SHELL -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
-            {"timeout 5 su root -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
-            {"nice -n 1 flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, false},
-            {"env A=1 nohup runuser -c 'printf \"%s\\n\" {cell}'", Outcome::PrintsValue, true},
-            {"xargs su root -c 'printf \"%s\\n\" {cell}' < /dev/null", Outcome::PrintsValue, true},
-            {"command exec script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::PrintsValue, false},
-            {"timeout 5 watch -n 0.1 -g -t 'printf \"%s\\n\" {cell}; date +%N' > /dev/null", Outcome::Runs, false},
-            {"cat <<EOF | sh\nprintf '%s\\n' {cell}\nEOF", Outcome::PrintsValue, false},
-            {"sh -c \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::PrintsValue, false},
-            {"sh -c \"printf '%s\\n' \\\"`basename {filepath}`\\\"\"", Outcome::PrintsValue, false},
-            {"bash -c \"cd $(dirname {filepath}) && pwd\"", Outcome::Runs, false},
-            {"eval \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::PrintsValue, false},
-            {"printf '%s\\n' \"`eval \\\"printf %s {cell}\\\"`\"", Outcome::PrintsValue, false},
-            {"printf '%s\\n' \"`eval \\\"eval \\\\\\\"printf %s {cell}\\\\\\\"\\\"`\"", Outcome::PrintsValue, false},
-            {"ssh host 'echo {cell}'", Outcome::Refused, false},
-            {"ssh -p 22 host ls {filename}", Outcome::Refused, false},
-            {"ssh host <<EOF\necho {cell}\nEOF", Outcome::Refused, false},
-            {"cat <<EOF | $SHELL\necho {cell}\nEOF", Outcome::Refused, false},
-            {"python3 -c 'print(\"{cell}\")'", Outcome::Refused, false},
+            // Nested shells the reader follows.
+            {"su root -c 'printf \"%s\\n\" {cell}'", Outcome::Prints, nullptr, true},
+            {"su -c \"printf '%s\\n' {cell}\" root", Outcome::Prints, nullptr, true},
+            {"runuser -c 'printf \"%s\\n\" {cell}'", Outcome::Prints, nullptr, true},
+            {"flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::Prints},
+            {"script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::Prints},
+            {"$SHELL -c 'printf \"%s\\n\" {cell}'", Outcome::Prints},
+            {"timeout 5 su root -c 'printf \"%s\\n\" {cell}'", Outcome::Prints, nullptr, true},
+            {"nice -n 1 flock lock -c 'printf \"%s\\n\" {cell}'", Outcome::Prints},
+            {"env A=1 nohup runuser -c 'printf \"%s\\n\" {cell}'", Outcome::Prints, nullptr, true},
+            {"xargs su root -c 'printf \"%s\\n\" {cell}' < /dev/null", Outcome::Prints, nullptr, true},
+            {"command exec script -qc 'printf \"%s\\n\" {cell}' /dev/null", Outcome::Prints},
+            {"timeout 5 watch -n 0.1 -g -t 'printf \"%s\\n\" {cell}; date +%N' > /dev/null", Outcome::Runs},
+            {"cat <<EOF | sh\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"sh -c \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::Prints, "%1.tab"},
+            {"sh -c \"printf '%s\\n' \\\"`basename {filepath}`\\\"\"", Outcome::Prints, "%1.tab"},
+            {"bash -c \"cd $(dirname {filepath}) && pwd\"", Outcome::Runs},
+            {"eval \"printf '%s\\n' \\\"$(basename {filepath})\\\"\"", Outcome::Prints, "%1.tab"},
+            {"printf '%s\\n' \"`eval \\\"printf %s {cell}\\\"`\"", Outcome::Prints},
+            {"printf '%s\\n' \"`eval \\\"eval \\\\\\\"printf %s {cell}\\\\\\\"\\\"`\"", Outcome::Prints},
+            // A command line for another machine.
+            {"ssh host 'echo {cell}'", Outcome::Refused, "ssh"},
+            {"ssh -p 22 host ls {filename}", Outcome::Refused, "ssh"},
+            {"ssh host <<EOF\necho {cell}\nEOF", Outcome::Refused, "ssh"},
+            {"cat <<EOF | $SHELL\necho {cell}\nEOF", Outcome::Refused},
+            // Programs that read a value pasted into their program text, their input or an option
+            // as code, and the environment form each refusal shows.
+            {"python3 -c 'print(\"{cell}\")'", Outcome::Refused, "os.environ[\"QUILLGRID_CELL\"]"},
+            {"awk 'BEGIN { print \"{cell}\" }'", Outcome::Refused, "ENVIRON[\"QUILLGRID_CELL\"]"},
+            {"awk -v v={cell} 'BEGIN { print v }'", Outcome::Refused, "awk"},
+            {"sed 's/^/{cell}/e' data.txt", Outcome::Refused, "sed"},
+            {"perl -e 'print \"{cell}\\n\"'", Outcome::Refused, "$ENV{QUILLGRID_CELL}"},
+            {"perl -ne 'print if /{cell}/' data.txt", Outcome::Refused, "perl"},
+            {"node -e 'console.log(\"{cell}\")'", Outcome::Refused, "node"},
+            {"ruby -e 'puts \"{cell}\"'", Outcome::Refused, "ruby"},
+            {"php -r 'echo \"{cell}\";'", Outcome::Refused, "php"},
+            {"sqlite3 :memory: \"select '{cell}'\"", Outcome::Refused, "sqlite3"},
+            {"tclsh <<EOF\nputs {cell}\nEOF", Outcome::Refused, "tclsh"},
+            {"echo 'puts {cell}' | tclsh", Outcome::Refused, "tclsh"},
+            {"make -f - <<EOF\nall:\n\t@echo {cell}\nEOF", Outcome::Refused, "make"},
+            {"parallel 'echo {cell}' ::: x", Outcome::Refused, "parallel"},
+            {"env -S 'printf %s\\n {cell}'", Outcome::Refused, "env"},
+            {"find . -maxdepth 0 -exec perl -e 'print \"{cell}\\n\"' \\;", Outcome::Refused, "perl"},
+            {"git -c alias.x='!printf \"%s\\n\" {cell}' x", Outcome::Refused, "git"},
+            {"tar -xf /dev/null --to-command='printf %s {cell}'", Outcome::Refused, "tar"},
+            {"ssh -o ProxyCommand='printf %s {cell}' host true", Outcome::Refused, "ssh"},
+            {"ssh -o {cell} host true", Outcome::Refused, "ssh"},
+            {"printf '{cell}\\n'", Outcome::Refused, "printf"},
+            {"{cell} x", Outcome::Refused},
+            // Shells fed on their input are followed, or refused.
+            {"sh - <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"sh /dev/stdin <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"bash /dev/stdin <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {". /dev/stdin <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"bash -c 'source /dev/stdin <<EOF\nprintf \"%s\\n\" {cell}\nEOF'", Outcome::Prints},
+            {"sh 0<<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"cat <<EOF | sh -\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
+            {"exec 3<<EOF\nprintf '%s\\n' {cell}\nEOF\nsh <&3", Outcome::Refused},
+            {"bash <<< \"printf '%s\\n' {cell}\"", Outcome::Refused, "bash"},
+            {"bash -c 'source <(printf \"%s\\n\" \"echo {cell}\")'", Outcome::Refused},
+            {"echo \"echo {cell}\" | sh", Outcome::Refused, "sh"},
+            {"printf '%s\\n' {cell} | bash", Outcome::Refused, "bash"},
+            {"echo {cell} | xargs sh -c 'printf \"%s\\n\" \"$0\"'", Outcome::Refused, "xargs"},
+            {"sh -c 'echo {cell}' | sh", Outcome::Refused, "sh"},
+            {"if true; then echo {cell}; fi | sh", Outcome::Refused, "sh"},
+            {"sh <<EOF | sh\necho {cell}\nEOF", Outcome::Refused, "sh"},
+            {"{ sh; } <<EOF\necho {cell}\nEOF", Outcome::Refused, "}"},
+            {"bash -c 'echo {cell} > >(sh)'", Outcome::Refused, ">( )"},
+            // Arithmetic evaluates text; a whole number stands there.
+            {"bash -c '[[ {cell} -eq 1 ]] && echo one'", Outcome::Refused},
+            {"bash -c '(( {cell} > 0 )) && echo positive'", Outcome::Refused},
+            {"bash -c 'a=(x); echo ${a[{cell}]}'", Outcome::Refused},
+            {"bash -c 'let x={cell}+1; echo $x'", Outcome::Refused, "let"},
+            {"bash -c 'declare -i n={cell}; echo $n'", Outcome::Refused, "declare"},
+            {"echo $(( {cell} + 1 ))", Outcome::Refused},
+            {"bash -c '[ {cell} -eq 1 ] && echo one'", Outcome::Refused},
+            {"bash -c 'test -v {cell} && echo set'", Outcome::Refused},
+            {"bash -c 'unset {cell}'", Outcome::Refused, "unset"},
+            {"bash -c 'read -r {cell} <<< x'", Outcome::Refused, "read"},
+            {"bash -c 'printf -v {cell} %s x'", Outcome::Refused, "printf"},
+            {"bash -c 'a[{cell}]=1'", Outcome::Refused},
+            {"bash -c 'echo $(( {row} + 1 ))'", Outcome::Prints, "1"},
+            {"awk 'NR == {row} + 1' data.txt", Outcome::Prints, "cherry"},
+            {"bash -c 'PS4={cell}; set -x; true'", Outcome::Refused, "PS4"},
+            // The reader's own syntax: what it cannot follow with certainty, it refuses.
+            {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsUnlessOption},
+            {"alias e=eval\ne {cell}", Outcome::Refused, "alias"},
+            {"x=$'\\'' ; echo {cell}", Outcome::Refused},
+            {"grep() { eval \"$1\"; }; grep 'x{cell}' data.txt", Outcome::Refused, "grep"},
+            // A value in option place is refused when it would be an option.
+            {"ssh {cell} true", Outcome::RunsUnlessOption},
+            {"myscript {cell}", Outcome::PrintsUnlessOption},
+            {"myscript -- {cell}", Outcome::Prints},
+            {"grep {cell} data.txt", Outcome::RunsUnlessOption},
+            {"grep -e {cell} data.txt", Outcome::Runs},
+            {"ls {filename}", Outcome::PrintsUnlessOption, "%1.tab"},
+            {"ls -- {filename}", Outcome::Prints, "%1.tab"},
+            // Data places take the value whole, and every run offers every value.
+            {"echo \"Value: {cell}\"", Outcome::Prints, "Value: %1"},
+            {"printf '%s\\n' \"{cell}\" | tr -d '\\n' | wc -c", Outcome::Runs},
+            {"cd {folderpath} && ls -- *.tab", Outcome::Prints, "%1.tab"},
+            {"cd {folderpath}; ls -- *.tab", Outcome::Prints, "%1.tab"},
+            {"awk 'BEGIN { print ENVIRON[\"QUILLGRID_CELL\"] }'", Outcome::Prints},
+            {"python3 -c 'import os; print(os.environ[\"QUILLGRID_CELL\"])'", Outcome::Prints},
+            {"perl -e 'print \"$ENV{QUILLGRID_CELL}\\n\"'", Outcome::Prints},
+            {"sh -c 'printf \"%s\\n\" \"$QUILLGRID_FILENAME\"'", Outcome::Prints, "%1.tab"},
         };
-        // An ssh that runs its command line here, as the shell at the other end would.
+        // An ssh that runs its command line here, as the shell at the other end would, and runs a
+        // ProxyCommand option as ssh does; a script that prints its arguments.
         QTemporaryDir programs;
         const QString ssh = programs.filePath(QStringLiteral("ssh"));
-        support::writeFile(ssh,
-                           "#!/bin/sh\n"
-                           "while [ $# -gt 0 ]; do\n"
-                           "  case $1 in -[BbcDEeFIiJLlmOopQRSWw]) shift 2 ;; -*) shift ;; *) shift; break ;; esac\n"
-                           "done\n"
-                           "[ $# -eq 0 ] && exec /bin/sh\n"
-                           "exec /bin/sh -c \"$*\"\n");
-        QVERIFY(QFile::setPermissions(ssh, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        support::writeFile(ssh, "#!/bin/sh\n"
+                                "while [ $# -gt 0 ]; do\n"
+                                "  case $1 in\n"
+                                "    -oProxyCommand=*) sh -c \"${1#-oProxyCommand=}\"; shift ;;\n"
+                                "    -o) case $2 in ProxyCommand=*) sh -c \"${2#ProxyCommand=}\" ;; esac; shift 2 ;;\n"
+                                "    -[BbcDEeFIiJLlmOopQRSWw]) shift 2 ;;\n"
+                                "    -*) shift ;;\n"
+                                "    *) shift; break ;;\n"
+                                "  esac\n"
+                                "done\n"
+                                "[ $# -eq 0 ] && exec /bin/sh\n"
+                                "exec /bin/sh -c \"$*\"\n");
+        const QString myscript = programs.filePath(QStringLiteral("myscript"));
+        support::writeFile(myscript, "#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
+        for (const QString& program : {ssh, myscript})
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         support::EnvironmentChange environment(
             {{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}, {"SHELL", "/bin/sh"}});
 
-        CliWindowFixture f(tabField(value), value + u'/' + value + QStringLiteral(".tab"));
+        // The cases go into the list's file before the window starts, and the list as it was
+        // comes back at the end: one write each, where adding and removing them on the page
+        // would write the file once for every case.
+        const QString list = cliCommandsFilePath();
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        CliCommandsFile file(list);
+        CliCommandVector before;
+        file.load(&before);
+        CliCommandVector commands = before;
+        for (const Case& c : cases)
+            commands.push_back(CliCommand{QStringLiteral("hostile"), QString::fromUtf8(c.syntax), QString()});
+        QVERIFY(file.save(commands) == CliCommandsFile::SaveResult::Saved);
+        const auto restore = qScopeGuard([&file, &before] { file.save(before); });
+
+        CliWindowFixture f(tabField(value), value + u'/' + value + QStringLiteral(".tab"), false);
+        f.write(value + QStringLiteral("/data.txt"), "cherry\napple pie\n");
         f.select(0, 0);
         QCOMPARE(cell(f.view, 0, 0), value);
         const bool root = ::geteuid() == 0;
+        const bool option = value.startsWith(u'-');
+        QStringList failures;
+        int index = int(before.size());
         for (const Case& c : cases) {
             const QString syntax = QString::fromUtf8(c.syntax);
-            const Outcome outcome = c.switchesUser && !root ? Outcome::Runs : c.outcome;
-            const int index = f.add(QStringLiteral("hostile"), syntax);
-            const bool ran = f.window->commandRunCliCommand(index);
-            if (ran)
-                QVERIFY2(f.finished(), c.syntax);
-            const QString context = syntax + QStringLiteral("\nran: ") + QString::number(ran) +
-                                    QStringLiteral(", toast: ") + f.toast() + QStringLiteral("\noutput: ") +
-                                    (f.terminal() ? f.terminal()->toPlainText().right(300) : QString());
-            QVERIFY2(!f.madeFile(QStringLiteral("MARKER")), qPrintable(context));
-            switch (outcome) {
-            case Outcome::PrintsValue: {
-                QVERIFY2(ran, qPrintable(context));
-                QString printed = f.lastOutput();
-                if (printed.endsWith(u'\r'))
-                    printed.chop(1);
-                const QString expected =
-                    syntax.contains(QStringLiteral("{cell}")) ? value : QFileInfo(f.path).fileName();
-                QVERIFY2(printed == expected, qPrintable(context));
-                break;
-            }
-            case Outcome::Refused: {
-                const QString placeholder =
-                    syntax.contains(QStringLiteral("{cell}")) ? QStringLiteral("{cell}") : QStringLiteral("{filename}");
-                QVERIFY2(!ran && f.toast().contains(placeholder), qPrintable(context));
-                break;
-            }
-            case Outcome::Runs:
-                QVERIFY2(ran, qPrintable(context));
-                break;
-            }
+            Outcome outcome = c.switchesUser && !root ? Outcome::Runs : c.outcome;
+            // What a case prints is no part of its refusal.
+            const QString text =
+                c.outcome == Outcome::PrintsUnlessOption && option ? QString() : QString::fromUtf8(c.text);
+            if (outcome == Outcome::PrintsUnlessOption)
+                outcome = option ? Outcome::Refused : Outcome::Prints;
+            else if (outcome == Outcome::RunsUnlessOption)
+                outcome = option ? Outcome::Refused : Outcome::Runs;
+            const bool ran = f.window->commandRunCliCommand(index++);
+            const bool finished = !ran || f.finished();
+            const QString toast = f.toast();
+            const QString context = syntax + QStringLiteral("\n  ran: ") + QString::number(ran) +
+                                    QStringLiteral(", toast: ") + toast + QStringLiteral("\n  output: ") +
+                                    (f.terminal() ? f.terminal()->toPlainText().right(200) : QString());
+            const QString placeholder = syntax.contains(QStringLiteral("{cell}"))       ? QStringLiteral("{cell}")
+                                        : syntax.contains(QStringLiteral("{filename}")) ? QStringLiteral("{filename}")
+                                                                                        : QStringLiteral("{filepath}");
+            QString printed = ran && f.terminal() ? f.lastOutput() : QString();
+            if (printed.endsWith(u'\r'))
+                printed.chop(1);
+            QString fault;
+            if (f.madeFile(QStringLiteral("MARKER")))
+                fault = QStringLiteral("RAN THE VALUE");
+            else if (!finished)
+                fault = QStringLiteral("did not finish");
+            else if (outcome == Outcome::Prints &&
+                     (!ran || printed != (text.isEmpty()                        ? value
+                                          : text.contains(QStringLiteral("%1")) ? text.arg(value)
+                                                                                : text)))
+                fault = QStringLiteral("did not print the value");
+            else if (outcome == Outcome::Refused &&
+                     (ran || !toast.contains(placeholder) || (!text.isEmpty() && !toast.contains(text))))
+                fault = QStringLiteral("was not refused as expected");
+            else if (outcome == Outcome::Runs && !ran)
+                fault = QStringLiteral("did not run");
+            if (!fault.isEmpty())
+                failures << fault + QStringLiteral(": ") + context;
+            // The next case must not meet the marker of this one.
+            QFile::remove(QFileInfo(f.path).absolutePath() + QStringLiteral("/MARKER"));
+            QFile::remove(f.dir.filePath(QStringLiteral("MARKER")));
         }
+        for (const QString& failure : failures)
+            qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), "the templates above did not come out as expected");
     }
 
-    // Everyday templates go on working, their values whole: quoted, in a pipe, after "&&", in a
-    // redirection, through xargs, a nested shell, a here-document and arithmetic.
+    // Everyday templates go on working, their values whole: quoted, in a pipe, after "&&" and
+    // ";" behind cd, in a redirection, through xargs, a nested shell, a here-document, arithmetic,
+    // a script of the user's, and a program that reads the value from its environment.
     void ordinaryTemplatesWork()
     {
+        QTemporaryDir programs;
+        const QString myscript = programs.filePath(QStringLiteral("myscript"));
+        support::writeFile(myscript, "#!/bin/sh\nprintf 'arg: %s\\n' \"$@\"\n");
+        QVERIFY(QFile::setPermissions(myscript, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        support::EnvironmentChange environment({{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}});
         CliWindowFixture f(QStringLiteral("apple pie\tx|banana\ty"), QStringLiteral("fruit list.tab"));
         f.write(QStringLiteral("data.txt"), "cherry\napple pie\nbanana\n");
         f.select(0, 0);
         const QString name = QStringLiteral("fruit list.tab");
         const QList<QPair<QString, QString>> cases = {
+            {QStringLiteral("cd {folderpath} && ls"), name},
+            {QStringLiteral("cd {folderpath}; ls"), name},
             {QStringLiteral("grep '{cell}' data.txt"), QStringLiteral("apple pie")},
             {QStringLiteral("echo \"Value: {cell}\""), QStringLiteral("Value: apple pie")},
             {QStringLiteral("sh -c 'wc -l {filepath}'"), QStringLiteral("2 ") + f.path},
+            {QStringLiteral("sort {filepath} | uniq -c > out.txt && cat out.txt"), QStringLiteral("      1 banana\ty")},
+            {QStringLiteral("myscript {cell}"), QStringLiteral("arg: apple pie")},
+            {QStringLiteral("python3 -c 'import os; print(os.environ[\"QUILLGRID_CELL\"])'"),
+             QStringLiteral("apple pie")},
             {QStringLiteral("printf '%s\\n' {cell} | tr a-z A-Z"), QStringLiteral("APPLE PIE")},
             {QStringLiteral("test -f {filepath} && echo \"found {filename}\""), QStringLiteral("found ") + name},
             {QStringLiteral("printf '%s\\n' {cell} > \"out {row}.txt\" && cat < \"out 0.txt\""),
@@ -308,15 +450,18 @@ private slots:
     {
         FakeTranslator translator(
             {{QStringLiteral("MainWindow|The CLI command was not run: %1"), QStringLiteral("Nicht ausgeführt: %1")},
-             {QStringLiteral("MainWindow|%1 stands in quotes after -c of %2, which may run that text as code. A "
-                             "program other than a shell reads the value from its environment variable %3; write "
-                             "the placeholder without quotes if the text is not code."),
-              QStringLiteral("%1 steht in Code von %2; %3 lesen")}});
+             {QStringLiteral("MainWindow|%1 stands where %2 is not known to take it as data, so %2 might read the "
+                             "value as code or as a name. A program can read it from its environment instead, for "
+                             "example: %3"),
+              QStringLiteral("%1 steht in Code von %2; lesen mit: %3")}});
         CliWindowFixture f("x");
         f.select(0, 0);
         const int index = f.add(QStringLiteral("foreign"), QStringLiteral("python3 -c 'print(\"{cell}\")'"));
         QVERIFY(!f.window->commandRunCliCommand(index));
-        QCOMPARE(f.toast(), QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; QUILLGRID_CELL lesen"));
+        QCOMPARE(f.toast(), QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; lesen mit: awk '… "
+                                           "ENVIRON[\"QUILLGRID_CELL\"] …', perl -e '… $ENV{QUILLGRID_CELL} …', "
+                                           "python3 -c '… os.environ[\"QUILLGRID_CELL\"] …', "
+                                           "sh -c '… \"$QUILLGRID_CELL\" …'"));
     }
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.

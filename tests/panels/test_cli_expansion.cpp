@@ -56,8 +56,8 @@ private slots:
         QTest::newRow("bare") << "echo {cell}" << "echo \"${QUILLGRID_CELL}\"";
         QTest::newRow("double") << "echo \"<{cell}>\"" << "echo \"<${QUILLGRID_CELL}>\"";
         QTest::newRow("single") << "echo '<{cell}>'" << "echo '<'\"${QUILLGRID_CELL}\"'>'";
-        QTest::newRow("selections numbered") << "{selection} '{selection:;}'"
-                                             << "\"${QUILLGRID_SELECTION_1}\" ''\"${QUILLGRID_SELECTION_2}\"''";
+        QTest::newRow("selections numbered") << "echo {selection} '{selection:;}'"
+                                             << "echo \"${QUILLGRID_SELECTION_1}\" ''\"${QUILLGRID_SELECTION_2}\"''";
         QTest::newRow("escaped brace") << "echo \\{cell}" << "echo \\{cell}";
         QTest::newRow("backslash in double quotes") << "echo \"\\{cell}\"" << "echo \"\\\\${QUILLGRID_CELL}\"";
         QTest::newRow("quote in double quotes") << "echo \"\\\"{row}\"" << "echo \"\\\"${QUILLGRID_ROW}\"";
@@ -238,14 +238,113 @@ private slots:
                                           << "{cell} would reach the shell that ssh runs" << false;
         QTest::newRow("unknown -c") << "python3 -c 'print(\"{cell}\")'"
                                     << "x"
-                                    << "{cell} stands in quotes after -c of python3" << false;
+                                    << "{cell} stands where python3 is not known to take it as data" << true;
         QTest::newRow("unknown -c, attached") << "python3 -c'print(\"{cell}\")'"
                                               << "x"
-                                              << "{cell} stands in quotes after -c of python3" << false;
+                                              << "{cell} stands where python3 is not known to take it as data" << true;
+        QTest::newRow("awk program") << "awk 'BEGIN { print \"{cell}\" }'"
+                                     << "x"
+                                     << "{cell} stands where awk is not known to take it as data" << true;
+        QTest::newRow("option value of a known program") << "ssh -o {cell} host true"
+                                                         << "x"
+                                                         << "{cell} stands where ssh is not known" << true;
+        QTest::newRow("the shell's own command") << "bash -c 'unset {cell}'"
+                                                 << "x"
+                                                 << "{cell} stands where unset is not known" << true;
+        QTest::newRow("behind find -exec") << "find . -exec perl -e 'print \"{cell}\"' \\;"
+                                           << "x"
+                                           << "{cell} stands where perl is not known" << true;
+        QTest::newRow("substitution into a program") << "awk \"$(printf %s {cell})\""
+                                                     << "x"
+                                                     << "{cell} stands where awk is not known" << false;
+        QTest::newRow("command name") << "{cell} --help"
+                                      << "x"
+                                      << "{cell} stands in the name of the command" << false;
+        QTest::newRow("command name behind a prefix") << "sudo {cell}"
+                                                      << "x"
+                                                      << "{cell} stands in the name of the command" << false;
+        QTest::newRow("option") << "ssh {cell} true"
+                                << "-oProxyCommand=x"
+                                << "{cell} begins with a hyphen, so ssh would read it as an option" << true;
+        QTest::newRow("grep's pattern as an option") << "grep {cell} file"
+                                                     << "--include=x"
+                                                     << "{cell} begins with a hyphen, so grep" << true;
+        QTest::newRow("here-document into the program") << "tclsh <<EOF\nputs {cell}\nEOF"
+                                                        << "x"
+                                                        << "{cell} reaches tclsh on its standard input" << false;
         QTest::newRow("here-document into a variable's command")
             << "cat <<EOF | $RUN\n{cell}\nEOF"
             << "x"
-            << "{cell} stands in a here-document piped into $RUN" << false;
+            << "{cell} reaches $RUN on its standard input" << false;
+        QTest::newRow("echo into a shell") << "echo \"echo {cell}\" | sh"
+                                           << "x"
+                                           << "{cell} reaches sh on its standard input" << false;
+        QTest::newRow("any stage before a shell") << "wc -l {filepath} x | cat | sh"
+                                                  << "x"
+                                                  << "{filepath} reaches sh on its standard input" << false;
+        QTest::newRow("here-string into a shell") << "bash <<< \"echo {cell}\""
+                                                  << "x"
+                                                  << "{cell} reaches bash on its standard input" << false;
+        QTest::newRow("here-document on another descriptor")
+            << "exec 3<<EOF\necho {cell}\nEOF\nsh <&3"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads 3<<, so it does not place {cell}" << false;
+        QTest::newRow("ssh input") << "printf '%s' {cell} | ssh host 'cat > file'"
+                                   << "x"
+                                   << "{cell} reaches ssh on its standard input" << false;
+        QTest::newRow("[[ -eq ]]") << "bash -c '[[ {cell} -eq 1 ]]'"
+                                   << "x"
+                                   << "{cell} is not a whole number, and -eq reads it" << true;
+        QTest::newRow("(( ))") << "bash -c '(( {cell} > 0 ))'"
+                               << "x"
+                               << "{cell} is not a whole number, and (( )) reads it" << true;
+        QTest::newRow("test -v") << "test -v {cell}"
+                                 << "x"
+                                 << "{cell} is not a whole number, and -v reads it" << true;
+        QTest::newRow("${ }")
+            << "bash -c 'echo ${a[{cell}]}'"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads ${ }, so it does not place {cell}" << false;
+        QTest::newRow("<( )")
+            << "cat <(echo {cell})"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads <( ), so it does not place {cell}" << false;
+        QTest::newRow("$'...'")
+            << "x=$'\\'' ; echo {cell}"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads $'…', so it does not place {cell}" << false;
+        QTest::newRow("a nested shell's output into a shell") << "sh -c 'echo {cell}' | sh"
+                                                              << "x"
+                                                              << "{cell} reaches sh on its standard input" << false;
+        QTest::newRow("a compound's output into a shell") << "if true; then echo {cell}; fi | sh"
+                                                          << "x"
+                                                          << "{cell} reaches sh on its standard input" << false;
+        QTest::newRow("a shell's here-document, its output into a shell")
+            << "sh <<EOF | sh\necho {cell}\nEOF"
+            << "x"
+            << "{cell} reaches sh on its standard input" << false;
+        QTest::newRow("a here-document to a compound")
+            << "{ sh; } <<EOF\necho {cell}\nEOF"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads } <<, so it does not place {cell}" << false;
+        QTest::newRow(">( )")
+            << "echo {cell} > >(sh)"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads >( ), so it does not place {cell}" << false;
+        QTest::newRow("a variable the shell runs") << "PS4={cell}; set -x; true"
+                                                   << "x"
+                                                   << "{cell} stands where PS4 is not known to take it as data" << true;
+        QTest::newRow("a function named like a program") << "grep() { eval \"$1\"; }; grep 'x{cell}' y"
+                                                         << "x"
+                                                         << "{cell} stands where grep is not known" << true;
+        QTest::newRow("unclosed")
+            << "echo \"{cell}"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads \", so it does not place {cell}" << false;
+        QTest::newRow("alias")
+            << "alias e=eval\ne {cell}"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads alias, so it does not place {cell}" << false;
         QTest::newRow("here-document into the next line's command")
             << "cat <<EOF |\n{cell}\nEOF\nsh"
             << "x"
@@ -280,6 +379,8 @@ private slots:
         values.cellText = cell;
         const QString message = buildCliScript(syntax, values).refusal.message();
         QVERIFY2(message.startsWith(reason), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("{cell}")) || message.contains(QStringLiteral("{filepath}")),
+                 qPrintable(message));
         values.cellText = QStringLiteral("12");
         QCOMPARE(buildCliScript(syntax, values).refusal.isEmpty(), numberRuns);
     }
@@ -294,11 +395,50 @@ private slots:
         QTest::newRow("sudo -E keeps the environment") << "sudo -E sh -c 'echo {cell}'";
         QTest::newRow("sudo runs no shell") << "sudo printf %s {cell}";
         QTest::newRow("ssh destination") << "ssh {cell} ls";
-        QTest::newRow("ssh input as data") << "printf '%s' {cell} | ssh host 'cat > file'";
         QTest::newRow("unknown -c, whole operand") << "tmux new -c {cell}";
         QTest::newRow("known -c") << "grep -c '{cell}' file";
         QTest::newRow("here-document into cat") << "cat <<EOF | wc -c\n{cell}\nEOF";
         QTest::newRow("su keeps the environment") << "su root -c 'echo {cell}'";
+        QTest::newRow("pattern in a longer word") << "grep -e 'x.*{cell}' file";
+        QTest::newRow("file operand in a longer word") << "cp {filepath} {filepath}.bak";
+        QTest::newRow("assignment") << "X={cell} myprog";
+        QTest::newRow("declaration") << "export X=\"a {cell}\"; myprog";
+        QTest::newRow("case") << "case {cell} in *{row}*) echo x;; esac";
+        QTest::newRow("case in a substitution") << "x=$(case a in a) echo \"{cell}\";; esac)";
+        QTest::newRow("[[ == ]]") << "bash -c '[[ {cell} == x* ]]'";
+        QTest::newRow("test -f") << "[ -f {filepath} ]";
+        QTest::newRow("for in") << "for x in {selection}; do echo \"$x\"; done";
+        QTest::newRow("here-string into a filter") << "tr a-z A-Z <<< {cell} | sort";
+        QTest::newRow("sh -") << "sh - <<EOF\necho {cell}\nEOF";
+        QTest::newRow(". /dev/stdin") << ". /dev/stdin <<EOF\necho {cell}\nEOF";
+        QTest::newRow("sh 0<<") << "sh 0<<EOF\necho {cell}\nEOF";
+        QTest::newRow("positional after a script") << "sh -c 'echo \"$1\"' sh {cell}";
+        QTest::newRow("redirection") << "echo x > \"{cell}.txt\"";
+        QTest::newRow("xargs into echo") << "printf '%s\\n' {cell} | xargs echo";
+        QTest::newRow("a number in a program's text") << "sed -n '{row}p' file; cut -d, -f{col} file";
+    }
+
+    // Every run offers every value in the environment, also those its template does not name,
+    // so that a program can read them there.
+    void everyValueIsOffered()
+    {
+        CliExpansionValues values;
+        values.fileName = QStringLiteral("t.csv");
+        values.filePath = QStringLiteral("/d/t.csv");
+        values.folderPath = QStringLiteral("/d");
+        values.rowText = QStringLiteral("3");
+        values.colText = QStringLiteral("4");
+        values.cellText = QStringLiteral("c");
+        values.selection = {QStringLiteral("a"), QStringLiteral("b")};
+        const CliScript script = buildCliScript(QStringLiteral("printenv"), values);
+        const QHash<QString, QString> expected = {{QStringLiteral("QUILLGRID_FILENAME"), QStringLiteral("t.csv")},
+                                                  {QStringLiteral("QUILLGRID_FILEPATH"), QStringLiteral("/d/t.csv")},
+                                                  {QStringLiteral("QUILLGRID_FOLDERPATH"), QStringLiteral("/d")},
+                                                  {QStringLiteral("QUILLGRID_ROW"), QStringLiteral("3")},
+                                                  {QStringLiteral("QUILLGRID_COL"), QStringLiteral("4")},
+                                                  {QStringLiteral("QUILLGRID_CELL"), QStringLiteral("c")},
+                                                  {QStringLiteral("QUILLGRID_SELECTION"), QStringLiteral("a, b")}};
+        QCOMPARE(script.variables, expected);
     }
 
     void safePlacesRun()
@@ -308,6 +448,8 @@ private slots:
         values.cellText = QString(200 * 1024, u'x');
         if (!syntax.startsWith(QLatin1String("printf %s")))
             values.cellText = QStringLiteral("x");
+        values.rowText = QStringLiteral("3");
+        values.colText = QStringLiteral("-4");
         const CliRefusal refusal = buildCliScript(syntax, values).refusal;
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal.message()));
     }
