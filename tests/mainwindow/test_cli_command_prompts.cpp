@@ -1,4 +1,5 @@
 #include "panels/CliCommandsWidget.h"
+#include "panels/CliExpansion.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "prompt_fixture.h"
 #include "widgets/Toast.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 
@@ -72,6 +75,19 @@ private slots:
         // The example is one the program's shell runs, its placeholders without hand-written quotes.
         QVERIFY(f.prompt.description().endsWith(
             QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>")));
+        // It states where a value may go, and every command it shows is one that rule runs.
+        QVERIFY(f.prompt.description().contains(QStringLiteral("os.environ[\"QUILLGRID_CELL\"]")));
+        CliExpansionValues values;
+        values.cellText = QStringLiteral("apple");
+        values.filePath = QStringLiteral("/d/t.csv");
+        values.folderPath = QStringLiteral("/d");
+        // (The bold placeholders alone are no commands.)
+        static const QRegularExpression shown(QStringLiteral("<b>([^<{][^<]* [^<]*)</b>"));
+        for (auto it = shown.globalMatch(f.prompt.description()); it.hasNext();) {
+            const QString command = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+            const CliRefusal refusal = buildCliScript(command, values).refusal;
+            QVERIFY2(refusal.isEmpty(), qPrintable(command + u' ' + refusal.message()));
+        }
         QVERIFY(f.prompt.answer(QStringLiteral("echo {cell}")));
         QCOMPARE(f.prompt.prompt(), QStringLiteral("CLI Command Shortcut (Optional):"));
         QVERIFY(f.prompt.answer(QStringLiteral(" Ctrl+Alt+E ")));

@@ -122,6 +122,14 @@ private:
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:none}</b>: No separator") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:, }</b>: Comma with space after") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection: | }</b>: Pipe with spaces before and after") +
+            // The rule of where a value may go, with the forms that work.
+            QStringLiteral("<br>A value reaches the command as itself, never as code: as a word of its own "
+                           "(<b>myscript {cell}</b>, <b>sort {filepath} | uniq -c &gt; out.txt</b>, "
+                           "<b>cd {folderpath} &amp;&amp; ls</b>), in a nested shell's script "
+                           "(<b>sh -c 'wc -l {filepath}'</b>), or inside a word only where the program takes it "
+                           "as data (<b>grep '{cell}' file</b>, <b>echo \"Value: {cell}\"</b>). Elsewhere the "
+                           "command is refused; a program can read the value from its environment instead: "
+                           "<b>python3 -c 'import os; print(os.environ[\"QUILLGRID_CELL\"])'</b>") +
             // Commands run in /bin/sh; each placeholder is one word there, so it needs no quotes.
             QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>");
         step.prefill = m_command.syntax;
