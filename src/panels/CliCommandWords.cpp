@@ -77,6 +77,15 @@ bool startsLikeOption(QChar first)
     return first == u'-' || first == u'+';
 }
 
+// A word that may be an option taking the next word as its value: one written as such (not
+// "-" alone, not one with its value attached), or an expansion that may give one.
+bool mayBeOption(const QString& text, bool literal)
+{
+    if (!literal)
+        return text.startsWith(u'$') || text.startsWith(u'`');
+    return text.size() > 1 && startsLikeOption(text.at(0)) && !text.contains(u'=');
+}
+
 bool listed(const char* list, QStringView word)
 {
     return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts).contains(word);
@@ -171,7 +180,7 @@ CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool litera
     switch (m_kind) {
     case Kind::CommandWord:
         return startProgram(text, literal);
-    case Kind::Unknown:
+    case Kind::Unknown: {
         // A shell named among the words of a program that runs them (docker exec).
         if (literal && isShellName(text.mid(text.lastIndexOf(u'/') + 1))) {
             resetProgram(Kind::Shell);
@@ -180,7 +189,12 @@ CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool litera
         }
         if (literal && text == QLatin1String("--"))
             m_optionsDone = true;
-        return Place::Argument;
+        // The value of an option is read by the program's own rules, which may make it code
+        // (perl -e), a command line (tar --to-command) or a setting naming one (git -c).
+        const bool optionValue = std::exchange(m_afterOption, false);
+        m_afterOption = !m_optionsDone && mayBeOption(text, literal);
+        return optionValue ? Place::NotData : Place::Argument;
+    }
     case Kind::Data:
         return addDataWord(text, literal);
     case Kind::Builtin:
@@ -323,6 +337,8 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
 {
     if (isAssignment(text))
         return assignment(text);
+    if (literal && text == QLatin1String("coproc") && m_uncertain.isEmpty())
+        m_uncertain = text;
     if (literal && isReservedWord(text))
         return Place::NotData;
     if (literal && (text == QLatin1String("for") || text == QLatin1String("select"))) {
@@ -351,7 +367,8 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
     } else {
         resetProgram(Kind::Unknown);
     }
-    m_alias = m_alias || text == QLatin1String("alias");
+    if (m_uncertain.isEmpty() && (text == QLatin1String("alias") || text == QLatin1String("integer")))
+        m_uncertain = text;
     m_program = text;
     return Place::Name;
 }
@@ -363,6 +380,7 @@ void CliCommandWords::resetProgram(Kind kind)
     m_words = 1;
     m_optionArguments = m_operands = 0;
     m_optionArgumentData = m_optionsDone = m_scriptNext = m_hadScript = m_remoteWords = m_exec = false;
+    m_afterOption = false;
     m_clears = m_keeps = m_namesOnly = false;
     m_scriptFlag = m_readsInput = m_shellDone = m_scriptFile = m_stdinScript = false;
     m_comparison.clear();
@@ -396,6 +414,7 @@ CliCommandWords::Place CliCommandWords::addShellWord(const QString& text, bool l
                 ++m_optionArguments;
             return Place::NotData;
         }
+        bool shellFlag = false;
         for (const QChar flag : QStringView(text).mid(1)) {
             if (flag == u'c')
                 m_scriptFlag = true;
@@ -403,15 +422,21 @@ CliCommandWords::Place CliCommandWords::addShellWord(const QString& text, bool l
                 m_readsInput = true;
             else if (flag == u'o' || flag == u'O')
                 ++m_optionArguments;
+            else
+                continue;
+            shellFlag = true;
         }
+        // A program named by a variable may be no shell: its option may take a value.
+        m_afterOption = m_kind == Kind::MaybeShell && !shellFlag;
         return Place::NotData;
     }
+    const bool optionValue = std::exchange(m_afterOption, false);
     // With -s the operands are arguments; otherwise the first names the script file.
     if (m_readsInput)
         return Place::AnyData;
     m_shellDone = m_scriptFile = true;
     m_stdinScript = literal && isStandardInput(text);
-    return Place::Argument;
+    return optionValue ? Place::NotData : Place::Argument;
 }
 
 CliCommandWords::Place CliCommandWords::addPrefixWord(const QString& text, bool literal)
@@ -449,7 +474,7 @@ CliCommandWords::Place CliCommandWords::addDataWord(const QString& text, bool li
             m_optionsDone = true;
             return Place::NotData;
         }
-        return position == CliDataPosition::None ? Place::Argument : readDataOption(text);
+        return readDataOption(text);
     }
     ++m_operands;
     switch (position) {
@@ -510,6 +535,8 @@ CliCommandWords::Place CliCommandWords::addDeclarationWord(const QString& text, 
         for (const QChar letter : QStringView(text).mid(1)) {
             if (hasLetter("inaAfF", letter))
                 m_namesOnly = true;
+            if (text.startsWith(u'-') && hasLetter("in", letter) && m_uncertain.isEmpty())
+                m_uncertain = m_program + u' ' + text;
         }
         return Place::NotData;
     }

@@ -73,8 +73,11 @@ public:
     const QString& comparison() const { return m_comparison; }
     // The program writes the data of its words to its output (echo, printf).
     bool echoes() const;
-    // The command defines an alias, after which no word means what it says.
-    bool definesAlias() const { return m_alias; }
+    // A construct read so far after which this reader cannot tell where a value goes: an alias
+    // (no later word need mean what it says), a coprocess (what is written to its descriptors
+    // reaches a shell), an integer or name-reference variable (a value assigned to it later,
+    // by any command, is read as arithmetic or as a variable's name). Empty when none.
+    const QString& uncertainConstruct() const { return m_uncertain; }
     // The command closes a compound command ("}", "done", "fi", "esac", ")"): its redirections
     // give input to the commands inside, which this reader has already passed.
     void closeCompound(const QString& closer) { m_compoundCloser = closer; }
@@ -145,15 +148,18 @@ private:
     bool m_scriptNext = false; // the next word is a script (su -c, flock FILE -c, script -c)
     bool m_hadScript = false;
     bool m_remoteWords = false;
-    bool m_exec = false;                  // watch -x: the operands are a command, not a script
-    bool m_clears = false;                // an option of this program clears the environment
-    bool m_keeps = false;                 // an option of this program keeps it (sudo -E)
-    bool m_operandsFromInput = false;     // xargs: the input becomes operands of the command
+    bool m_exec = false;              // watch -x: the operands are a command, not a script
+    bool m_clears = false;            // an option of this program clears the environment
+    bool m_keeps = false;             // an option of this program keeps it (sudo -E)
+    bool m_operandsFromInput = false; // xargs: the input becomes operands of the command
     QString m_clearedBy;
     QString m_comparison;
     QString m_subject;
     QString m_compoundCloser;
-    bool m_alias = false;
+    QString m_uncertain;
+    // The word before was an option of a program this reader does not know, which may take
+    // this word as its value.
+    bool m_afterOption = false;
     bool m_namesOnly = false; // declare -i, -n, -a …: the words are names and numbers
     // find -exec: find itself, resumed after ";" (or "+" after "{}").
     std::shared_ptr<CliCommandWords> m_resume;

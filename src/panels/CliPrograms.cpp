@@ -152,7 +152,9 @@ const CliProgram kPrograms[] = {
     // The shells' cd and pushd: a folder to enter.
     {.names = "cd pushd", .position = CliDataPosition::Operands},
     // Filters that read their input as text and write text; their own words are not data.
-    {.names = "sort uniq head tail cut tr tee tac nl od column base64 md5sum sha256sum", .readsInput = true},
+    // sort(1) runs the program its --compress-program names.
+    {.names = "sort", .longArguments = "--compress-program", .readsInput = true},
+    {.names = "uniq head tail cut tr tee tac nl od column base64 md5sum sha256sum", .readsInput = true},
 
     // The shell's own commands: it reads their words itself, as names, numbers, options or code.
     {.names = "read mapfile readarray", .kind = CliProgramKind::Builtin, .readsInput = true},

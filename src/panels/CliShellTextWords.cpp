@@ -134,9 +134,8 @@ void CliShellText::addWord(Frame& frame)
     const WordPlace place = frame.words.addWord(frame.word, frame.wordLiteral);
     if (closes)
         closeCompound(frame, frame.word);
-    // An alias may give any later word another meaning.
-    if (frame.words.definesAlias() && m_judgement->uncertain.isEmpty())
-        m_judgement->uncertain = QStringLiteral("alias");
+    if (!frame.words.uncertainConstruct().isEmpty() && m_judgement->uncertain.isEmpty())
+        m_judgement->uncertain = frame.words.uncertainConstruct();
     judgeWord(frame, place, optionsEnded, doubleBracket);
 }
 

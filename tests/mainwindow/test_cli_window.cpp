@@ -189,6 +189,9 @@ private slots:
         QTest::newRow("subscript") << QStringLiteral("a[$(touch MARKER)]");
         QTest::newRow("option") << QStringLiteral("-oProxyCommand=touch MARKER");
         QTest::newRow("program code") << QStringLiteral("\" ; system(\"touch MARKER\") ; print \"");
+        QTest::newRow("whole program") << QStringLiteral("system(\"touch MARKER\")");
+        QTest::newRow("command line") << QStringLiteral("touch MARKER");
+        QTest::newRow("git setting") << QStringLiteral("alias.x=!touch MARKER");
     }
 
     void hostileValuesNeverRunAsCode()
@@ -252,6 +255,15 @@ private slots:
             {"ssh -o ProxyCommand='printf %s {cell}' host true", Outcome::Refused, "ssh"},
             {"ssh -o {cell} host true", Outcome::Refused, "ssh"},
             {"printf '{cell}\\n'", Outcome::Refused, "printf"},
+            // The value of an option of a program this reader does not know, which that program
+            // may run: as code, as a command line, as a setting that names a command.
+            {"perl -e {cell}", Outcome::Refused, "perl"},
+            {"python3 -c {cell}", Outcome::Refused, "python3"},
+            {"runner -e {cell}", Outcome::Refused, "runner"},
+            {"git -c {cell} x", Outcome::Refused, "git"},
+            {"tar -cf - data.txt | tar -xf - --to-command {cell}", Outcome::Refused, "tar"},
+            {"sort --compress-program {cell} -S 1 data.txt", Outcome::Refused, "sort"},
+            {"runner -x -- {cell}", Outcome::Prints},
             {"{cell} x", Outcome::Refused},
             // Shells fed on their input are followed, or refused.
             {"sh - <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},
@@ -288,6 +300,9 @@ private slots:
             {"bash -c 'echo $(( {row} + 1 ))'", Outcome::Prints, "1"},
             {"awk 'NR == {row} + 1' data.txt", Outcome::Prints, "cherry"},
             {"bash -c 'PS4={cell}; set -x; true'", Outcome::Refused, "PS4"},
+            {"bash -c 'declare -i n; n={cell}; echo $n'", Outcome::Refused, "declare -i"},
+            {"bash -c 'typeset -n r; r={cell}; echo \"$r\"'", Outcome::Refused, "typeset -n"},
+            {"bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"; sleep 1'", Outcome::Refused, "coproc"},
             // The reader's own syntax: what it cannot follow with certainty, it refuses.
             {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsUnlessOption},
             {"alias e=eval\ne {cell}", Outcome::Refused, "alias"},
@@ -329,7 +344,20 @@ private slots:
                                 "exec /bin/sh -c \"$*\"\n");
         const QString myscript = programs.filePath(QStringLiteral("myscript"));
         support::writeFile(myscript, "#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
-        for (const QString& program : {ssh, myscript})
+        // A program that runs the value of its option -e as a command line, and prints its
+        // operands.
+        const QString runner = programs.filePath(QStringLiteral("runner"));
+        support::writeFile(runner, "#!/bin/sh\n"
+                                   "while [ $# -gt 0 ]; do\n"
+                                   "  case $1 in\n"
+                                   "    -e) sh -c \"$2\"; shift 2 ;;\n"
+                                   "    --) shift; break ;;\n"
+                                   "    -*) shift ;;\n"
+                                   "    *) break ;;\n"
+                                   "  esac\n"
+                                   "done\n"
+                                   "printf '%s\\n' \"$@\"\n");
+        for (const QString& program : {ssh, myscript, runner})
             QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         support::EnvironmentChange environment(
             {{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}, {"SHELL", "/bin/sh"}});

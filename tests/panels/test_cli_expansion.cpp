@@ -364,6 +364,26 @@ private slots:
         QTest::newRow("env -i clears it") << "env -i bash -c 'echo {cell}'"
                                           << "x"
                                           << "{cell} would reach a shell that env starts without" << false;
+        QTest::newRow("unknown option's value") << "tmux new -c {cell}"
+                                                << "x"
+                                                << "{cell} stands where tmux is not known to take it as data" << true;
+        QTest::newRow("sort's program") << "sort --compress-program {cell} file"
+                                        << "x"
+                                        << "{cell} stands where sort is not known to take it as data" << true;
+        QTest::newRow("integer variable")
+            << "bash -c 'declare -i n; n={cell}'"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads declare -i, so it does not place {cell}"
+            << false;
+        QTest::newRow("name reference")
+            << "bash -c 'local -rn r; r={cell}'"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads local -rn, so it does not place {cell}"
+            << false;
+        QTest::newRow("coprocess")
+            << "bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"'"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads coproc, so it does not place {cell}" << false;
         QTest::newRow("substitution nested twice") << "sh -c 'sh -c \"echo $(basename {cell})\"'"
                                                    << "x"
                                                    << "{cell} stands in a command substitution" << false;
@@ -395,7 +415,8 @@ private slots:
         QTest::newRow("sudo -E keeps the environment") << "sudo -E sh -c 'echo {cell}'";
         QTest::newRow("sudo runs no shell") << "sudo printf %s {cell}";
         QTest::newRow("ssh destination") << "ssh {cell} ls";
-        QTest::newRow("unknown -c, whole operand") << "tmux new -c {cell}";
+        QTest::newRow("unknown option, then --") << "tmux new -c -- {cell}";
+        QTest::newRow("a number after an unknown option") << "myprog -n {row} {cell}";
         QTest::newRow("known -c") << "grep -c '{cell}' file";
         QTest::newRow("here-document into cat") << "cat <<EOF | wc -c\n{cell}\nEOF";
         QTest::newRow("su keeps the environment") << "su root -c 'echo {cell}'";
