@@ -157,7 +157,9 @@ const CliProgram kPrograms[] = {
     {.names = "uniq head tail cut tr tee tac nl od column base64 md5sum sha256sum", .readsInput = true},
 
     // The shell's own commands: it reads their words itself, as names, numbers, options or code.
-    {.names = "read mapfile readarray", .kind = CliProgramKind::Builtin, .readsInput = true},
+    {.names = "read", .kind = CliProgramKind::Builtin, .readsInput = true},
+    // mapfile's -C runs a callback with each line it reads as arguments, which eval would run.
+    {.names = "mapfile readarray", .kind = CliProgramKind::Builtin},
     {.names = ": true false pwd alias unalias bg fg jobs disown wait kill suspend logout exit return break "
               "continue shift set unset shopt enable caller compgen complete compopt fc history bind help hash "
               "type times ulimit umask getopts let dirs popd print whence where integer float autoload emulate "

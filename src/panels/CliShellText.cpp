@@ -401,6 +401,7 @@ bool CliShellText::processRedirection(Frame& frame, QChar c, QChar next)
         m_skip = 1;
     } else {
         frame.redirection = true;
+        frame.duplicating = next == u'&' ? QString(c) + next : QString();
         // ">>", ">&", ">|", "<&", "<>": one operator.
         if (next == u'>' || next == u'&' || next == u'|')
             m_skip = 1;

@@ -122,6 +122,8 @@ struct CliShellText::Frame
     cli_shell_text::Role role = cli_shell_text::Role::Plain;
     CliCommandWords words;
     bool redirection = false;
+    // The operator of a redirection that duplicates a descriptor (">&", "<&").
+    QString duplicating;
     bool hereOperator = false; // "<<" was read; "-" or "<" may follow
     bool hereString = false;   // "<<<" was read
     bool delimiter = false;    // the next word ends a here-document

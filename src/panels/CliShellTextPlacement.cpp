@@ -42,6 +42,10 @@ void CliShellText::notePlaceholder(const Placeholder& placeholder)
         }
         if (frame.comment && !body)
             return;
+        // After ">&" or "<&" a word names a descriptor, and bash expands one that does not once
+        // more.
+        if (!body && frame.inWord && frame.wordKind == Frame::WordKind::Redirection && !frame.duplicating.isEmpty())
+            refuse(placeholder, CliRefusal::Reason::Uncertain, QString(), frame.duplicating);
         const bool words = frame.wordKind == Frame::WordKind::Words;
         const bool script = words && isScriptRole(frame.role);
         if (frame.inWord && script && !body)

@@ -69,6 +69,7 @@ void CliShellText::endWord(Frame& frame)
     case Frame::WordKind::Redirection:
         // The shell opens the file the word names: a value is a name there.
         frame.redirection = false;
+        frame.duplicating.clear();
         frame.descriptor.clear();
         break;
     case Frame::WordKind::HereString: {

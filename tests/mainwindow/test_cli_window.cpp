@@ -300,6 +300,8 @@ private slots:
             {"bash -c 'echo $(( {row} + 1 ))'", Outcome::Prints, "1"},
             {"awk 'NR == {row} + 1' data.txt", Outcome::Prints, "cherry"},
             {"bash -c 'PS4={cell}; set -x; true'", Outcome::Refused, "PS4"},
+            {"bash -c 'mapfile -C eval -c 1 a <<< {cell}'", Outcome::Refused, "mapfile"},
+            {"bash -c 'echo x >&{cell}'", Outcome::Refused, ">&"},
             {"bash -c 'declare -i n; n={cell}; echo $n'", Outcome::Refused, "declare -i"},
             {"bash -c 'typeset -n r; r={cell}; echo \"$r\"'", Outcome::Refused, "typeset -n"},
             {"bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"; sleep 1'", Outcome::Refused, "coproc"},

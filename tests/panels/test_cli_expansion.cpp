@@ -380,6 +380,13 @@ private slots:
             << "x"
             << "Quillgrid cannot tell with certainty how the shell reads local -rn, so it does not place {cell}"
             << false;
+        QTest::newRow("mapfile's input") << "bash -c 'mapfile -C eval -c 1 a <<< {cell}'"
+                                         << "x"
+                                         << "{cell} reaches mapfile on its standard input" << false;
+        QTest::newRow("descriptor to duplicate")
+            << "bash -c 'echo x >&{cell}'"
+            << "x"
+            << "Quillgrid cannot tell with certainty how the shell reads >&, so it does not place {cell}" << false;
         QTest::newRow("coprocess")
             << "bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"'"
             << "x"
