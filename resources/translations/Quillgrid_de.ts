@@ -4447,7 +4447,7 @@ modus</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 ist keine ganze Zahl, und %2 liest den Wert als Arithmetik oder als Variablennamen, wobei a[$(command)] den Befehl ausführt; dort kann nur eine ganze Zahl stehen.</translation>
+        <translation>%1 ist keine ganze Zahl, und %2 liest den Wert als arithmetischen Ausdruck oder als Variablennamen, wobei a[$(command)] den Befehl ausführt; dort kann nur eine ganze Zahl stehen.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
@@ -4455,11 +4455,11 @@ modus</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 steht an einer Stelle, an der %2 nicht bekanntermaßen Daten erwartet; %2 könnte den Wert daher als Code oder als Namen lesen. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
+        <translation>%1 steht an einer Stelle, an der nicht bekannt ist, dass %2 ihn als Daten behandelt; %2 könnte den Wert daher als Code oder als Namen lesen. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 erreicht %2 über die Standardeingabe, und %2 liest seine Eingabe nicht bekanntermaßen als Daten; der Wert könnte daher als Code ausgeführt werden. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
+        <translation>%1 erreicht %2 über die Standardeingabe, und von %2 ist nicht bekannt, dass es seine Eingabe als Daten liest; der Wert könnte daher als Code ausgeführt werden. Ein Programm kann ihn stattdessen aus seiner Umgebung lesen, zum Beispiel: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

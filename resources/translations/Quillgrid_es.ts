@@ -4447,19 +4447,19 @@ lectura</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 no es un número entero, y %2 lo lee como aritmética o como nombre de variable, donde a[$(command)] ejecuta el comando; ahí solo puede figurar un número entero.</translation>
+        <translation>%1 no es un número entero, y %2 lo lee como expresión aritmética o como nombre de variable, donde a[$(command)] ejecuta el comando; ahí solo puede figurar un número entero.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 llegaría al shell que %2 ejecuta en otra máquina, que lo leería como código y no recibe los valores.</translation>
+        <translation>%1 llegaría al shell que %2 ejecuta en otro equipo, que lo leería como código y no recibe los valores.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 figura donde no se sabe que %2 lo tome como datos, así que %2 podría leer el valor como código o como nombre. Un programa puede leerlo en su lugar de su entorno; por ejemplo: %3</translation>
+        <translation>%1 figura donde no se sabe que %2 lo tome como datos, así que %2 podría leer el valor como código o como nombre. En su lugar, un programa puede leerlo de su entorno, por ejemplo: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 llega a %2 por su entrada estándar, y no se sabe que %2 lea su entrada como datos, así que podría ejecutar el valor como código. Un programa puede leerlo en su lugar de su entorno; por ejemplo: %3</translation>
+        <translation>%1 llega a %2 por su entrada estándar, y no se sabe que %2 lea su entrada como datos, así que podría ejecutar el valor como código. En su lugar, un programa puede leerlo de su entorno, por ejemplo: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
@@ -4471,7 +4471,7 @@ lectura</translation>
     </message>
     <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
-        <translation>Quillgrid no puede saber con certeza cómo lee el shell %1, así que no coloca %2 en este comando, donde el valor podría ejecutarse como código. Use %2 fuera de %1, o escriba el comando sin %1.</translation>
+        <translation>Quillgrid no puede saber con certeza cómo lee el shell %1, así que no coloca %2 en este comando, donde el valor podría ejecutarse como código. Use %2 fuera de %1 o escriba el comando sin %1.</translation>
     </message>
 </context>
 <context>

@@ -4447,7 +4447,7 @@ seule</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 n&apos;est pas un nombre entier, et %2 le lit comme de l&apos;arithmétique ou comme un nom de variable, où a[$(command)] exécute la commande&#xa0;; seul un nombre entier peut y figurer.</translation>
+        <translation>%1 n&apos;est pas un nombre entier, et %2 le lit comme une expression arithmétique ou comme un nom de variable, où a[$(command)] exécute la commande&#xa0;; seul un nombre entier peut y figurer.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
@@ -4455,11 +4455,11 @@ seule</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 figure à un endroit où %2 n&apos;est pas connu pour prendre des données&#xa0;; %2 pourrait donc lire la valeur comme du code ou comme un nom. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
+        <translation>%1 figure à un endroit où rien n&apos;indique que %2 le prenne comme des données&#xa0;; %2 pourrait donc lire la valeur comme du code ou comme un nom. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 parvient à %2 sur son entrée standard, et %2 n&apos;est pas connu pour lire son entrée comme des données&#xa0;; il pourrait donc exécuter la valeur comme du code. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
+        <translation>%1 parvient à %2 par son entrée standard, et rien n&apos;indique que %2 lise son entrée comme des données&#xa0;; il pourrait donc exécuter la valeur comme du code. Un programme peut plutôt la lire dans son environnement, par exemple&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

@@ -4447,11 +4447,11 @@ lettura</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 non è un numero intero, e %2 lo legge come aritmetica o come nome di variabile, dove a[$(command)] esegue il comando; lì può comparire solo un numero intero.</translation>
+        <translation>%1 non è un numero intero, e %2 lo legge come espressione aritmetica o come nome di variabile, dove a[$(command)] esegue il comando; lì può comparire solo un numero intero.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 arriverebbe alla shell che %2 esegue su un&apos;altra macchina, che lo leggerebbe come codice e non riceve i valori.</translation>
+        <translation>%1 arriverebbe alla shell che %2 esegue su un altro computer, che lo leggerebbe come codice e non riceve i valori.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
@@ -4459,7 +4459,7 @@ lettura</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 arriva a %2 sul suo input standard, e non è noto che %2 legga il proprio input come dati, quindi potrebbe eseguire il valore come codice. Un programma può invece leggerlo dal proprio ambiente, ad esempio: %3</translation>
+        <translation>%1 arriva a %2 tramite il suo input standard, e non è noto che %2 legga il proprio input come dati, quindi potrebbe eseguire il valore come codice. Un programma può invece leggerlo dal proprio ambiente, ad esempio: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

@@ -4447,7 +4447,7 @@ modus</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 is geen geheel getal, en %2 leest het als rekenkunde of als de naam van een variabele, waarbij a[$(command)] de opdracht uitvoert; daar kan alleen een geheel getal staan.</translation>
+        <translation>%1 is geen geheel getal, en %2 leest het als rekenkundige expressie of als de naam van een variabele, waarbij a[$(command)] de opdracht uitvoert; daar kan alleen een geheel getal staan.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
