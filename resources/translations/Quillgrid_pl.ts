@@ -4456,7 +4456,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, a %2 odczytuje go jako arytmetykę lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
+        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, a %2 odczytuje go jako wyrażenie arytmetyczne lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
@@ -4464,11 +4464,11 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>Symbol zastępczy %1 występuje w miejscu, w którym nie wiadomo, czy %2 przyjmuje dane, więc %2 mógłby odczytać wartość jako kod lub nazwę. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
+        <translation>Symbol zastępczy %1 występuje w miejscu, w którym nie wiadomo, czy %2 traktuje go jako dane, więc %2 mógłby odczytać wartość jako kod lub nazwę. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>Symbol zastępczy %1 trafia do %2 przez standardowe wejście, a nie wiadomo, czy %2 odczytuje wejście jako dane, więc mógłby wykonać wartość jako kod. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
+        <translation>Symbol zastępczy %1 trafia do programu %2 przez standardowe wejście, a nie wiadomo, czy %2 odczytuje wejście jako dane, więc mógłby wykonać wartość jako kod. Program może zamiast tego odczytać ją ze swojego środowiska, na przykład: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

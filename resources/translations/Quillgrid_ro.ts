@@ -4456,7 +4456,7 @@ citire</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>%1 nu este un număr întreg, iar %2 îl citește ca aritmetică sau ca nume de variabilă, unde a[$(command)] rulează comanda; acolo poate apărea doar un număr întreg.</translation>
+        <translation>%1 nu este un număr întreg, iar %2 îl citește ca expresie aritmetică sau ca nume de variabilă, unde a[$(command)] rulează comanda; acolo poate apărea doar un număr întreg.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
@@ -4464,15 +4464,15 @@ citire</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 apare într-un loc unde nu se știe că %2 primește date, deci %2 ar putea citi valoarea ca pe cod sau ca pe un nume. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
+        <translation>%1 apare într-un loc unde nu se știe dacă %2 îl tratează ca date, deci %2 ar putea citi valoarea ca pe cod sau ca pe un nume. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 ajunge la %2 pe intrarea standard, și nu se știe că %2 își citește intrarea ca date, deci ar putea rula valoarea ca pe cod. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
+        <translation>%1 ajunge la %2 prin intrarea standard și nu se știe dacă %2 își citește intrarea ca date, deci ar putea rula valoarea ca pe cod. Un program o poate citi în schimb din mediul său, de exemplu: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
-        <translation>%1 apare în numele comenzii, deci valoarea ar alege programul care rulează. Numiți programul în comandă și dați-i valoarea ca argument.</translation>
+        <translation>%1 apare în numele comenzii, deci valoarea ar alege programul care rulează. Indicați programul în comandă și dați-i valoarea ca argument.</translation>
     </message>
     <message>
         <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>

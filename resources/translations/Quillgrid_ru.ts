@@ -4464,11 +4464,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 стоит там, где не известно, что %2 принимает данные, поэтому %2 может прочесть значение как код или как имя. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
+        <translation>%1 стоит там, где неизвестно, примет ли %2 его как данные, поэтому %2 может прочесть значение как код или как имя. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 попадает в %2 через стандартный ввод, а не известно, что %2 читает ввод как данные, поэтому значение может быть выполнено как код. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
+        <translation>%1 попадает в %2 через стандартный ввод, а неизвестно, читает ли %2 ввод как данные, поэтому значение может быть выполнено как код. Вместо этого программа может прочитать значение из своего окружения, например: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
@@ -4476,7 +4476,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 начинается с дефиса, поэтому %2 прочтёт его как параметр. Напишите -- перед %1, чтобы %2 читал дальнейшее как операнды.</translation>
+        <translation>%1 начинается с дефиса, поэтому %2 прочтёт его как параметр. Напишите -- перед %1, чтобы %2 читал всё последующее как операнды.</translation>
     </message>
     <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>

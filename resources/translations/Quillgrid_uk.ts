@@ -4460,15 +4460,15 @@ Mode</source>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 потрапить до оболонки, яку %2 запускає на іншій машині: вона прочитає його як код і не отримає значень.</translation>
+        <translation>%1 потрапить до оболонки, яку %2 запускає на іншому комп&apos;ютері: вона прочитає його як код і не отримає значень.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 стоїть там, де не відомо, що %2 приймає дані, тож %2 може прочитати значення як код або як ім&apos;я. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
+        <translation>%1 стоїть там, де невідомо, чи прийме %2 його як дані, тож %2 може прочитати значення як код або як ім&apos;я. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 потрапляє до %2 через стандартний ввід, а не відомо, що %2 читає ввід як дані, тож значення може виконатися як код. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
+        <translation>%1 потрапляє до %2 через стандартне введення, а невідомо, чи читає %2 введення як дані, тож значення може виконатися як код. Натомість програма може прочитати значення зі свого середовища, наприклад: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
@@ -4476,7 +4476,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, щоб %2 читала подальше як операнди.</translation>
+        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, щоб %2 читала все подальше як операнди.</translation>
     </message>
     <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
