@@ -4446,11 +4446,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 は、%2 がデータとして受け取ることが確認されていない位置にあるため、%2 が値をコードや名前として読むおそれがあります。代わりにプログラムが環境から値を読み取れます。例: %3</translation>
+        <translation>%1 は、%2 がデータとして受け取ることが確認されていない位置にあるため、%2 が値をコードや名前として読むおそれがあります。代わりに、プログラムは環境変数から値を読み取れます。例: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 は標準入力から %2 に渡りますが、%2 が入力をデータとして読むことは確認されていないため、値がコードとして実行されるおそれがあります。代わりにプログラムが環境から値を読み取れます。例: %3</translation>
+        <translation>%1 は標準入力から %2 に渡りますが、%2 が入力をデータとして読むことは確認されていないため、値がコードとして実行されるおそれがあります。代わりに、プログラムは環境変数から値を読み取れます。例: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

@@ -4446,11 +4446,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1이(가) %2이(가) 데이터로 받는다고 알려지지 않은 자리에 있어, %2이(가) 값을 코드나 이름으로 읽을 수 있습니다. 대신 프로그램이 환경에서 값을 읽을 수 있습니다. 예: %3</translation>
+        <translation>%1이(가) 있는 자리는 %2이(가) 데이터로 받는지 확인되지 않은 곳이므로, %2이(가) 값을 코드나 이름으로 읽을 수 있습니다. 대신 프로그램이 환경 변수에서 값을 읽을 수 있습니다. 예: %3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1이(가) 표준 입력으로 %2에 전달되는데, %2이(가) 입력을 데이터로 읽는다고 알려지지 않아 값을 코드로 실행할 수 있습니다. 대신 프로그램이 환경에서 값을 읽을 수 있습니다. 예: %3</translation>
+        <translation>%1이(가) 표준 입력으로 %2에 전달되는데, %2이(가) 입력을 데이터로 읽는지 확인되지 않아 값이 코드로 실행될 수 있습니다. 대신 프로그램이 환경 변수에서 값을 읽을 수 있습니다. 예: %3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

@@ -4446,11 +4446,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 所在的位置无法确定 %2 会将其当作数据，因此 %2 可能会将该值当作代码或名称读取。程序可以改为从其环境中读取该值，例如：%3</translation>
+        <translation>在 %1 所在的位置，无法确定 %2 是否会将其当作数据，因此 %2 可能会将该值当作代码或名称读取。程序可以改为从环境变量中读取该值，例如：%3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 通过标准输入传到 %2，而无法确定 %2 会将输入当作数据读取，因此该值可能被当作代码运行。程序可以改为从其环境中读取该值，例如：%3</translation>
+        <translation>%1 通过标准输入传到 %2，而无法确定 %2 是否会将输入当作数据读取，因此该值可能被当作代码运行。程序可以改为从环境变量中读取该值，例如：%3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>

@@ -4446,11 +4446,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 所在的位置無法確定 %2 會將它當作資料，因此 %2 可能會將該值當作程式碼或名稱讀取。程式可以改從其環境讀取該值，例如：%3</translation>
+        <translation>在 %1 所在的位置，無法確定 %2 是否會將它當作資料，因此 %2 可能會將該值當作程式碼或名稱讀取。程式可以改從環境變數讀取該值，例如：%3</translation>
     </message>
     <message>
         <source>%1 reaches %2 on its standard input, and %2 is not known to read its input as data, so it might run the value as code. A program can read it from its environment instead, for example: %3</source>
-        <translation>%1 透過標準輸入傳到 %2，而無法確定 %2 會將輸入當作資料讀取，因此該值可能被當作程式碼執行。程式可以改從其環境讀取該值，例如：%3</translation>
+        <translation>%1 透過標準輸入傳到 %2，而無法確定 %2 是否會將輸入當作資料讀取，因此該值可能被當作程式碼執行。程式可以改從環境變數讀取該值，例如：%3</translation>
     </message>
     <message>
         <source>%1 stands in the name of the command, so the value would choose the program that runs. Name the program in the command and give it the value as an argument.</source>
