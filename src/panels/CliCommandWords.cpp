@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -89,6 +90,17 @@ bool mayBeOption(const QString& text, bool literal)
 bool listed(const char* list, QStringView word)
 {
     return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts).contains(word);
+}
+
+// The long option a word names: getopt_long takes the beginning of one for the whole when no
+// other option begins so.
+QString longOption(const char* list, const QString& name)
+{
+    const QStringList options = QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
+    if (options.contains(name) || name.size() < 3)
+        return name;
+    const QStringList begun = options.filter(QRegularExpression(u'^' + QRegularExpression::escape(name)));
+    return begun.size() == 1 ? begun.first() : name;
 }
 
 bool hasLetter(const char* letters, QChar letter)
@@ -383,6 +395,7 @@ void CliCommandWords::resetProgram(Kind kind)
     m_afterOption = false;
     m_clears = m_keeps = m_namesOnly = false;
     m_scriptFlag = m_readsInput = m_shellDone = m_scriptFile = m_stdinScript = false;
+    m_programGiven = false;
     m_comparison.clear();
 }
 
@@ -482,6 +495,10 @@ CliCommandWords::Place CliCommandWords::addDataWord(const QString& text, bool li
         return Place::Data;
     case CliDataPosition::AfterFirst:
         return m_operands == 1 ? Place::Argument : Place::AnyData;
+    case CliDataPosition::AfterProgram:
+        return std::exchange(m_programGiven, true) ? Place::Data : Place::NotData;
+    case CliDataPosition::First:
+        return m_operands == 1 ? Place::Data : Place::NotData;
     default:
         return Place::Argument;
     }
@@ -490,9 +507,15 @@ CliCommandWords::Place CliCommandWords::addDataWord(const QString& text, bool li
 CliCommandWords::Place CliCommandWords::readDataOption(const QString& text)
 {
     const CliProgram& spec = *m_spec;
+    if (spec.wordOptions) {
+        if (listed(spec.longArguments, QStringView(text).mid(text.startsWith(QLatin1String("--")) ? 1 : 0)))
+            ++m_optionArguments;
+        return Place::NotData;
+    }
     if (text.startsWith(QLatin1String("--"))) {
-        const QString name = text.section(u'=', 0, 0);
+        const QString name = longOption(spec.longArguments, text.section(u'=', 0, 0));
         const bool data = listed(spec.dataLongOptions, name);
+        m_programGiven = m_programGiven || listed(spec.programLongOptions, name);
         if (text.contains(u'='))
             return data ? Place::Data : Place::NotData;
         if (listed(spec.longArguments, name)) {
@@ -506,6 +529,10 @@ CliCommandWords::Place CliCommandWords::readDataOption(const QString& text)
         if (!hasLetter(spec.shortArguments, letter))
             continue;
         const bool data = hasLetter(spec.dataOptions, letter);
+        // The program, unless a letter before it may be an option that takes the rest (sed -i).
+        const bool flagsBefore = std::all_of(text.begin() + 1, text.begin() + i,
+                                             [&spec](QChar flag) { return hasLetter(spec.flags, flag); });
+        m_programGiven = m_programGiven || (flagsBefore && hasLetter(spec.programOptions, letter));
         if (i + 1 < text.size())
             return data ? Place::Data : Place::NotData;
         ++m_optionArguments;

@@ -160,7 +160,8 @@ private:
     // The word before was an option of a program this reader does not know, which may take
     // this word as its value.
     bool m_afterOption = false;
-    bool m_namesOnly = false; // declare -i, -n, -a …: the words are names and numbers
+    bool m_namesOnly = false;    // declare -i, -n, -a …: the words are names and numbers
+    bool m_programGiven = false; // awk, sed: an option or the first operand gave the program
     // find -exec: find itself, resumed after ";" (or "+" after "{}").
     std::shared_ptr<CliCommandWords> m_resume;
     QString m_lastWord;

@@ -68,6 +68,8 @@ const CliProgram kPrograms[] = {
      .clearingFlags = "i",
      .clearingLongOptions = "--ignore-environment",
      .dashClears = true},
+    // busybox runs the program its first operand names.
+    {.names = "busybox", .kind = CliProgramKind::Prefix},
     {.names = "nice", .kind = CliProgramKind::Prefix, .shortArguments = "n", .longArguments = "--adjustment"},
     {.names = "timeout",
      .kind = CliProgramKind::Prefix,
@@ -151,6 +153,32 @@ const CliProgram kPrograms[] = {
     {.names = "xdg-open", .position = CliDataPosition::Operands},
     // The shells' cd and pushd: a folder to enter.
     {.names = "cd pushd", .position = CliDataPosition::Operands},
+    // awk(1) and its kin: the first operand is the program unless -f, -e (--source) or -E gave
+    // it; the rest are files and assignments. Every option that takes a value is listed, so that
+    // no value of one is taken for the program; -i and -l load code, -v's value is refused apart.
+    {.names = "awk gawk mawk nawk",
+     .shortArguments = "FfveEilW",
+     .longArguments = "--field-separator --file --assign --source --exec --include --load",
+     .position = CliDataPosition::AfterProgram,
+     .programOptions = "feE",
+     .programLongOptions = "--file --source --exec"},
+    // sed(1): the first operand is the script unless -e or -f gave one; the rest are files.
+    // -i takes its suffix attached.
+    {.names = "sed",
+     .shortArguments = "efl",
+     .longArguments = "--expression --file --line-length",
+     .position = CliDataPosition::AfterProgram,
+     .programOptions = "ef",
+     .programLongOptions = "--expression --file",
+     .flags = "nrEsuzb"},
+    // sqlite3(1): the database, then SQL and dot-commands (.shell runs programs). Its options may
+    // stand anywhere; only those known to take a value are listed, as one taken for an operand
+    // moves the SQL onward, never back onto the database.
+    {.names = "sqlite3",
+     .longArguments = "-cmd -init -separator -newline -nullvalue -vfs -mmap -heap -maxsize -nonce -lookaside "
+                      "-pagecache -escape",
+     .position = CliDataPosition::First,
+     .wordOptions = true},
     // Filters that read their input as text and write text; their own words are not data.
     // sort(1) runs the program its --compress-program names.
     {.names = "sort", .longArguments = "--compress-program", .readsInput = true},

@@ -27,8 +27,10 @@ enum class CliProgramKind {
 
 // Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),
 // its operands (a leading "-" would be an option), every word after its first operand, every
-// word, or the operands of test and [[ … ]].
-enum class CliDataPosition { None, Operands, AfterFirst, Any, Test };
+// word, the operands of test and [[ … ]], the operands after the first, which is the program's
+// own program text unless one of its options gave the program (awk, sed), or the first operand
+// only, the operands after it being code (sqlite3).
+enum class CliDataPosition { None, Operands, AfterFirst, Any, Test, AfterProgram, First };
 
 // How a program reads its words: the options that take a value, where a script stands, which
 // operands come before the command it runs, which options clear or keep the environment, and
@@ -65,6 +67,13 @@ struct CliProgram
     const char* dataLongOptions = "";
     bool echoes = false;
     bool readsInput = false;
+    // AfterProgram: the options whose value is the program or its file (awk -f, sed -e), and the
+    // letters of options without a value that may stand before one of them in a word (sed -ne).
+    const char* programOptions = "";
+    const char* programLongOptions = "";
+    const char* flags = "";
+    // Options are whole words after a single "-" (sqlite3 -cmd), listed in longArguments.
+    bool wordOptions = false;
     // A prefix that reads its input as more operands of the command it runs (xargs).
     bool operandsFromInput = false;
 

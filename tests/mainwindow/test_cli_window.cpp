@@ -192,6 +192,8 @@ private slots:
         QTest::newRow("whole program") << QStringLiteral("system(\"touch MARKER\")");
         QTest::newRow("command line") << QStringLiteral("touch MARKER");
         QTest::newRow("git setting") << QStringLiteral("alias.x=!touch MARKER");
+        QTest::newRow("sed command") << QStringLiteral("1e touch MARKER");
+        QTest::newRow("SQL") << QStringLiteral("ATTACH 'MARKER' AS m; CREATE TABLE m.t(x)");
     }
 
     void hostileValuesNeverRunAsCode()
@@ -264,6 +266,23 @@ private slots:
             {"tar -cf - data.txt | tar -xf - --to-command {cell}", Outcome::Refused, "tar"},
             {"sort --compress-program {cell} -S 1 data.txt", Outcome::Refused, "sort"},
             {"runner -x -- {cell}", Outcome::Prints},
+            // The operand a program reads as its program text, and the name of the program a
+            // prefix runs.
+            {"awk {cell} data.txt", Outcome::Refused, "awk"},
+            {"mawk -F, {cell} data.txt", Outcome::Refused, "mawk"},
+            {"nawk -v n=1 {cell} data.txt", Outcome::Refused, "nawk"},
+            {"sed {cell} data.txt", Outcome::Refused, "sed"},
+            {"sed -n {cell} data.txt", Outcome::Refused, "sed"},
+            {"sqlite3 :memory: {cell}", Outcome::Refused, "sqlite3"},
+            {"sqlite3 -batch :memory: 'select 1' {cell}", Outcome::Refused, "sqlite3"},
+            {"env {cell}", Outcome::Refused},
+            {"xargs {cell} < /dev/null", Outcome::Refused},
+            {"nice {cell}", Outcome::Refused},
+            {"timeout 5 {cell}", Outcome::Refused},
+            {"find . -maxdepth 0 -exec {cell} \\;", Outcome::Refused},
+            {"sed -n '1,{row}p;2p' data.txt", Outcome::Prints, "apple pie"},
+            {"echo 'END { print NR }' > count.awk; awk -f count.awk data.txt {filepath}", Outcome::Prints, "3"},
+            {"sqlite3 -batch {folderpath}/x.db 'select 41 + 1'", Outcome::Prints, "42"},
             {"{cell} x", Outcome::Refused},
             // Shells fed on their input are followed, or refused.
             {"sh - <<EOF\nprintf '%s\\n' {cell}\nEOF", Outcome::Prints},

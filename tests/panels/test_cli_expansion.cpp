@@ -391,6 +391,33 @@ private slots:
             << "bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"'"
             << "x"
             << "Quillgrid cannot tell with certainty how the shell reads coproc, so it does not place {cell}" << false;
+        // A whole value where a program reads its program text, or names the program run.
+        const char* programText[][2] = {
+            {"awk {cell} file", "awk"},
+            {"gawk -v n=1 -F, {cell} file", "gawk"},
+            {"gawk -i lib {cell} file", "gawk"},
+            {"gawk --inc lib {cell} file", "gawk"},
+            {"sed --line 5 {cell} file", "sed"},
+            {"mawk -W interactive {cell} file", "mawk"},
+            {"nawk -- {cell} file", "nawk"},
+            {"busybox awk {cell} file", "awk"},
+            {"sed {cell} file", "sed"},
+            {"sed -n -i {cell} file", "sed"},
+            {"sqlite3 data.db {cell}", "sqlite3"},
+            {"sqlite3 -csv -separator , data.db -bail {cell}", "sqlite3"},
+            {"sqlite3 data.db 'select 1' {cell}", "sqlite3"},
+        };
+        for (const auto& [syntax, program] : programText) {
+            QTest::newRow(syntax) << syntax << "x"
+                                  << QStringLiteral("{cell} stands where %1 is not known to take it as data")
+                                         .arg(QLatin1String(program))
+                                  << true;
+        }
+        for (const char* syntax : {"busybox {cell}", "env {cell}", "xargs {cell}", "nice {cell}", "timeout 5 {cell}",
+                                   "find . -exec {cell} \\;", "busybox env -i {cell}"}) {
+            QTest::newRow(syntax) << syntax << "x"
+                                  << "{cell} stands in the name of the command" << false;
+        }
         QTest::newRow("substitution nested twice") << "sh -c 'sh -c \"echo $(basename {cell})\"'"
                                                    << "x"
                                                    << "{cell} stands in a command substitution" << false;
@@ -443,6 +470,12 @@ private slots:
         QTest::newRow("positional after a script") << "sh -c 'echo \"$1\"' sh {cell}";
         QTest::newRow("redirection") << "echo x > \"{cell}.txt\"";
         QTest::newRow("xargs into echo") << "printf '%s\\n' {cell} | xargs echo";
+        QTest::newRow("awk's files after -f") << "awk -F, -f prog.awk {filepath}; gawk --source 'BEGIN {}' {filepath}";
+        QTest::newRow("awk's files after its program") << "awk '{ print $1 }' {filepath} {filepath}.bak";
+        QTest::newRow("awk's variable from the environment") << "awk -v x=\"$QUILLGRID_CELL\" '{ print x }' {filepath}";
+        QTest::newRow("sed's files after -e") << "sed -e 's/a/b/' {filepath}; sed -nf prog.sed {filepath}";
+        QTest::newRow("sed's files after --expr") << "sed --expr p {filepath}; sed --expr=p {filepath}";
+        QTest::newRow("sqlite3's database") << "sqlite3 -csv {filepath} 'select 1'; sqlite3 -cmd .dump {filepath}";
         QTest::newRow("a number in a program's text") << "sed -n '{row}p' file; cut -d, -f{col} file";
     }
 
