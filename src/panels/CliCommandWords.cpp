@@ -115,41 +115,6 @@ CliCommandWords::CliCommandWords(QSet<QString>* functions)
 {
 }
 
-CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
-{
-    switch (kind) {
-    case CliProgramKind::Data:
-        return Kind::Data;
-    case CliProgramKind::Builtin:
-        return Kind::Builtin;
-    case CliProgramKind::Declaration:
-        return Kind::Declaration;
-    case CliProgramKind::Source:
-        return Kind::Source;
-    case CliProgramKind::DoubleBracket:
-        return Kind::DoubleBracket;
-    case CliProgramKind::Prefix:
-        return Kind::Prefix;
-    case CliProgramKind::Find:
-        return Kind::Find;
-    case CliProgramKind::Su:
-        return Kind::Su;
-    case CliProgramKind::Flock:
-        return Kind::Flock;
-    case CliProgramKind::Script:
-        return Kind::Script;
-    case CliProgramKind::Watch:
-        return Kind::Watch;
-    case CliProgramKind::Ssh:
-        return Kind::Ssh;
-    case CliProgramKind::Eval:
-        return Kind::Eval;
-    case CliProgramKind::Trap:
-        return Kind::Trap;
-    }
-    return Kind::Unknown;
-}
-
 CliCommandWords::Role CliCommandWords::roleOf(QChar first) const
 {
     const bool option = startsLikeOption(first);
@@ -374,7 +339,7 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
     } else if (isShellName(name)) {
         resetProgram(Kind::Shell);
     } else if (program) {
-        resetProgram(kindOf(program->kind));
+        resetProgram(program->kind);
         m_spec = program;
     } else {
         resetProgram(Kind::Unknown);

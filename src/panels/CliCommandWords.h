@@ -88,31 +88,9 @@ public:
     bool isBareProgram() const { return m_words == 1 && m_kind != Kind::CommandWord; }
 
 private:
-    enum class Kind {
-        CommandWord,
-        Unknown,
-        Data,
-        Builtin,
-        Declaration,
-        Source,
-        DoubleBracket,
-        Prefix,
-        Find,
-        Shell,
-        MaybeShell,
-        Su,
-        Flock,
-        Script,
-        Watch,
-        Ssh,
-        Eval,
-        Trap,
-        ForName,      // for or select: the variable's name
-        ForWords,     // … in WORDS
-        FunctionName, // function NAME
-    };
+    // The table's kinds, and the reader's own states after them.
+    using Kind = CliProgramKind;
 
-    static Kind kindOf(CliProgramKind kind);
     Place startProgram(const QString& text, bool literal);
     void resetProgram(Kind kind);
     // The next word is the name of the command this program runs.

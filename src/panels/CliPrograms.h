@@ -6,8 +6,10 @@
 // positions (or its input) are known to take data; Builtin: the shell reads its words itself
 // (names, numbers, options, code); Declaration: the shell's commands that assign (export NAME=…);
 // Source: reads a file as code (".", source); DoubleBracket: [[ … ]]; Prefix: runs its operands as
-// a command (sudo, env, nice, …); Find: runs the words after -exec as a command; the rest hand a
-// script to a shell.
+// a command (sudo, env, nice, …); Find: runs the words after -exec as a command; Su to Trap hand a
+// script to a shell. The kinds after Trap are no table's: the reader of a command's words
+// (CliCommandWords) gives them to what the table does not describe, and to the places of a
+// command where no program is read yet.
 enum class CliProgramKind {
     Data,
     Builtin,
@@ -22,7 +24,14 @@ enum class CliProgramKind {
     Watch,
     Ssh,
     Eval,
-    Trap
+    Trap,
+    Shell,        // a shell known by its name (sh, bash, …)
+    MaybeShell,   // a program named by an expansion, which may be a shell
+    Unknown,      // a program no table describes, or a function the script defined
+    CommandWord,  // no program yet: the next word is the command's name
+    ForName,      // for or select: the variable's name
+    ForWords,     // … in WORDS
+    FunctionName, // function NAME
 };
 
 // Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),
