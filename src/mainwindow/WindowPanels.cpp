@@ -8,6 +8,7 @@
 #include "view/TableView.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QSplitter>
 #include <QVariantAnimation>
 
@@ -87,6 +88,7 @@ WindowPanels::WindowPanels(QWidget& window, QSplitter& horizontal_splitter, QSpl
     connect(m_utilitiesPanelAnimation, &QVariantAnimation::finished, this,
             &WindowPanels::onFinishedPropertiesAnimation);
     connect(&m_horizontalSplitter, &QSplitter::splitterMoved, this, &WindowPanels::onHorizontalSplitterMoved);
+    m_utilitiesPanel.installEventFilter(this);
 }
 
 void WindowPanels::showSideBar(bool show, bool animate)
@@ -140,8 +142,9 @@ void WindowPanels::showUtilitiesPanel(bool show, bool animate)
 
 void WindowPanels::showUtilitiesPanelPage(bool show, int page, bool animate)
 {
-    showUtilitiesPanel(show, animate);
+    // The page first: the panel opens to the width it needs, with or without the animation.
     m_utilitiesPanel.setCurrentWidget(page);
+    showUtilitiesPanel(show, animate);
 }
 
 void WindowPanels::showBottomPanel(bool show, bool animate)
@@ -240,12 +243,31 @@ void WindowPanels::setBottomPanelHeightSlot(const QVariant& height)
 
 void WindowPanels::onFinishedPropertiesAnimation()
 {
+    fitUtilitiesPanelMinimum();
+    emit utilitiesPanelResizedSignal();
+}
+
+void WindowPanels::fitUtilitiesPanelMinimum()
+{
+    // Its page's texts may need more than the usual minimum, in a language with long words or
+    // once the page has taken its fonts after it was shown.
+    const int minimum = std::max(kUtilitiesPanelMinimumWidth, m_utilitiesPanel.minimumSizeHint().width());
+    if (m_utilitiesPanel.minimumWidth() == minimum)
+        return;
     const QList<int> sizes = m_horizontalSplitter.sizes();
-    m_utilitiesPanel.setMinimumWidth(kUtilitiesPanelMinimumWidth);
+    m_utilitiesPanel.setMinimumWidth(minimum);
     // Given again under the new minimum, a hidden panel stays collapsed instead of growing to it.
     if (sizes.value(2) == 0)
         m_horizontalSplitter.setSizes(sizes);
-    emit utilitiesPanelResizedSignal();
+}
+
+bool WindowPanels::eventFilter(QObject* watched, QEvent* event)
+{
+    // The panel's layout asks again when its page changes what it needs; while the animation
+    // runs the panel has no minimum, and takes one when it ends.
+    if (watched == &m_utilitiesPanel && event->type() == QEvent::LayoutRequest && m_utilitiesPanel.minimumWidth() > 0)
+        fitUtilitiesPanelMinimum();
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowPanels::onHorizontalSplitterMoved([[maybe_unused]] int pos, int index)

@@ -58,11 +58,17 @@ public slots:
     void onHorizontalSplitterMoved(int pos, int index);
     void onBottomPanelCloseButtonClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The utilities panel took a new width: its file properties page lays itself out again.
     void utilitiesPanelResizedSignal();
 
 private:
+    // The utilities panel's minimum: the usual one, or the width its page needs when wider.
+    void fitUtilitiesPanelMinimum();
+
     QWidget& m_window;
     QSplitter& m_horizontalSplitter;
     QSplitter& m_verticalSplitter;

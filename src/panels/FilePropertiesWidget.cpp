@@ -607,6 +607,10 @@ void FilePropertiesWidget::updateDelimiterCombos()
 
 bool FilePropertiesWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The rows' layout asks the scroll area alone; the panel learns that the page needs another
+    // width only from the page (a font taken after the page was shown widens its captions).
+    if (watched == m_container && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (combo && (combo == m_controls.loadDelimiter || combo == m_controls.saveDelimiter)) {
         QString& remembered = combo == m_controls.loadDelimiter ? m_loadDelimiter : m_saveDelimiter;

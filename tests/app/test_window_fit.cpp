@@ -51,6 +51,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 
@@ -941,24 +942,41 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("road");
         const char* const screens[] = {"1366x768", "1280x720"};
-        for (int screen = 0; screen < 2; ++screen)
-            for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_TRADITIONAL_CHINESE; ++language) {
-                const QString name = languageToText(language);
-                QTest::addRow("%s %s", qPrintable(name), screens[screen])
-                    << (language == LANGUAGE_ENGLISH ? QString() : name) << screen;
-            }
+        const char* const roads[] = {"", ", at once", ", by its button"};
+        for (int road = 0; road < 3; ++road)
+            for (int screen = 0; screen < 2; ++screen)
+                for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_TRADITIONAL_CHINESE; ++language) {
+                    const QString name = languageToText(language);
+                    QTest::addRow("%s %s%s", qPrintable(name), screens[screen], roads[road])
+                        << (language == LANGUAGE_ENGLISH ? QString() : name) << screen << road;
+                }
     }
-    // The File Properties page as the status bar's button opens it, in every language, in a
-    // window that fills the screen: every caption, value, toggle and button whole inside the
-    // panel, nothing moved sideways.
+    // The File Properties page in every language, in a window that fills the screen, on each
+    // road that opens it: the status bar's command with the panel's animation, at once (the
+    // screenshot script's road), and by the panel's button with another page open: every
+    // caption, value, toggle and button whole inside the panel, nothing moved sideways.
     void filePropertiesTextsFit()
     {
         QFETCH(QString, language);
         QFETCH(int, screen);
+        QFETCH(int, road);
         ScreenFixture f(screen);
         QVERIFY(f.speak(language));
-        QVERIFY(f.window->commandToggleShowUtilitiesPanel());
+        switch (road) {
+        case 0:
+            QVERIFY(f.window->commandToggleShowUtilitiesPanel());
+            break;
+        case 1:
+            f.window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::FilePropertiesPage, false);
+            break;
+        default:
+            f.window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::FilterManagerPage, true);
+            QTRY_VERIFY(f.window->utilitiesPanel()->minimumWidth() > 0);
+            QTest::mouseClick(f.window->utilitiesPanel()->pageButton(UtilitiesPanelWidget::FilePropertiesPage),
+                              Qt::LeftButton);
+        }
         UtilitiesPanelWidget* panel = f.window->utilitiesPanel();
         QCOMPARE(panel->currentIndex(), int(UtilitiesPanelWidget::FilePropertiesPage));
         // Open once its animation has ended.
