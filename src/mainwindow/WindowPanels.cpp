@@ -89,6 +89,7 @@ WindowPanels::WindowPanels(QWidget& window, QSplitter& horizontal_splitter, QSpl
             &WindowPanels::onFinishedPropertiesAnimation);
     connect(&m_horizontalSplitter, &QSplitter::splitterMoved, this, &WindowPanels::onHorizontalSplitterMoved);
     m_utilitiesPanel.installEventFilter(this);
+    m_window.installEventFilter(this);
 }
 
 void WindowPanels::showSideBar(bool show, bool animate)
@@ -244,14 +245,20 @@ void WindowPanels::setBottomPanelHeightSlot(const QVariant& height)
 void WindowPanels::onFinishedPropertiesAnimation()
 {
     fitUtilitiesPanelMinimum();
+    // The page's need may have widened the panel past two thirds of the window as it opened.
+    const int most = std::max(m_utilitiesPanel.minimumWidth(), 2 * m_window.width() / 3);
+    if (m_horizontalSplitter.sizes().value(2) > most)
+        setUtilitiesPanelWidthSlot(most);
     emit utilitiesPanelResizedSignal();
 }
 
 void WindowPanels::fitUtilitiesPanelMinimum()
 {
     // Its page's texts may need more than the usual minimum, in a language with long words or
-    // once the page has taken its fonts after it was shown.
-    const int minimum = std::max(kUtilitiesPanelMinimumWidth, m_utilitiesPanel.minimumSizeHint().width());
+    // once the page has taken its fonts after it was shown; a need beyond two thirds of the
+    // window (a long file name without a break) leaves the table its room.
+    const int need = std::min(m_utilitiesPanel.minimumSizeHint().width(), 2 * m_window.width() / 3);
+    const int minimum = std::max(kUtilitiesPanelMinimumWidth, need);
     if (m_utilitiesPanel.minimumWidth() == minimum)
         return;
     const QList<int> sizes = m_horizontalSplitter.sizes();
@@ -263,9 +270,11 @@ void WindowPanels::fitUtilitiesPanelMinimum()
 
 bool WindowPanels::eventFilter(QObject* watched, QEvent* event)
 {
-    // The panel's layout asks again when its page changes what it needs; while the animation
-    // runs the panel has no minimum, and takes one when it ends.
-    if (watched == &m_utilitiesPanel && event->type() == QEvent::LayoutRequest && m_utilitiesPanel.minimumWidth() > 0)
+    // The panel's layout asks again when its page changes what it needs, and the window's width
+    // bounds it; while the animation runs the panel has no minimum, and takes one when it ends.
+    const bool asks = (watched == &m_utilitiesPanel && event->type() == QEvent::LayoutRequest) ||
+                      (watched == &m_window && event->type() == QEvent::Resize);
+    if (asks && m_utilitiesPanel.minimumWidth() > 0)
         fitUtilitiesPanelMinimum();
     return QObject::eventFilter(watched, event);
 }

@@ -1,18 +1,21 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/workspace/TabBar.h"
+#include "model/TableModel.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "support/FakeTranslator.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -63,6 +66,8 @@ private slots:
     void initTestCase();
     void sideBarAndTabBarRememberTheirSizes();
     void utilitiesAndBottomPanels();
+    void utilitiesPanelLeavesTheTableRoom_data();
+    void utilitiesPanelLeavesTheTableRoom();
     void hidingTheEditorPaneEndsAnEdit();
     void panelTogglesFlipSettingAndPanel_data();
     void panelTogglesFlipSettingAndPanel();
@@ -161,6 +166,34 @@ void TestPanelsSettings::utilitiesAndBottomPanels()
     QTRY_COMPARE(bottomHeight(*window), 0);
     window->showBottomPanel(true, true);
     QTRY_COMPARE(bottomHeight(*window), 250);
+}
+
+void TestPanelsSettings::utilitiesPanelLeavesTheTableRoom_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::newRow("at once") << false;
+    QTest::newRow("animated") << true;
+}
+
+// A file name without a break is wider than any panel: the File Properties page opens no wider
+// than two thirds of the window, however it opens.
+void TestPanelsSettings::utilitiesPanelLeavesTheTableRoom()
+{
+    QFETCH(bool, animated);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(150, u'n') + QStringLiteral(".csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a,b\n1,2\n") > 0);
+    file.close();
+    auto window = shownWindow();
+    QVERIFY(window);
+    window->openFiles({path});
+    QTRY_VERIFY(window->activeTable() && window->activeTable()->tableModel()->rowCount() > 0);
+    window->showUtilitiesPanelPage(true, UtilitiesPanelWidget::FilePropertiesPage, animated);
+    QTRY_VERIFY(window->utilitiesPanel()->minimumWidth() > 0);
+    QTest::qWait(50);
+    QVERIFY2(utilitiesWidth(*window) <= 2 * window->width() / 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(utilitiesWidth(*window)).arg(window->width())));
 }
 
 void TestPanelsSettings::hidingTheEditorPaneEndsAnEdit()
