@@ -148,6 +148,11 @@ function(_quillgrid_unity target size)
   endforeach()
 endfunction()
 
+# The libraries of a Qt level share one precompiled header of that level's common Qt headers. Their
+# units are unity batches that each parse those headers anew: loaded instead, the libraries of a
+# cold build took a sixth less processor time, the three headers' own builds counted.
+option(QUILLGRID_LIBRARY_PCH "Libraries share a precompiled header per Qt level" ON)
+
 # One static library per source folder; every .cpp in the folder belongs to it.
 function(quillgrid_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "LINK" ${ARGN})
@@ -171,8 +176,12 @@ function(quillgrid_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   set_target_properties(${name} PROPERTIES QUILLGRID_QT_LEVEL ${_level} QUILLGRID_QT_MODULES "${_modules}")
-  # No precompiled header: the libraries' units parse the few Qt headers they include in less
-  # processor time than loading one (over 100 MB) takes, and building it costs more besides.
+  if(QUILLGRID_LIBRARY_PCH)
+    _quillgrid_pch_header(_header ${_level})
+    _quillgrid_pch_modules(_pch_links ${_level})
+    _quillgrid_shared_pch(_pch_owner library_${_level} LINK ${_pch_links} HEADERS ${_header})
+    target_precompile_headers(${name} REUSE_FROM ${_pch_owner})
+  endif()
   _quillgrid_lean_moc(${name})
   if(NOT ARG_NO_UNITY)
     _quillgrid_unity(${name} ${QUILLGRID_UNITY_BATCH_SIZE} ${_cpp})
