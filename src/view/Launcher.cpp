@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -352,8 +353,17 @@ bool Launcher::handleKey(QKeyEvent* event)
             return false;
         emit launcherClosedSignal();
         // The main window takes an Escape while a launcher is open: it closes the launcher
-        // through the pane and takes back the prompt's previews.
+        // through the pane and takes back the prompt's previews. A frame may hold the main
+        // window, so it is the main window within the launcher's own window, if any.
         QWidget* top = window();
+        for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+            if (qobject_cast<QMainWindow*>(above)) {
+                top = above;
+                break;
+            }
+            if (above->isWindow())
+                break;
+        }
         if (top && top != this) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             escape.setAccepted(false);

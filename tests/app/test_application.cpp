@@ -75,6 +75,7 @@ private slots:
     void ignoredUpdateVersionIsWrittenAtOnce();
     void aboutWindowIsCentredOverTheCurrentWindow();
     void newWindowTakesTheKeyboard();
+    void escapeTakesBackAPreviewedTheme();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -395,6 +396,25 @@ void TestApplication::newWindowTakesTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), first->currentPane()->currentTableView());
     QCOMPARE(app()->currentMainWindow(), first);
     QVERIFY(wrapperOf(added)->close());
+}
+
+// Escape on a prompt of a framed window takes back what the prompt previewed: a theme highlighted
+// in Select a Theme gives way to the stored one.
+void TestApplication::escapeTakesBackAPreviewedTheme()
+{
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* frame = wrapperOf(window);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    const QString stored = qApp->styleSheet();
+    QVERIFY(QMetaObject::invokeMethod(window, "onSetThemePrompt", Qt::DirectConnection));
+    QVERIFY(window->launcher());
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_VERIFY(qApp->styleSheet() != stored);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->launcher());
+    QCOMPARE(qApp->styleSheet(), stored);
 }
 
 static int runChild(int argc, char** argv)
