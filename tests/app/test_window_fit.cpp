@@ -143,16 +143,6 @@ QSet<QWidget*> shownWindows()
     return shown;
 }
 
-// The theme's style sheet on the application, unless it is on already. Setting the same sheet
-// again restyles every widget (a tenth of a second for a main window) and changes none: the
-// window's parts are styled by it when they are first shown. Escape on a prompt of a main window
-// without its frame asks for the shown theme again, which the program's framed windows do not.
-void showTheme(const Theme& theme)
-{
-    if (qApp->styleSheet() != theme.styleSheet())
-        applyApplicationTheme(*qApp, theme);
-}
-
 // A shown main window that fills the screen's available area, as a maximised one does, with
 // a small table of numbers and names open. The theme's style sheet is on every widget, as the
 // program puts it on at start and again when the window changes the theme.
@@ -160,9 +150,9 @@ struct ScreenFixture : WindowFixture
 {
     explicit ScreenFixture(int screen)
     {
-        showTheme(settings.getTheme());
+        applyApplicationTheme(*qApp, settings.getTheme());
         window->setThemeStyleSheet(settings.getTheme());
-        QObject::connect(window, &MainWindow::setThemeSignal, window, [](const Theme& theme) { showTheme(theme); });
+        QObject::connect(window, &MainWindow::setThemeSignal, window, [](const Theme& theme) { applyApplicationTheme(*qApp, theme); });
         available = QGuiApplication::screens().at(screen)->availableGeometry();
         window->setGeometry(available.marginsRemoved(QMargins(2, 2, 2, 2)));
         window->show();
