@@ -50,15 +50,16 @@ HugePageRoom::HugePageRoom(std::size_t bytes, std::size_t used)
         return;
     }
     // The pieces after the first must follow it without a gap, or they would not join. One
-    // more follows them as the fence, which keeps the room from joining the heap's end (which
-    // the allocator may give back): a block that large comes from the end too, where a small
-    // one could come from any gap. Its pages stay untouched.
+    // more lies behind them as the fence, which keeps the room from joining the heap's end
+    // (which the allocator may give back): a block that large comes from a gap behind them or
+    // from the end too, where a small one could come from any gap. Its pages stay untouched.
     char* next = static_cast<char*>(block) + spanOf(piece);
     for (std::size_t i = 0; i < count; ++i) {
-        void* more = std::malloc(piece);
+        auto* more = static_cast<char*>(std::malloc(piece));
         if (more)
             m_pieces.push_back(more);
-        if (more != next) {
+        const bool fence = i + 1 == count;
+        if (fence ? more < next : more != next) {
             for (void* p : m_pieces)
                 std::free(p);
             m_pieces.clear();
@@ -71,6 +72,8 @@ HugePageRoom::HugePageRoom(std::size_t bytes, std::size_t used)
     m_fence = m_pieces.back();
     m_pieces.pop_back();
     next -= spanOf(piece);
+    m_end = next;
+    m_bytes = bytes;
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(next) - 8;
     const std::uintptr_t room = (begin + 32 + HugePage - 1) & ~(HugePage - 1);
@@ -97,9 +100,31 @@ void HugePageRoom::open()
     for (void* piece : m_pieces)
         std::free(piece);
     m_pieces.clear();
+    // The room is freed as a block of just the size the allocation takes (a block asked for n
+    // bytes spans n + 8 rounded up to 16, behind a 16-byte header): the allocator hands out a
+    // free block of the very size asked before it looks for the smallest one that fits, which
+    // could be another (the records of an earlier load, say). So the first block is resized in
+    // place to end with the room and what lies behind it, up to the fence, is taken as a block
+    // of its own; then the first block is shrunk to end where the room starts, which frees the
+    // room alone.
+    const auto start = reinterpret_cast<std::uintptr_t>(m_block);
+    const std::size_t room = spanOf(m_bytes);
+    const std::size_t rest = reinterpret_cast<std::uintptr_t>(m_end) - start - m_head - room;
+    if (rest >= 32) {
+        // Within the first block and the freed pieces behind it, so it stays in place.
+        if (void* resized = std::realloc(m_block, m_head + room - 8); reinterpret_cast<std::uintptr_t>(resized) != start) {
+            m_block = resized ? resized : m_block;
+            m_head = 0;
+            return;
+        }
+        m_tail = std::malloc(rest - 8);
+        if (reinterpret_cast<std::uintptr_t>(m_tail) != start + m_head + room) {
+            std::free(m_tail);
+            m_tail = nullptr;
+        }
+    }
     // Shrinking keeps the block in place and frees its end as a block of its own, whose memory
-    // starts at the boundary (a block asked for n bytes spans n + 8 rounded up to 16, behind a
-    // 16-byte header).
+    // starts at the boundary.
     if (void* head = std::realloc(m_block, m_head - 8))
         m_block = head;
     m_head = 0;
@@ -114,5 +139,6 @@ HugePageRoom::~HugePageRoom()
     for (void* piece : m_pieces)
         std::free(piece);
     std::free(m_block);
+    std::free(m_tail);
     std::free(m_fence);
 }

@@ -32,5 +32,10 @@ private:
     // The pieces after m_block of a room too large for one heap block, until it is opened.
     std::vector<void*> m_pieces;
     void* m_fence = nullptr;
+    // What lies behind the room once it is opened, up to the fence.
+    void* m_tail = nullptr;
+    // Where the pieces end, and the size of the allocation the room is for.
+    char* m_end = nullptr;
+    std::size_t m_bytes = 0;
     std::size_t m_head = 0;
 };

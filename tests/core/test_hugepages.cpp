@@ -78,6 +78,37 @@ private slots:
         QSKIP("The room serves the GNU C library's heap only.");
 #endif
     }
+
+    // Rooms made one after another, each for a block like the one before it that the program
+    // freed meanwhile (a table loaded after another was closed), are each made and each hold
+    // that block, though the earlier block's memory fits it too.
+    void roomsOneAfterAnother()
+    {
+#if defined(__GLIBC__) && defined(__linux__)
+        constexpr std::size_t HugePage = std::size_t(2) << 20;
+        const std::size_t bytes = std::size_t(8) << 20;
+        std::vector<void*> kept;
+        for (int round = 0; round < 4; ++round) {
+            std::uintptr_t at = 0;
+            {
+                HugePageRoom room(bytes, bytes / 2);
+                QVERIFY2(room.isMade(), QByteArray::number(round));
+                // Something small taken meanwhile, and something after the block, stay.
+                kept.push_back(std::malloc(100));
+                room.open();
+                void* block = std::malloc(bytes);
+                at = reinterpret_cast<std::uintptr_t>(block);
+                kept.push_back(std::malloc(std::size_t(1) << 20));
+                std::free(block);
+            }
+            QVERIFY2(at % HugePage == 0, QByteArray::number(round));
+        }
+        for (void* block : kept)
+            std::free(block);
+#else
+        QSKIP("The room serves the GNU C library's heap only.");
+#endif
+    }
 };
 
 QTEST_MAIN(TestHugePages)
