@@ -279,7 +279,8 @@ QString originalTextOf(QAction* action, const QString& fallback)
     return original.toString();
 }
 
-// Width kept free at the right of the title bar for the caption buttons and their spacers.
+// Width kept free at the right of the title bar for the caption buttons and their spacers, at
+// the least (see TitleBar::captionReserve).
 constexpr int kCaptionReserve = 139;
 
 bool pointInButton(const TitleBarButton* button, const QWidget* window, int x, int y)
@@ -446,12 +447,25 @@ void TitleBar::buildBar()
     m_window.addToolBar(Qt::TopToolBarArea, m_bar);
 }
 
+int TitleBar::captionReserve() const
+{
+    // The tool bar's style puts a spacing between its items and a margin at its ends: what
+    // follows the menu container is six spacings, the buttons and the right margin. Past the
+    // width, the bar would move the close button into its overflow menu.
+    const QLayout* layout = m_bar->layout();
+    int buttons = 0;
+    for (const TitleBarButton* button : m_buttons)
+        buttons += button->width();
+    const int spacing = std::max(0, layout->spacing());
+    return std::max(kCaptionReserve, buttons + 6 * spacing + layout->contentsMargins().right());
+}
+
 void TitleBar::fit(int width)
 {
     // The title gives way first (down to 50 px), then the menu bar (down to 20 px, where it
     // shows its overflow button).
     const int w = width < 0 ? m_window.width() : width;
-    const int reserved = m_titleSpacer->width() + m_menuContainer->x() + kCaptionReserve;
+    const int reserved = m_titleSpacer->width() + m_menuContainer->x() + captionReserve();
     const int title_width = std::max(50, std::min(m_preferredTitleWidth, w - m_menuWidth - reserved));
     m_titleLabel->setFixedWidth(title_width);
     const int menu_width = std::max(20, std::min(m_menuWidth, w - title_width - reserved));

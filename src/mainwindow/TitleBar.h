@@ -28,8 +28,12 @@ public:
     // menu, then the bar around them at the top of the window.
     TitleBar(QMainWindow& window, Commands& commands, QMenu& recent_files);
 
-    // Shares the width (-1: the window's) between the title, which gives way first, and the menus.
+    // Shares the width (-1: the window's) between the title, which gives way first (its text
+    // then elided), and the menus.
     void fit(int width);
+    // The width kept at the right of the title's spacer for the caption buttons: 139 px, or
+    // what the buttons with the bar's spacings and margin take where that is more.
+    int captionReserve() const;
     // Whether the point, in the window's coordinates, lies in the button; no upper bound on y.
     bool isInButton(int type, int x, int y) const;
     void clearButtonsHover();

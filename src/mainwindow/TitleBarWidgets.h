@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 // A blank stretch of the title bar. The pointer over it belongs to the frame around the
@@ -16,6 +18,7 @@ public:
 };
 
 // The window title in the title bar; like the spacers, it lets the frame handle the pointer.
+// A title longer than the label's width shows its start with an ellipsis; its text stays whole.
 class TitleLabel : public QLabel
 {
 public:
@@ -23,5 +26,15 @@ public:
         : QLabel(text, parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // The text as the label's width shows it.
+    QString shownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), shownText(), foregroundRole());
     }
 };

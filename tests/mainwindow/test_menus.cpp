@@ -1,3 +1,4 @@
+#include "mainwindow/TitleBarWidgets.h"
 #include "mainwindow/workspace/RecentFiles.h"
 #include "support/FakeTranslator.h"
 #include "widgets/ColorUtils.h"
@@ -603,7 +604,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.window));
         MainWindow* w = f.window;
         QVERIFY(w->titleBarPart().preferredTitleWidth() > 60);
-        const int reserved = 20 + w->titleBarPart().menuContainer()->x() + 139;
+        // 139 px for the caption buttons, or more where the bar's style spaces its items.
+        QVERIFY(w->titleBarPart().captionReserve() >= 139);
+        const int reserved = 20 + w->titleBarPart().menuContainer()->x() + w->titleBarPart().captionReserve();
         const int menu = w->titleBarPart().menuWidth();
         w->fitTitleBar(std::max(0, reserved + menu + extra));
         QCOMPARE(w->titleBarPart().titleLabel()->width(), title < 0 ? w->titleBarPart().preferredTitleWidth() : title);
@@ -612,6 +615,44 @@ private slots:
         w->fitTitleBar(reserved + menu + w->titleBarPart().preferredTitleWidth());
         QCOMPARE(w->titleBarPart().menuContainer()->width(), menu);
         QCOMPARE(w->titleBarPart().titleLabel()->width(), w->titleBarPart().preferredTitleWidth());
+    }
+
+    // A file whose name is longer than the bar has room for: the caption buttons stay in the bar
+    // and shown, the title ends in an ellipsis within its label, and its whole text stays the
+    // window's title.
+    void longTitleLeavesTheCaptionButtons_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("1366") << 1366;
+        QTest::newRow("900") << 900;
+    }
+    void longTitleLeavesTheCaptionButtons()
+    {
+        QFETCH(int, width);
+        const QString name = QStringLiteral("quarterly_ice_cream_sales_report_for_the_northern_region_"
+                                            "including_all_franchise_stores_and_the_seasonal_kiosks.csv");
+        GridFixture f(name, QStringLiteral("a,b|c,d"));
+        f.window->resize(width, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        QTRY_COMPARE(f.window->width(), width);
+        QCoreApplication::processEvents();
+        const TitleBar& bar = f.window->titleBarPart();
+        QCOMPARE(bar.title(), name + QStringLiteral(" - Quillgrid"));
+        QCOMPARE(f.window->windowTitle(), bar.title());
+        for (int type = 0; type < 3; ++type) {
+            TitleBarButton* button = bar.button(type);
+            QVERIFY2(button->isVisible(), QByteArray::number(type));
+            const QRect at(button->mapTo(f.window, QPoint(0, 0)), button->size());
+            QVERIFY2(f.window->rect().contains(at), QByteArray::number(type));
+        }
+        auto* label = static_cast<TitleLabel*>(bar.titleLabel());
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), bar.title());
+        const QString shown = label->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 10, qPrintable(shown));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        QVERIFY(bar.title().startsWith(shown.chopped(1)));
     }
 
     void hitTestsOfTheCaptionButtons_data()
