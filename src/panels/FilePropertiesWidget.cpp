@@ -13,6 +13,7 @@
 #include "widgets/ToggleButton.h"
 #include "widgets/ToggleButtonBase.h"
 #include "widgets/WidthFitting.h"
+#include "widgets/WrapAnywhereLabel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -209,8 +210,14 @@ void FilePropertiesWidget::setupUi()
         label->setWordWrap(true);
         return label;
     };
-    c.fileName = valueLabel(tr("(untitled)"));
-    c.folder = valueLabel(QStringLiteral("-"));
+    // A file name or a folder path may be one long word: it takes more lines, not more width.
+    auto pathLabel = [](const QString& text) {
+        auto* label = new WrapAnywhereLabel(text);
+        label->setFont(pointFont(QFont::Normal));
+        return label;
+    };
+    c.fileName = pathLabel(tr("(untitled)"));
+    c.folder = pathLabel(QStringLiteral("-"));
     c.folder->setMaximumHeight(1000);
     c.folder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     c.size = valueLabel(QStringLiteral("-"));

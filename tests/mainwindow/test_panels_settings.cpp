@@ -2,6 +2,7 @@
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/workspace/TabBar.h"
 #include "model/TableModel.h"
+#include "panels/FilePropertiesWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "support/FakeTranslator.h"
 #include "view/PaneView.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -176,12 +179,14 @@ void TestPanelsSettings::utilitiesPanelLeavesTheTableRoom_data()
 }
 
 // A file name without a break is wider than any panel: the File Properties page opens no wider
-// than two thirds of the window, however it opens.
+// than two thirds of the window, however it opens, and shows the whole name on more lines, its
+// buttons beside it, nothing to scroll sideways.
 void TestPanelsSettings::utilitiesPanelLeavesTheTableRoom()
 {
     QFETCH(bool, animated);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QString(150, u'n') + QStringLiteral(".csv"));
+    const QString name = QString(150, u'n') + QStringLiteral(".csv");
+    const QString path = dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a,b\n1,2\n") > 0);
     file.close();
@@ -194,6 +199,21 @@ void TestPanelsSettings::utilitiesPanelLeavesTheTableRoom()
     QTest::qWait(50);
     QVERIFY2(utilitiesWidth(*window) <= 2 * window->width() / 3,
              qPrintable(QStringLiteral("%1 of %2").arg(utilitiesWidth(*window)).arg(window->width())));
+    auto* page = window->utilitiesPanel()->findChild<FilePropertiesWidget*>();
+    QVERIFY(page && page->isVisible());
+    QTRY_VERIFY(!page->horizontalScrollBar()->isVisible());
+    QLabel* label = page->controls().fileName;
+    QCOMPARE(label->text(), name);
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 high at %2, %3 shown").arg(label->heightForWidth(label->width()))
+                            .arg(label->width()).arg(label->height())));
+    for (QWidget* shown : {static_cast<QWidget*>(label), static_cast<QWidget*>(page->controls().rename),
+                           static_cast<QWidget*>(page->controls().move)}) {
+        QVERIFY(shown->isVisible());
+        const QRect at(shown->mapTo(page->viewport(), QPoint(0, 0)), shown->size());
+        QVERIFY2(page->viewport()->rect().contains(at), qPrintable(shown->objectName() + QStringLiteral(" at %1,%2 %3x%4")
+                                                                        .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    }
 }
 
 void TestPanelsSettings::hidingTheEditorPaneEndsAnEdit()
