@@ -648,8 +648,8 @@ void FilePropertiesWidget::restoreDelimiter(QComboBox* combo, const QString& rem
 
 void FilePropertiesWidget::showDelimiterError()
 {
-    showMessage(this, tr("The delimiter is limited to one ASCII character.<br>You can select <strong>(auto)</strong>, "
-                         "<strong>tab</strong>, <strong>space</strong>, or <strong>(none)</strong>."));
+    showRichMessage(this, tr("The delimiter is limited to one ASCII character.<br>You can select <strong>(auto)</strong>, "
+                             "<strong>tab</strong>, <strong>space</strong>, or <strong>(none)</strong>."));
 }
 
 void FilePropertiesWidget::onReadOnlyChanged(bool enabled)

@@ -6,12 +6,32 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+namespace {
+
+// The texts as they are written: the main text in a plain label, the informative one escaped
+// into the box's paragraph, its line ends kept.
+void setPlainTexts(MsgBox& box, const QString& text, const QString& informative)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.QMessageBox::setText(text);
+    if (!informative.isEmpty())
+        box.setInformativeText(informative.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+}
+
+void showOk(MsgBox& box)
+{
+    box.addButton(QMessageBox::Ok);
+    box.styleButtons();
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
 int askQuestion(QWidget* parent, const Question& question)
 {
     MsgBox box(parent);
-    box.setText(question.text);
-    if (!question.informativeText.isEmpty())
-        box.setInformativeText(question.informativeText);
+    setPlainTexts(box, question.text, question.informativeText);
     std::vector<QAbstractButton*> buttons;
     for (const QuestionButton& button : question.buttons)
         buttons.push_back(box.addButton(button.text, button.role));
@@ -43,11 +63,15 @@ int askOverwrite(QWidget* parent)
 void showMessage(QWidget* parent, const QString& text)
 {
     MsgBox box(parent);
-    box.setText(text);
-    box.addButton(QMessageBox::Ok);
-    box.styleButtons();
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    setPlainTexts(box, text, QString());
+    showOk(box);
+}
+
+void showRichMessage(QWidget* parent, const QString& html)
+{
+    MsgBox box(parent);
+    box.setText(html);
+    showOk(box);
 }
 
 MsgBox* showNotice(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -60,10 +84,7 @@ MsgBox* showNotice(QWidget* parent, QMessageBox::Icon icon, const QString& title
     box->setIcon(icon);
     box->setWindowTitle(title);
     // Outside text (paths, error strings) shows as it is written.
-    box->setTextFormat(Qt::PlainText);
-    box->QMessageBox::setText(text);
-    if (!informative.isEmpty())
-        box->setInformativeText(informative.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+    setPlainTexts(*box, text, informative);
     box->addButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->styleButtons();

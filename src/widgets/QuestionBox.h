@@ -11,7 +11,8 @@ class QAbstractButton;
 class QWidget;
 
 // One question in a MsgBox: buttons added by text and role, the default button always set,
-// the buttons styled before the box shows.
+// the buttons styled before the box shows. Its texts are plain: outside text in them (a file
+// name, a path) shows as it is written, never as markup.
 struct QuestionButton
 {
     QString text;
@@ -35,8 +36,10 @@ int askQuestion(QWidget* parent, const Question& question);
 // "Do&n't Overwrite" (1, the default) and "&Cancel" (2); -1 when it closed without one.
 int askOverwrite(QWidget* parent);
 
-// A box with the text and one OK button.
+// A box with the plain text and one OK button.
 void showMessage(QWidget* parent, const QString& text);
+// A box with the program's own rich text (no outside text in it) and one OK button.
+void showRichMessage(QWidget* parent, const QString& html);
 
 // A box that reports and asks nothing: the title, the plain texts and one OK button. It shows
 // and returns at once; it is parent's child, blocks no window and deletes itself when closed.

@@ -296,6 +296,27 @@ private slots:
         QVERIFY(QFile::exists(target));
     }
 
+    // A file name is shown as it is written in the questions about its file, markup and all:
+    // a name that reads as markup neither formats the question nor loads what it names.
+    void questionsShowTheFileNameAsWritten()
+    {
+        WindowFixture f;
+        const QString name = QStringLiteral("<b>report & <img src=\"x.png\"> 1.csv");
+        const QString path = f.write(name, "a,b\n1,2\n");
+        QVERIFY(f.window->openFiles({path}));
+        QVERIFY(edit(f.table(path), 0, 0, "z"));
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Delete").button("&Cancel");
+        QVERIFY(!f.window->commandDeleteFile());
+        QVERIFY(!f.window->commandCloseFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        const QStringList shown = answers.shownTexts();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].startsWith("Are you sure you want to delete file " + path + "?"), qPrintable(shown[0]));
+        QVERIFY2(shown[1].startsWith("Do you want to save changes to " + name + "?"), qPrintable(shown[1]));
+        QVERIFY(QFile::exists(path));
+    }
+
     void deleteFailureKeepsTheTable()
     {
         support::ReadOnlyFolder folder;

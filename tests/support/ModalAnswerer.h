@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +28,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocumentFragment>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +76,9 @@ public:
     // What each answered widget showed: a message box's text and informative text joined by
     // " | ", a dialog's window title, a menu's entries joined by ", ".
     QStringList seen() const { return m_seen; }
+    // The texts of each message box answered as its labels show them (markup rendered), the
+    // main text and the informative text on lines of their own.
+    QStringList shownTexts() const { return m_shown; }
     QString report() const
     {
         return QStringLiteral("pending answers: %1; failures: [%2]; seen: [%3]")
@@ -127,6 +132,9 @@ private:
     {
         const QString shown = describe(widget);
         m_seen << shown;
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            m_shown << labelShows(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) + QLatin1Char('\n')
+                           + labelShows(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")));
         if (m_answers.empty()) {
             m_failures << QStringLiteral("unexpected: ") + shown;
             close(widget);
@@ -184,6 +192,15 @@ private:
         }
         return QStringLiteral("%1: %2").arg(QString::fromLatin1(widget->metaObject()->className()),
                                              widget->windowTitle());
+    }
+
+    static QString labelShows(const QLabel* label)
+    {
+        if (!label)
+            return QString();
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
     }
 
     static void close(QWidget* widget)
@@ -284,6 +301,7 @@ private:
     std::deque<Answer> m_answers;
     QStringList m_failures;
     QStringList m_seen;
+    QStringList m_shown;
     QPointer<QWidget> m_lastAnswered;
     bool m_busy = false;
     bool m_passProgress = false;
