@@ -106,7 +106,9 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
     }
     std::vector<MatchedCells::Stretch> stretches(static_cast<std::size_t>(walk.tasks()));
     const bool completed = runSearchTasks(walk, [&](int task, int thread, SearchCounter& counter) {
-        MatchedCells::List& mine = found[std::size_t(thread)];
+        // The thread's lists are taken out for the task: their headers, written at every cell,
+        // would otherwise share cache lines with the other threads' lists.
+        MatchedCells::List mine = std::move(found[std::size_t(thread)]);
         MatchedCells::Stretch& stretch = stretches[std::size_t(task)];
         stretch.list = std::size_t(thread);
         stretch.firstCell = mine.cells.size();
@@ -129,6 +131,7 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         stretch.lastCell = mine.cells.size();
         stretch.lastByte = mine.bytes.size();
         stretch.lastNewByte = mine.newBytes.size();
+        found[std::size_t(thread)] = std::move(mine);
     });
     if (!completed)
         return false;
