@@ -109,7 +109,7 @@ public:
         if (m_stop.load(std::memory_order_relaxed))
             return false;
         m_untold += std::int64_t(cells);
-        if (m_untold < kTold)
+        if (m_untold < (m_poll ? kToldPolled : kTold))
             return true;
         m_visited.fetch_add(m_untold, std::memory_order_relaxed);
         m_untold = 0;
@@ -117,8 +117,11 @@ public:
     }
 
 private:
-    // Cells counted before they are told: the shared count is not touched for every row.
-    static constexpr std::int64_t kTold = 256;
+    // Cells counted before they are told: the shared count is not touched for every row. Tasks
+    // on threads tell seldom, as every tell takes the cache line of the stop flag that the other
+    // threads read at every row; a task that polls tells often, for its progress and cancel.
+    static constexpr std::int64_t kTold = 4096;
+    static constexpr std::int64_t kToldPolled = 256;
     std::atomic<std::int64_t>& m_visited;
     const std::atomic<bool>& m_stop;
     const std::function<bool()>* m_poll;
