@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -36,25 +37,32 @@ public:
         CharVec replaced;
         std::vector<std::size_t> hits;
     };
-    // Calls found(k, write) for each of the cells, in order, that matches: write(append) hands
-    // the cell's new stored bytes to append (a std::string_view at a time, in one piece or
-    // several). Cells whose bytes lie one after another in memory (a row as the in-memory store
-    // keeps it) are searched as one text first: a row of ASCII cells in one pass that finds
-    // every match (AsciiLiteralFinder::forEachRowMatch); another row for where the find text
-    // occurs, as only a cell that holds it can match, so that most cells are passed over
-    // without a call of their own.
+    // Calls found(k, size, fill) for each of the cells, in order, that matches: size is the
+    // length of the cell's new stored bytes and fill(out) writes them to out. Cells whose bytes
+    // lie one after another in memory (a row as the in-memory store keeps it) are searched as
+    // one text first: a row of ASCII cells in one pass that finds every match
+    // (AsciiLiteralFinder::forEachRowMatch); another row for where the find text occurs, as only
+    // a cell that holds it can match, so that most cells are passed over without a call of
+    // their own.
     template <class Found>
     void forEachMatchingCell(const std::string_view* cells, std::size_t count, Scratch& scratch,
                              const Found& found) const
     {
         const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
-            found(k, [&](const auto& append) { splice(cells[k], hits, append); });
+            const std::size_t size = cells[k].size() + hits.size() * m_replacementBytes.size()
+                                     - hits.size() * m_finder.needleSize();
+            found(k, size, [&](char* out) { splice(cells[k], hits, out); });
         };
         if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, &scratch.hits, rowMatch))
             return;
         const auto cellMatch = [&](std::size_t k) {
-            if (replace(cells[k], &scratch.replaced))
-                found(k, [&](const auto& append) { append(scratch.replaced.view()); });
+            if (replace(cells[k], &scratch.replaced)) {
+                const std::string_view made = scratch.replaced.view();
+                found(k, made.size(), [&](char* out) {
+                    if (!made.empty())
+                        std::memcpy(out, made.data(), made.size());
+                });
+            }
         };
         if (!joinable(cells, count)) {
             for (std::size_t k = 0; k < count; ++k)
@@ -79,19 +87,29 @@ public:
 
 private:
     bool replaceText(std::string_view stored, CharVec* out) const;
-    // The new bytes of an ASCII cell whose matches start at hits, to append: the bytes between
-    // the matches, and the replacement's in place of each.
-    template <class Append>
-    void splice(std::string_view bytes, const std::vector<std::size_t>& hits, const Append& append) const
+    // Writes the new bytes of an ASCII cell whose matches start at hits to out: the bytes
+    // between the matches, and the replacement's in place of each. A replacement as long as
+    // the find text is written over a copy of the cell.
+    void splice(std::string_view bytes, const std::vector<std::size_t>& hits, char* out) const
     {
         const std::size_t length = m_finder.needleSize();
+        const std::string_view replacement = m_replacementBytes.view();
+        if (replacement.size() == length) {
+            std::memcpy(out, bytes.data(), bytes.size());
+            for (const std::size_t at : hits)
+                std::memcpy(out + at, replacement.data(), length);
+            return;
+        }
         std::size_t done = 0;
         for (const std::size_t at : hits) {
-            append(bytes.substr(done, at - done));
-            append(m_replacementBytes.view());
+            std::memcpy(out, bytes.data() + done, at - done);
+            out += at - done;
+            if (!replacement.empty())
+                std::memcpy(out, replacement.data(), replacement.size());
+            out += replacement.size();
             done = at + length;
         }
-        append(bytes.substr(done));
+        std::memcpy(out, bytes.data() + done, bytes.size() - done);
     }
     // Whether a cell without the find text in its bytes never matches, and the cells lie one
     // after another: a literal, non-empty find text on UTF-8 bytes, where no other bytes decode

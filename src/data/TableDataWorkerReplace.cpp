@@ -12,70 +12,82 @@
 
 namespace {
 
-// Appends a task's cells to its thread's list, their bytes gathered in buffers of the task's
-// own first: an insert into a list for every short cell would cost more than the bytes.
-class StagedList
+// Appends a task's cells to its thread's list, each array grown by a stretch at a time and
+// written in place: a push or an insert for every short cell would cost more than its bytes.
+// The arrays take their true sizes back when the writer ends (or is done).
+class ListWriter
 {
 public:
-    explicit StagedList(MatchedCells::List& list)
-        : m_list(list)
+    explicit ListWriter(MatchedCells::List& list)
+        : m_list(list),
+          m_cells(list.cells),
+          m_lengths(list.lengths),
+          m_bytes(list.bytes),
+          m_newLengths(list.newLengths),
+          m_newBytes(list.newBytes)
     {
     }
-    ~StagedList() { flush(); }
-    StagedList(const StagedList&) = delete;
-    StagedList& operator=(const StagedList&) = delete;
+    ~ListWriter() { done(); }
+    ListWriter(const ListWriter&) = delete;
+    ListWriter& operator=(const ListWriter&) = delete;
 
-    // A cell with its stored bytes, and its new bytes as write(append) hands them over.
-    template <class Write>
-    void add(RawCell cell, std::string_view stored, const Write& write)
+    // A cell with its stored bytes, and its new bytes: size of them, which fill(out) writes.
+    template <class Fill>
+    void add(RawCell cell, std::string_view stored, std::size_t size, const Fill& fill)
     {
-        m_list.cells.push_back(cell);
-        m_list.lengths.push_back(std::uint32_t(stored.size()));
-        m_old.append(m_list.bytes, stored);
-        std::size_t length = 0;
-        write([&](std::string_view piece) {
-            m_new.append(m_list.newBytes, piece);
-            length += piece.size();
-        });
-        m_list.newLengths.push_back(std::uint32_t(length));
+        *m_cells.room(m_list.cells, 1) = cell;
+        m_cells.used += 1;
+        *m_lengths.room(m_list.lengths, 1) = std::uint32_t(stored.size());
+        m_lengths.used += 1;
+        if (!stored.empty())
+            std::memcpy(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
+        m_bytes.used += stored.size();
+        *m_newLengths.room(m_list.newLengths, 1) = std::uint32_t(size);
+        m_newLengths.used += 1;
+        fill(m_newBytes.room(m_list.newBytes, size));
+        m_newBytes.used += size;
     }
-    // Moves what is gathered into the list.
-    void flush()
+    // Cuts the arrays to what was written.
+    void done()
     {
-        m_old.flush(m_list.bytes);
-        m_new.flush(m_list.newBytes);
+        m_cells.done(m_list.cells);
+        m_lengths.done(m_list.lengths);
+        m_bytes.done(m_list.bytes);
+        m_newLengths.done(m_list.newLengths);
+        m_newBytes.done(m_list.newBytes);
     }
 
 private:
-    struct Stage {
-        static constexpr std::size_t kRoom = std::size_t(1) << 14;
-        char bytes[kRoom];
-        std::size_t used = 0;
+    // An array's items written so far; past them lies room that growing it made.
+    template <class T>
+    struct Cursor {
+        static constexpr std::size_t kStretch = (std::size_t(1) << 14) / sizeof(T);
+        std::size_t used;
 
-        void append(HugePageVector<char>& list, std::string_view more)
+        explicit Cursor(const HugePageVector<T>& list)
+            : used(list.size())
         {
-            if (more.empty())
-                return;
-            if (more.size() > kRoom - used) {
-                flush(list);
-                if (more.size() > kRoom) {
-                    MatchedCells::List::append(list, more);
-                    return;
-                }
-            }
-            std::memcpy(bytes + used, more.data(), more.size());
-            used += more.size();
         }
-        void flush(HugePageVector<char>& list)
+        // Where count more items go.
+        T* room(HugePageVector<T>& list, std::size_t count)
         {
-            MatchedCells::List::append(list, std::string_view(bytes, used));
-            used = 0;
+            if (count > list.size() - used)
+                list.resize(used + std::max(count, kStretch));
+            return list.data() + used;
+        }
+        void done(HugePageVector<T>& list)
+        {
+            if (list.size() != used)
+                list.resize(used);
         }
     };
 
     MatchedCells::List& m_list;
-    Stage m_old;
-    Stage m_new;
+    Cursor<RawCell> m_cells;
+    Cursor<std::uint32_t> m_lengths;
+    Cursor<char> m_bytes;
+    Cursor<std::uint32_t> m_newLengths;
+    Cursor<char> m_newBytes;
 };
 
 } // namespace
@@ -115,19 +127,21 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         stretch.firstByte = mine.bytes.size();
         stretch.firstNewByte = mine.newBytes.size();
         CellBytesReader reader(data);
-        StagedList staged(mine);
         // The replacement is made where the cell is found, once: the step's first redo copies it.
         CellReplacer::Scratch scratch;
-        walk.forEachRow(walk.taskFirstRow(task), walk.taskEndRow(task), reader,
-                        [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
-            if (!counter.count(count))
-                return false;
-            matcher.forEachMatchingCell(bytes, count, scratch, [&](std::size_t k, const auto& write) {
-                staged.add(RawCell{row, cols[k]}, bytes[k], write);
+        {
+            ListWriter writer(mine);
+            walk.forEachRow(walk.taskFirstRow(task), walk.taskEndRow(task), reader,
+                            [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
+                if (!counter.count(count))
+                    return false;
+                matcher.forEachMatchingCell(bytes, count, scratch,
+                                            [&](std::size_t k, std::size_t size, const auto& fill) {
+                    writer.add(RawCell{row, cols[k]}, bytes[k], size, fill);
+                });
+                return true;
             });
-            return true;
-        });
-        staged.flush();
+        }
         stretch.lastCell = mine.cells.size();
         stretch.lastByte = mine.bytes.size();
         stretch.lastNewByte = mine.newBytes.size();

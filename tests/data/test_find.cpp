@@ -427,6 +427,55 @@ private slots:
         }
     }
 
+    // Replace All's cells and new bytes are written in place in stretches that grow as a task
+    // fills them: cells longer than a stretch, tasks of many cells and rows that take each path
+    // of the search (ASCII rows in one pass, rows beyond ASCII joined or cell by cell, an
+    // expression) give on several threads, in tasks of any size, the bytes of one task on one
+    // thread, and those are the text rules' replacements.
+    void replaceAllBytesAgreeOnThreads_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<FindReplaceQuery>("q");
+        const auto rows = [](int count, const QByteArray& row) {
+            QByteArray csv;
+            for (int r = 0; r < count; ++r)
+                csv += QByteArray(row).replace('#', QByteArray::number(r)) + '\n';
+            return csv;
+        };
+        const QByteArray longCell = QByteArray("a-").repeated(20000);
+        const QByteArray longRows = rows(5, longCell + ",x," + longCell + "#");
+        QTest::newRow("long cells, longer replacement") << longRows << query("-", 0, "//");
+        QTest::newRow("long cells, empty replacement") << longRows << query("A-", 0, "");
+        const QByteArray shortRows = rows(3000, "#,2023-09-03,MW-0049,x,-");
+        QTest::newRow("many short cells, same length") << shortRows << query("-", 0, "/");
+        QTest::newRow("many short cells, shorter") << shortRows << query("mw-", 0, "M");
+        const QByteArray wideRows = rows(2000, "#,\xc3\xa9-1,a-\xc3\xa9-b,x");
+        QTest::newRow("beyond ASCII, case folded") << wideRows << query("-", 0, "\xc2\xb7");
+        QTest::newRow("beyond ASCII, case sensitive") << wideRows << query("-", CaseSensitive, "+-+");
+        QTest::newRow("expression") << shortRows << query("(\\d+)-(\\d+)", Regex, "\\2~\\1");
+    }
+    void replaceAllBytesAgreeOnThreads()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(FindReplaceQuery, q);
+        TableData table;
+        QVERIFY(grid::loadText(table, m_dir, csv));
+        QByteArrayList expected;
+        for (const FindResult& r : table.replaceAll(q)) {
+            const CharVec bytes = stringToBytes(r.cell.value.toString(), EncodingType::UTF8, nullptr);
+            expected << QByteArray(bytes.data(), qsizetype(bytes.size()));
+        }
+        QVERIFY(!expected.isEmpty());
+        const MatchedCells one = table.matchAllCells(q, nullptr, INT_MAX);
+        QCOMPARE(newBytesOf(one), expected);
+        const QStringList cells = places(one, table);
+        for (const int cellsPerTask : {1, 7, 1000, 0}) {
+            const MatchedCells many = table.matchAllCells(q, nullptr, cellsPerTask);
+            QCOMPARE(places(many, table), cells);
+            QCOMPARE(newBytesOf(many), expected);
+        }
+    }
+
     // ---- the cells of a selection ----
 
     void getSelectionCells_data()
