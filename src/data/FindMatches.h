@@ -31,8 +31,9 @@ struct FindMatch
 // on several threads fills a list per thread and joins the lists as they are, their stretches
 // in the order of the matches, so that no record or text is copied. The texts are kept (not
 // read again from the table), so the list shows the cells as they were found whatever edits
-// follow.
-class FindMatches
+// follow. A list takes a cache line of its own: the lists of a search on several threads lie side
+// by side, each written by its thread at every match.
+class alignas(64) FindMatches
 {
 public:
     // Matches [first, last) of list `list` of a search on several threads.
