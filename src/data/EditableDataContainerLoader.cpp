@@ -338,6 +338,22 @@ public:
         addEnd();
         return true;
     }
+    // The fields from p (an unquoted field's first unit) on, up to the record's end, copied 64
+    // units at a time while those hold a terminator and no field that opens with a quote:
+    // returns the index of the last one's terminator, or -1 when the road field by field takes
+    // them. Fields of the last 64 units of a piece are left to that road.
+    template <bool Delim>
+    [[gnu::always_inline]] int blockFields([[maybe_unused]] const char* p, [[maybe_unused]] std::size_t units,
+                                           [[maybe_unused]] const record_scan::Units<W>& u)
+    {
+#if defined(QUILLGRID_SCAN_AVX2)
+        if constexpr (W == 1) {
+            if (m_blockCopy && units >= 64)
+                return copyBlockFields<Delim>(p, units, u);
+        }
+#endif
+        return -1;
+    }
     void pieceRead(const char* piece, qint64 base)
     {
         m_piece = piece;
@@ -365,6 +381,11 @@ private:
     }
     void newBlock(std::size_t n);
     void growEnds();
+#if defined(QUILLGRID_SCAN_AVX2)
+    template <bool Delim>
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] int
+    copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u);
+#endif
     void appendCarried(const char* bytes, std::size_t size);
 
     // The plan of a read of the store's file.
@@ -425,6 +446,10 @@ private:
     std::unique_ptr<std::uint32_t[]> m_ends;
     std::size_t m_endsUsed = 0;
     std::size_t m_endsCapacity = 0;
+    // Cells are copied 64 units at a time where they can be (see blockFields).
+#if defined(QUILLGRID_SCAN_AVX2)
+    const bool m_blockCopy = W == 1 && record_scan::hasByteCompress() && record_scan::blockCopyAllowed.load();
+#endif
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -504,6 +529,84 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
     m_pos = bytes + partial;
     m_blockFirstRow = m_rows.size();
 }
+
+#if defined(QUILLGRID_SCAN_AVX2)
+template <int W>
+template <bool Delim>
+int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u)
+{
+    const __m512i cr = _mm512_set1_epi8(char(u.cr));
+    const __m512i lf = _mm512_set1_epi8(char(u.lf));
+    const __m512i rs = _mm512_set1_epi8(char(u.rs));
+    const __m512i delimiter = _mm512_set1_epi8(char(u.delimiter));
+    const __m512i quote = _mm512_set1_epi8(char(u.quote));
+    const __m512i iota = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45,
+                                         44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26,
+                                         25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
+                                         4, 3, 2, 1, 0);
+    int done = -1; // the index of the last terminator taken
+    // Each pass takes the fields that end within the 64 units from a field's start.
+    for (std::size_t from = 0; units - from >= 64; from = std::size_t(done) + 1) {
+        const __m512i x = _mm512_loadu_si512(p + from);
+        const std::uint64_t recordEnds =
+            _mm512_cmpeq_epi8_mask(x, cr) | _mm512_cmpeq_epi8_mask(x, lf) | _mm512_cmpeq_epi8_mask(x, rs);
+        std::uint64_t terms = recordEnds;
+        if constexpr (Delim)
+            terms |= _mm512_cmpeq_epi8_mask(x, delimiter);
+        // Up to the first record end: the next record starts with the scanner's record rules.
+        if (recordEnds)
+            terms &= (std::uint64_t(2) << __builtin_ctzll(recordEnds)) - 1;
+        if (!terms)
+            break;
+        bool more = (recordEnds & (std::uint64_t(1) << (63 - __builtin_clzll(terms)))) == 0;
+        if (u.quoting) {
+            // A field that opens with a quote is quoted: the fields end before it.
+            const std::uint64_t lastTerm = std::uint64_t(1) << (63 - __builtin_clzll(terms));
+            const std::uint64_t starts = ((terms ^ lastTerm) << 1) | (from > 0 ? 1 : 0);
+            const std::uint64_t quotedStarts = _mm512_cmpeq_epi8_mask(x, quote) & starts;
+            if (quotedStarts & 1)
+                break;
+            if (quotedStarts) {
+                terms &= (quotedStarts & -quotedStarts) - 1;
+                more = false;
+            }
+        }
+        const int last = 63 - __builtin_clzll(terms);
+        const std::size_t offset = std::size_t(m_pos - m_recordStart);
+        if (offset > 0xFFFFFFFFu - 64) [[unlikely]]
+            break;
+        if (std::size_t(m_blockEnd - m_pos) < 64) [[unlikely]]
+            newBlock(64);
+        while (m_endsCapacity - m_endsUsed < 64) [[unlikely]]
+            growEnds();
+        // The cells' bytes: the units before the last terminator that are not terminators.
+        // They are packed in a register and stored whole (the block has the room): a
+        // compressing store to memory is much slower on some processors.
+        const std::uint64_t cellBytes = ~terms & ((std::uint64_t(1) << last) - 1);
+        _mm512_storeu_si512(m_pos, _mm512_maskz_compress_epi8(cellBytes, x));
+        // The end of the j-th field is its terminator's index less the j terminators before it,
+        // widened to 32 bits sixteen at a time. (The masked forms: the plain ones start from an
+        // undefined vector, which the compiler warns of.)
+        const __m512i ends8 = _mm512_sub_epi8(_mm512_maskz_compress_epi8(terms, iota), iota);
+        const __m512i base = _mm512_set1_epi32(int(offset));
+        const int fields = __builtin_popcountll(terms);
+        std::uint32_t* to = m_ends.get() + m_endsUsed;
+        __m512i part = ends8;
+        for (int k = 0; k < fields; k += 16) {
+            if (k > 0)
+                part = _mm512_maskz_compress_epi32(__mmask16(0xF << (k / 4)), ends8);
+            const __m512i wide = _mm512_maskz_cvtepu8_epi32(0xFFFF, _mm512_maskz_extracti32x4_epi32(0xF, part, 0));
+            _mm512_storeu_si512(to + k, _mm512_add_epi32(wide, base));
+        }
+        m_endsUsed += std::size_t(fields);
+        m_pos += __builtin_popcountll(cellBytes);
+        done = int(from) + last;
+        if (!more)
+            break;
+    }
+    return done;
+}
+#endif
 
 template <int W>
 void EditableDataContainer::Loader<W>::growEnds()

@@ -219,7 +219,22 @@ inline Vectors widestVectors() noexcept
     out.quotes = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(char(bytes[4])));
     return out;
 }
+
+// Whether the processor compresses the bytes of a 64-byte vector (AVX-512 VBMI2), which a load
+// of 1-byte units uses to copy the cells of 64 bytes at a time.
+inline bool hasByteCompress() noexcept
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2");
+    }();
+    return has;
+}
 #endif
+
+// Whether a load may copy cells 64 bytes at a time where the processor can; off, every field is
+// copied on its own (the portable road, which tests compare the other with).
+inline std::atomic<bool> blockCopyAllowed{true};
 
 // Finds the four terminators and the quote in blocks of 64 bytes.
 struct BlockSearch {
@@ -515,6 +530,21 @@ struct Scanner {
             ++i;
             quoteDoubled = false;
             goto quoted;
+        }
+        if constexpr (W == 1 && requires { h.template blockFields<Delim>(buf, n, u); }) {
+            // A handler may take the fields that end within the next 64 units at once, up to
+            // the record's end: it returns the index of the last one's terminator, or -1.
+            const int last = h.template blockFields<Delim>(buf + i, n - i, u);
+            if (last >= 0) {
+                at = i + std::size_t(last);
+                c = loadUnit<W>(buf + at);
+                lastTerm = c;
+                i = at + 1;
+                if (Delim && c == delimiter)
+                    goto fieldStart;
+                lastRecordEnd = base + qint64(at);
+                goto recordEnded;
+            }
         }
     unquoted:
         at = nextTerminator(i);

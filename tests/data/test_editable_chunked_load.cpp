@@ -1,10 +1,14 @@
 // Loading a file in chunks on several threads gives the store the whole-file load gives it:
 // records that cross chunk ends in every way, the suite's random tables in every standard and
-// encoding, a generated file at several chunk sizes, row limits, failures and cancels.
+// encoding, a generated file at several chunk sizes, row limits, failures and cancels. Copying
+// cells 64 bytes at a time gives what copying them field by field gives.
 #include "support/EditableHelpers.h"
 #include "support/ProcessorLimit.h"
 
 #include "core/WorkThreads.h"
+#include "data/RecordScanner.h"
+
+#include <QRandomGenerator>
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -177,6 +181,31 @@ QByteArray blockFillingFile()
     return out;
 }
 
+// The file loaded with cells copied 64 bytes at a time (where the processor can) and field by
+// field: whole, in small windows, in chunks and up to a row limit.
+void compareBlockCopy(const QString& path, LoadSettings settings)
+{
+    struct Road {
+        int threads;
+        qint64 chunk;
+        qint64 window;
+        int rowLimit;
+    };
+    struct AllowBlockCopy {
+        ~AllowBlockCopy() { record_scan::blockCopyAllowed = true; }
+    } restore;
+    for (const Road road : {Road{1, 1, 0, INT_MAX}, Road{1, 1, 70, INT_MAX}, Road{1, 1, 129, INT_MAX},
+                            Road{3, 97, 0, INT_MAX}, Road{2, 300, 65, INT_MAX}, Road{1, 1, 0, 3}}) {
+        settings.rowLimit = road.rowLimit;
+        record_scan::blockCopyAllowed = false;
+        const Loaded fieldByField = loadInChunks(path, settings, road.threads, road.chunk, road.window);
+        record_scan::blockCopyAllowed = true;
+        const Loaded blocks = loadInChunks(path, settings, road.threads, road.chunk, road.window);
+        QVERIFY(fieldByField.ok);
+        COMPARE_LOADS(blocks, fieldByField);
+    }
+}
+
 } // namespace
 
 class TestEditableChunkedLoad : public QObject
@@ -207,6 +236,9 @@ private slots:
     void failuresAndCancels_data();
     void failuresAndCancels();
     void splitFollowsTheProcessorSet();
+    void blockCopyMatchesFieldCopy_data();
+    void blockCopyMatchesFieldCopy();
+    void blockCopyOfRandomInputs();
 };
 
 void TestEditableChunkedLoad::hostileBoundaries_data()
@@ -423,6 +455,76 @@ void TestEditableChunkedLoad::splitFollowsTheProcessorSet()
         store.rowLimit = INT_MAX;
         store.limitedRead = true;
         QCOMPARE(store.split(large).threads, 1);
+    }
+}
+
+void TestEditableChunkedLoad::blockCopyMatchesFieldCopy_data()
+{
+    hostileBoundaries_data();
+    const int rfc = ParsingStandard::RFC_4180;
+    const int utf8 = EncodingType::UTF8;
+    // Each record puts its edges at another offset of the 64 bytes that follow a field's start.
+    QByteArray quoteAtEdges, crLfAtEdges, quoteInside, terminatorAtEdges;
+    for (int k = 58; k <= 67; ++k) {
+        quoteAtEdges += QByteArray(k, 'a') + ",\"q,\r\n\",b\n";
+        crLfAtEdges += QByteArray(k, 'x') + "\r\n" + QByteArray(k % 5, 'y') + ",\r";
+        quoteInside += QByteArray(k, 'i') + "\"j,k\"l," + QByteArray(k - 50, '"') + "\n";
+        terminatorAtEdges += QByteArray(k, 'm') + "," + QByteArray(127 - k, 'n') + "\x1E";
+    }
+    QTest::newRow("a quoted field opening at bytes 58 to 67") << quoteAtEdges << ',' << rfc << utf8;
+    QTest::newRow("CR LF at bytes 58 to 67") << crLfAtEdges << ',' << rfc << utf8;
+    QTest::newRow("quotes inside unquoted fields") << quoteInside << ',' << rfc << utf8;
+    QTest::newRow("terminators at bytes 58 to 67") << terminatorAtEdges << ',' << rfc << utf8;
+    QTest::newRow("64 fields in 64 bytes, and more")
+        << QByteArray(63, ',') + "\n" + QByteArray(64, ',') + "\n" + QByteArray(130, ',') + "z\n" << ',' << rfc
+        << utf8;
+    QTest::newRow("trailing empty cells and empty records")
+        << QByteArray("a,b,,,\n,,\n\n\r\nc,,d,,\r\n") + QByteArray(70, 'e') + ",,,\n" << ',' << rfc << utf8;
+    QByteArray wide;
+    for (int i = 0; i < 3000; ++i)
+        wide += QByteArray::number(i) + QByteArray(i % 40, 'w') + (i % 7 ? "," : ",,");
+    QTest::newRow("a record over 64 KiB, then short ones")
+        << wide + "\nshort,one\n" + QByteArray(70000, 'c') + ",\n" << ',' << rfc << utf8;
+    QTest::newRow("fields over many blocks") << QByteArray(500, 'l') + "," + QByteArray(64, 'm') + "\n" << ','
+                                            << rfc << utf8;
+    QByteArray quotesAsData;
+    for (int k = 0; k < 70; ++k)
+        quotesAsData += QByteArray(k, 'd') + ",\"e,\"\"f\n";
+    QTest::newRow("delimiter only, long") << quotesAsData << ',' << int(ParsingStandard::DELIMITER_ONLY) << utf8;
+    QTest::newRow("no delimiter, long") << quotesAsData << '\0' << rfc << utf8;
+    QTest::newRow("utf-16le, long") << widen(quoteAtEdges + crLfAtEdges, EncodingType::UTF16LE) << ',' << rfc
+                                    << int(EncodingType::UTF16LE);
+    QTest::newRow("utf-32be, long") << widen(terminatorAtEdges, EncodingType::UTF32BE) << ',' << rfc
+                                    << int(EncodingType::UTF32BE);
+}
+
+void TestEditableChunkedLoad::blockCopyMatchesFieldCopy()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(char, delimiter);
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+
+    LoadSettings settings;
+    settings.delimiter = delimiter;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    compareBlockCopy(newFile(input), settings);
+}
+
+// Inputs of the bytes that change the reading, of every length up to a few blocks.
+void TestEditableChunkedLoad::blockCopyOfRandomInputs()
+{
+    static const char alphabet[] = {'a', 'b', 'c', 'd', ',', ',', '"', '\r', '\n', '\n', '\x1E', ' '};
+    QRandomGenerator random(20261217);
+    for (int n = 0; n < 150; ++n) {
+        QByteArray input;
+        const int length = n < 100 ? n * 3 : int(random.bounded(300, 3000));
+        for (int i = 0; i < length; ++i)
+            input += alphabet[random.bounded(int(sizeof alphabet))];
+        compareBlockCopy(newFile(input), LoadSettings());
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("input %1: %2").arg(n).arg(QString::fromLatin1(input.toPercentEncoding()))));
     }
 }
 
