@@ -675,7 +675,15 @@ void EditableDataContainer::Loader<W>::endRecord()
         for (std::size_t i = 0; i < kept; ++i)
             to[i] = std::uint16_t(from[i]);
     }
-    m_rows.push_back(PhysicalRow::packed(ends, kept, wide));
+    // The row is made where the list keeps it: a row returned, then moved in, would be read
+    // back right after the call wrote it in halves, which stalls the processor.
+    struct PackedRow {
+        const char* ends;
+        std::size_t size;
+        bool wide;
+        operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide); }
+    };
+    m_rows.emplace_back(PackedRow{ends, kept, wide});
     m_recordStart = m_pos = ends + endsBytes;
 }
 
