@@ -4,7 +4,8 @@
 // remembered in the read buffer and its cell is built once, when the field ends, from those
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
-// over in the record itself, piece by piece.
+// over in the record itself, piece by piece. Where the processor compresses vector bytes, the
+// fields of a record are built 64 bytes at a time instead (see blockFields).
 //
 // A large file is read on several threads: each parses chunks of it into rows and blocks of
 // its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
@@ -339,9 +340,10 @@ public:
         return true;
     }
     // The fields from p (an unquoted field's first unit) on, up to the record's end, copied 64
-    // units at a time while those hold a terminator and no field that opens with a quote:
-    // returns the index of the last one's terminator, or -1 when the road field by field takes
-    // them. Fields of the last 64 units of a piece are left to that road.
+    // units at a time while each pass finds a field's end: returns the index of the last one's
+    // terminator, or -1 when the road field by field takes them. A field longer than 64 units,
+    // a quoted one that does not close within them and the fields of the last 64 units of a
+    // piece are left to that road.
     template <bool Delim>
     [[gnu::always_inline]] int blockFields([[maybe_unused]] const char* p, [[maybe_unused]] std::size_t units,
                                            [[maybe_unused]] const record_scan::Units<W>& u)
@@ -553,25 +555,7 @@ int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t
         std::uint64_t terms = recordEnds;
         if constexpr (Delim)
             terms |= _mm512_cmpeq_epi8_mask(x, delimiter);
-        // Up to the first record end: the next record starts with the scanner's record rules.
-        if (recordEnds)
-            terms &= (std::uint64_t(2) << __builtin_ctzll(recordEnds)) - 1;
-        if (!terms)
-            break;
-        bool more = (recordEnds & (std::uint64_t(1) << (63 - __builtin_clzll(terms)))) == 0;
-        if (u.quoting) {
-            // A field that opens with a quote is quoted: the fields end before it.
-            const std::uint64_t lastTerm = std::uint64_t(1) << (63 - __builtin_clzll(terms));
-            const std::uint64_t starts = ((terms ^ lastTerm) << 1) | (from > 0 ? 1 : 0);
-            const std::uint64_t quotedStarts = _mm512_cmpeq_epi8_mask(x, quote) & starts;
-            if (quotedStarts & 1)
-                break;
-            if (quotedStarts) {
-                terms &= (quotedStarts & -quotedStarts) - 1;
-                more = false;
-            }
-        }
-        const int last = 63 - __builtin_clzll(terms);
+        const std::uint64_t quotes = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x, quote)) : 0;
         const std::size_t offset = std::size_t(m_pos - m_recordStart);
         if (offset > 0xFFFFFFFFu - 64) [[unlikely]]
             break;
@@ -579,6 +563,47 @@ int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t
             newBlock(64);
         while (m_endsCapacity - m_endsUsed < 64) [[unlikely]]
             growEnds();
+        if (quotes & 1) {
+            // A quoted field: taken when its closing quote and the terminator after it come
+            // within the 64 units and every quote before is doubled; else the scanner reads it.
+            int closing = -1;
+            std::uint64_t dropped = 1;
+            for (std::uint64_t rest = quotes & ~std::uint64_t(1); rest;) {
+                const int at = __builtin_ctzll(rest);
+                if (at == 63)
+                    break;
+                const std::uint64_t after = std::uint64_t(2) << at;
+                if (terms & after) {
+                    closing = at;
+                    break;
+                }
+                if (!(quotes & after))
+                    break;
+                dropped |= after; // the second quote of a pair
+                rest &= ~((after << 1) - 1);
+            }
+            if (closing < 0)
+                break;
+            const std::uint64_t cellBytes = ~dropped & ((std::uint64_t(1) << closing) - 1);
+            _mm512_storeu_si512(m_pos, _mm512_maskz_compress_epi8(cellBytes, x));
+            m_pos += __builtin_popcountll(cellBytes);
+            m_ends[m_endsUsed++] = std::uint32_t(m_pos - m_recordStart);
+            done = int(from) + closing + 1;
+            if (recordEnds & (std::uint64_t(2) << closing))
+                break;
+            continue;
+        }
+        // Up to the first record end: the next record starts with the scanner's record rules.
+        if (recordEnds)
+            terms &= (std::uint64_t(2) << __builtin_ctzll(recordEnds)) - 1;
+        if (!terms)
+            break;
+        // A field that opens with a quote ends the pass before it.
+        const std::uint64_t lastTerm = std::uint64_t(1) << (63 - __builtin_clzll(terms));
+        const std::uint64_t quotedStarts = quotes & ((terms ^ lastTerm) << 1);
+        if (quotedStarts)
+            terms &= (quotedStarts & -quotedStarts) - 1;
+        const int last = 63 - __builtin_clzll(terms);
         // The cells' bytes: the units before the last terminator that are not terminators.
         // They are packed in a register and stored whole (the block has the room): a
         // compressing store to memory is much slower on some processors.
@@ -601,7 +626,7 @@ int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t
         m_endsUsed += std::size_t(fields);
         m_pos += __builtin_popcountll(cellBytes);
         done = int(from) + last;
-        if (!more)
+        if (recordEnds & (std::uint64_t(1) << last))
             break;
     }
     return done;

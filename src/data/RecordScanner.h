@@ -18,6 +18,13 @@
 //                                                   closing quote was followed by a
 //                                                   terminator, and whether it held a doubled
 //                                                   quote; false stops the scan
+//   int blockFields<Delim>(const char* p, std::size_t units, const Units<1>& u)
+//                                                   optional, 1-byte units: may take the fields
+//                                                   from p (an unquoted field's start, units
+//                                                   left in the piece) on at once, up to the
+//                                                   record's end, without their events; returns
+//                                                   the index from p of the last one's
+//                                                   terminator, or -1 when it took none
 // scanDevice feeds a whole device through the machine; RecordGate holds the rules that every
 // record start applies while a file is loaded or indexed.
 
@@ -532,8 +539,8 @@ struct Scanner {
             goto quoted;
         }
         if constexpr (W == 1 && requires { h.template blockFields<Delim>(buf, n, u); }) {
-            // A handler may take the fields that end within the next 64 units at once, up to
-            // the record's end: it returns the index of the last one's terminator, or -1.
+            // A handler may take the fields from here on at once, up to the record's end: it
+            // returns the index of the last one's terminator, or -1.
             const int last = h.template blockFields<Delim>(buf + i, n - i, u);
             if (last >= 0) {
                 at = i + std::size_t(last);

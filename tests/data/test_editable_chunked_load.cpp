@@ -475,6 +475,11 @@ void TestEditableChunkedLoad::blockCopyMatchesFieldCopy_data()
     QTest::newRow("CR LF at bytes 58 to 67") << crLfAtEdges << ',' << rfc << utf8;
     QTest::newRow("quotes inside unquoted fields") << quoteInside << ',' << rfc << utf8;
     QTest::newRow("terminators at bytes 58 to 67") << terminatorAtEdges << ',' << rfc << utf8;
+    QByteArray quoted;
+    for (int k = 0; k < 70; ++k)
+        quoted += QByteArray(k % 9, 'a') + ",\"b,\"\"c\"\"\n\"," + QByteArray(k, 'd') + ",\"\"\"\"\"\",\"e\"f,\"" +
+                  QByteArray(k % 64, 'g') + "\"\r\n";
+    QTest::newRow("quoted fields among unquoted ones") << quoted << ',' << rfc << utf8;
     QTest::newRow("64 fields in 64 bytes, and more")
         << QByteArray(63, ',') + "\n" + QByteArray(64, ',') + "\n" + QByteArray(130, ',') + "z\n" << ',' << rfc
         << utf8;
