@@ -3,6 +3,7 @@
 #include "model/TableModel.h"
 #include "view/HeaderLinesModel.h"
 #include "view/QuickEdit.h"
+#include "widgets/TextLines.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,23 +60,6 @@ void TableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionView
     editor->setGeometry(option.rect);
 }
 
-namespace {
-
-// The cell's text laid out as the style lays it out for drawing, into lines of the width.
-void layOutText(QTextLayout& layout, qreal width)
-{
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-}
-
-} // namespace
-
 void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -106,7 +90,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     QTextLayout layout(opt.text, opt.font);
     layout.setTextOption(textOption);
-    layOutText(layout, textRect.width());
+    layOutLines(layout, textRect.width());
     // A word longer than the cell is wide stays on its line and overflows it. The style draws it
     // clipped when it does not elide (the grid's way) and elided otherwise: the elided text laid
     // out again. The font metrics' elision would take the first variant of a text of variants
@@ -123,7 +107,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         }
         elided.emplace(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()), opt.font);
         elided->setTextOption(textOption);
-        layOutText(*elided, textRect.width());
+        layOutLines(*elided, textRect.width());
     }
     // The cell's panel (all the style draws of a cell without check, icon, focus or selection),
     // then the text at the style's place and in its colour.

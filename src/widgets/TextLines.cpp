@@ -38,3 +38,16 @@ void addScriptSamples(const QString& text, QString& sample)
         sample.append(QString::fromUcs4(&c, 1));
     }
 }
+
+qreal layOutLines(QTextLayout& layout, qreal width)
+{
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}

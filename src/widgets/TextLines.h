@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFont;
+class QTextLayout;
 
 // Line heights that hold what a text needs: a character the font lacks is drawn in a fallback
 // font (a Chinese, Japanese or Korean one, say), whose lines may be taller than the font's own.
@@ -15,3 +16,6 @@ int textLineHeight(const QFont& font, const QString& text);
 // has that script already: a short text whose line is as tall as the tallest line of the texts
 // it was taken from, since the fonts that draw a text are chosen by script.
 void addScriptSamples(const QString& text, QString& sample);
+
+// Lays the layout's text out in lines of the width, one under the other; their height.
+qreal layOutLines(QTextLayout& layout, qreal width);

@@ -1,5 +1,7 @@
 #include "widgets/WrapAnywhereLabel.h"
 
+#include "widgets/TextLines.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -20,15 +22,7 @@ qreal WrapAnywhereLabel::layOut(QTextLayout& layout, qreal width) const
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setFont(font());
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
+    return layOutLines(layout, width);
 }
 
 QSize WrapAnywhereLabel::minimumSizeHint() const
