@@ -181,6 +181,19 @@ QByteArray blockFillingFile()
     return out;
 }
 
+// The settings of a row of the hostile inputs' table: its delimiter, standard and encoding.
+LoadSettings fetchedSettings()
+{
+    QFETCH(char, delimiter);
+    QFETCH(int, standard);
+    QFETCH(int, encoding);
+    LoadSettings settings;
+    settings.delimiter = delimiter;
+    settings.parsingStandard = standard;
+    settings.encoding = encoding;
+    return settings;
+}
+
 // The file loaded with cells copied 64 bytes at a time (where the processor can) and field by
 // field: whole, in small windows, in chunks and up to a row limit.
 void compareBlockCopy(const QString& path, LoadSettings settings)
@@ -298,14 +311,7 @@ void TestEditableChunkedLoad::hostileBoundaries_data()
 void TestEditableChunkedLoad::hostileBoundaries()
 {
     QFETCH(QByteArray, input);
-    QFETCH(char, delimiter);
-    QFETCH(int, standard);
-    QFETCH(int, encoding);
-
-    LoadSettings settings;
-    settings.delimiter = delimiter;
-    settings.parsingStandard = standard;
-    settings.encoding = encoding;
+    const LoadSettings settings = fetchedSettings();
     const QString path = newFile(input);
     const Loaded whole = loadWhole(path, settings);
     QVERIFY(whole.ok);
@@ -506,15 +512,7 @@ void TestEditableChunkedLoad::blockCopyMatchesFieldCopy_data()
 void TestEditableChunkedLoad::blockCopyMatchesFieldCopy()
 {
     QFETCH(QByteArray, input);
-    QFETCH(char, delimiter);
-    QFETCH(int, standard);
-    QFETCH(int, encoding);
-
-    LoadSettings settings;
-    settings.delimiter = delimiter;
-    settings.parsingStandard = standard;
-    settings.encoding = encoding;
-    compareBlockCopy(newFile(input), settings);
+    compareBlockCopy(newFile(input), fetchedSettings());
 }
 
 // Inputs of the bytes that change the reading, of every length up to a few blocks.
