@@ -1,12 +1,16 @@
 #include "widgets/MsgBox.h"
 
 #include "widgets/ColorUtils.h"
+#include "widgets/LongWordBreaks.h"
 #include "widgets/WidthFitting.h"
 #include "widgets/WindowCaption.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -74,8 +78,27 @@ bool MsgBox::event(QEvent* event)
     return QMessageBox::event(event);
 }
 
+void MsgBox::breakLongWords()
+{
+    // The box wraps its texts at about half the screen's width, 500 pixels at most; a word
+    // within three fifths of that fits its label whatever the label's font and margins.
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = shownOn ? shownOn->availableGeometry().width() : 1024;
+    const int widest = std::min(screenWidth / 2, 500) * 3 / 5;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto* label = findChild<QLabel*>(QLatin1String(name));
+        if (!label || label->text().isEmpty())
+            continue;
+        const QString text = label->text();
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        label->setText(withLongWordBreaks(text, rich, label->fontMetrics(), widest));
+    }
+}
+
 void MsgBox::showEvent(QShowEvent* event)
 {
+    breakLongWords();
     QMessageBox::showEvent(event);
     styleButtons();
 }

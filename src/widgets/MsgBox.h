@@ -9,6 +9,8 @@
 // paths, cell contents, error strings) through QString::toHtmlEscaped() first;
 // otherwise markup in that text would change the message or load local files.
 //
+// A word too wide for the box (a long path) breaks where its line ends.
+//
 // Usage: construct, set the texts, add buttons with their roles, styleButtons(),
 // set the default button, exec() and read clickedButton().
 class MsgBox : public QMessageBox
@@ -38,6 +40,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Lets the words of the labels that are too wide for the box break anywhere.
+    void breakLongWords();
+
     QString m_boldTag;
     QColor m_captionColor;
     QColor m_highlightedTextColor;

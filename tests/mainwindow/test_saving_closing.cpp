@@ -1,5 +1,6 @@
 #include "document/FileWatcher.h"
 #include "support/ModalAnswerer.h"
+#include "support/OffscreenScreens.h"
 #include "support/ReadOnlyFolder.h"
 #include "window_helpers.h"
 
@@ -13,6 +14,9 @@ using support::readFile;
 class TestSavingClosing : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { support::useOffscreenScreens({QSize(1280, 720)}); }
 
 private slots:
     void editThenSave()
@@ -314,6 +318,23 @@ private slots:
         QCOMPARE(shown.size(), 2);
         QVERIFY2(shown[0].startsWith("Are you sure you want to delete file " + path + "?"), qPrintable(shown[0]));
         QVERIFY2(shown[1].startsWith("Do you want to save changes to " + name + "?"), qPrintable(shown[1]));
+        QVERIFY(QFile::exists(path));
+    }
+
+    // A path with no space to wrap at, far wider than the box can be: its question shows it
+    // whole, on more lines, within the screen.
+    void questionsShowALongPathWhole()
+    {
+        WindowFixture f;
+        const QString folder = QString(120, QLatin1Char('f'));
+        QVERIFY(QDir(f.dir.path()).mkpath(folder));
+        const QString path = f.write(folder + QLatin1Char('/') + QString(120, QLatin1Char('n')) + ".csv", "a,b\n");
+        QVERIFY(f.window->openFiles({path}));
+        support::ModalAnswerer answers;
+        answers.button("Do&n't Delete");
+        QVERIFY(!f.window->commandDeleteFile());
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY2(answers.cutTexts().isEmpty(), qPrintable(answers.cutTexts().join('\n')));
         QVERIFY(QFile::exists(path));
     }
 

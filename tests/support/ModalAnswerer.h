@@ -26,8 +26,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +81,9 @@ public:
     // The texts of each message box answered as its labels show them (markup rendered), the
     // main text and the informative text on lines of their own.
     QStringList shownTexts() const { return m_shown; }
+    // The texts of the message boxes answered that their labels did not show whole: wider or
+    // taller than the label, or the box not within its screen.
+    QStringList cutTexts() const { return m_cut; }
     QString report() const
     {
         return QStringLiteral("pending answers: %1; failures: [%2]; seen: [%3]")
@@ -132,9 +137,19 @@ private:
     {
         const QString shown = describe(widget);
         m_seen << shown;
-        if (auto* box = qobject_cast<QMessageBox*>(widget))
-            m_shown << labelShows(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) + QLatin1Char('\n')
-                           + labelShows(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")));
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            m_shown << labelShows(label) + QLatin1Char('\n') + labelShows(informative);
+            for (const QLabel* l : {label, informative}) {
+                if (l && l->isVisible() && !showsWhole(l))
+                    m_cut << labelShows(l);
+            }
+            if (box->screen() && !box->screen()->availableGeometry().contains(box->frameGeometry()))
+                m_cut << QStringLiteral("box at %1,%2 %3x%4 outside its screen")
+                             .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())
+                             .arg(box->frameGeometry().width()).arg(box->frameGeometry().height());
+        }
         if (m_answers.empty()) {
             m_failures << QStringLiteral("unexpected: ") + shown;
             close(widget);
@@ -182,7 +197,7 @@ private:
             QStringList buttons;
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
-            return QStringLiteral("%1 | %2 [%3]").arg(box->text(), box->informativeText(), buttons.join(','));
+            return QStringLiteral("%1 | %2 [%3]").arg(reads(box->text()), reads(box->informativeText()), buttons.join(','));
         }
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             QStringList entries;
@@ -200,7 +215,32 @@ private:
             return QString();
         const bool rich = label->textFormat() == Qt::RichText
                           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+        return reads(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+    }
+
+    // A text as it reads: the zero-width spaces a box puts in words too long for it read as
+    // nothing.
+    static QString reads(QString text) { return text.remove(QChar(0x200B)); }
+
+    // Whether the label's text, wrapped as the label wraps it, fits its contents.
+    static bool showsWhole(const QLabel* label)
+    {
+        const QRect room = label->contentsRect();
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QSizeF needs;
+        if (rich) {
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(label->font());
+            document.setHtml(label->text());
+            document.setTextWidth(room.width());
+            needs = QSizeF(document.idealWidth(), document.size().height());
+        } else {
+            const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+            needs = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label->text()).size();
+        }
+        return needs.width() <= room.width() + 1 && needs.height() <= room.height() + 1;
     }
 
     static void close(QWidget* widget)
@@ -302,6 +342,7 @@ private:
     QStringList m_failures;
     QStringList m_seen;
     QStringList m_shown;
+    QStringList m_cut;
     QPointer<QWidget> m_lastAnswered;
     bool m_busy = false;
     bool m_passProgress = false;

@@ -3,8 +3,10 @@
 #include "core/FileParameters.h"
 #include "core/PlatformTheme.h"
 #include "widgets/InputDialog.h"
+#include "widgets/LongWordBreaks.h"
 #include "widgets/MsgBox.h"
 #include "widgets/ProgressDialog.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/Resources.h"
 #include "widgets/ScrollAreaBottomRightCornerWidget.h"
 #include "widgets/SearchEdit.h"
@@ -408,6 +410,71 @@ private slots:
         QVERIFY(button->width() >= englishWidth);
         QVERIFY(button->width() >= ::buttonTextWidth(button, button->style()));
         QCOMPARE(button->height(), 25);
+    }
+
+    void longWordBreaks_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("text");
+        // The text with "|" where a break goes.
+        QTest::addColumn<QString>("expected");
+        const QString word = QString(60, QLatin1Char('a'));
+        const QString broken = QStringList(QList<QString>(60, QStringLiteral("a"))).join(QLatin1Char('|'));
+        QTest::newRow("short words") << false << "Delete the file a.csv?" << "Delete the file a.csv?";
+        QTest::newRow("a long word") << false << "Delete " + word + "? Yes" << "Delete " + broken + "|? Yes";
+        QTest::newRow("a long word on a line of its own") << false << "Cannot save\n" + word << "Cannot save\n" + broken;
+        QTest::newRow("tags and entities stay whole") << true << "<b>" + word.left(30) + "&amp;" + word.left(29) + "</b>"
+                                                      << "<b>" + broken.left(59) + "|&amp;|" + broken.left(57) + "</b>";
+        QTest::newRow("a paragraph ends a word") << true << "<p>" + word.left(20) + "</p><p>" + word.left(20) + "</p>"
+                                                 << "<p>" + word.left(20) + "</p><p>" + word.left(20) + "</p>";
+        QTest::newRow("Japanese breaks between its characters") << false << QString(60, QChar(0x8868))
+                                                                 << QString(60, QChar(0x8868));
+    }
+
+    void longWordBreaks()
+    {
+        QFETCH(bool, rich);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QFontMetrics metrics(QApplication::font());
+        const int width = metrics.horizontalAdvance(QString(25, QLatin1Char('a')));
+        QString shown = withLongWordBreaks(text, rich, metrics, width);
+        QCOMPARE(shown.replace(QChar(0x200B), QLatin1Char('|')), expected);
+    }
+
+    // A path with no space in it, far wider than the box: the lines of the plain text and of
+    // the rich informative text show it whole.
+    void msgBoxShowsALongWordWhole()
+    {
+        const QString path = QStringLiteral("/home/user/") + QString(300, QLatin1Char('a')) + QStringLiteral(".csv");
+        QStringList cut;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QRect room = label->contentsRect();
+            const QRect needs = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                                  Qt::TextWordWrap | Qt::AlignLeft, label->text());
+            if (needs.width() > room.width() || needs.height() > room.height())
+                cut << QStringLiteral("text %1x%2 in %3x%4").arg(needs.width()).arg(needs.height()).arg(room.width()).arg(room.height());
+            const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(informative->font());
+            document.setHtml(informative->text());
+            document.setTextWidth(informative->contentsRect().width());
+            if (document.idealWidth() > informative->contentsRect().width() + 1
+                || document.size().height() > informative->contentsRect().height() + 1)
+                cut << QStringLiteral("informative text %1 wide in %2").arg(document.idealWidth()).arg(informative->contentsRect().width());
+            box->reject();
+        });
+        Question question;
+        question.text = QStringLiteral("Are you sure you want to delete file ") + path + QStringLiteral("?");
+        question.informativeText = QStringLiteral("Folder: ") + path;
+        question.buttons = {{QStringLiteral("&Delete"), QMessageBox::AcceptRole},
+                            {QStringLiteral("Do&n't Delete"), QMessageBox::RejectRole}};
+        askQuestion(nullptr, question);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void msgBoxRunsModally()
