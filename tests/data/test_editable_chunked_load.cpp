@@ -331,19 +331,13 @@ void TestEditableChunkedLoad::suiteTables_data()
 // The random ragged tables the read-only store is checked against, read in chunks.
 void TestEditableChunkedLoad::suiteTables()
 {
-    QFETCH(int, standard);
-    QFETCH(int, encoding);
-    QFETCH(char, delimiter);
-    LoadSettings settings;
-    settings.delimiter = delimiter;
-    settings.parsingStandard = standard;
-    settings.encoding = encoding;
-    const QString path = newFile(corpusFile(4242 + quint32(standard), 400, encoding));
+    const LoadSettings settings = fetchedSettings();
+    const QString path = newFile(corpusFile(4242 + quint32(settings.parsingStandard), 400, settings.encoding));
     const Loaded whole = loadWhole(path, settings);
     QVERIFY(whole.ok);
     QVERIFY(whole.rows > 300);
     for (const qint64 chunk : {13, 97, 1024}) {
-        const Loaded chunked = loadInChunks(path, settings, 3, chunk * unitWidth(encoding));
+        const Loaded chunked = loadInChunks(path, settings, 3, chunk * unitWidth(settings.encoding));
         COMPARE_LOADS(chunked, whole);
     }
 }
