@@ -82,13 +82,8 @@ EditableDataContainer::PhysicalRow::PhysicalRow(const std::vector<CharVec>& cell
 EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::packed(const char* ends, std::size_t size,
                                                                               bool wideEnds) noexcept
 {
-    PhysicalRow row;
     if (size == 0)
-        return row;
-    row.m_record = ends;
-    row.m_size = std::uint32_t(size);
-    row.m_capacity = kPackedBit | (wideEnds ? kWideEndsBit : 0);
-    // The record's first footprint is its room: a cell that shrank may grow back within it.
+        return PhysicalRow();
     std::size_t total;
     if (wideEnds) {
         std::uint32_t end;
@@ -99,10 +94,7 @@ EditableDataContainer::PhysicalRow EditableDataContainer::PhysicalRow::packed(co
         std::memcpy(&end, ends + (size - 1) * sizeof(end), sizeof(end));
         total = end;
     }
-    const std::size_t room = ((total + 3) & ~std::size_t(3)) + size * (wideEnds ? 4 : 2);
-    if (room <= kRoomMask)
-        row.m_capacity |= std::uint32_t(room);
-    return row;
+    return packed(ends, size, wideEnds, total);
 }
 
 EditableDataContainer::PhysicalRow::PhysicalRow(const PhysicalRow& other)

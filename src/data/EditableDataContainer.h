@@ -215,6 +215,22 @@ private:
         explicit PhysicalRow(const std::vector<CharVec>& cells);
         // A packed row over the record whose end offsets start at ends.
         static PhysicalRow packed(const char* ends, std::size_t size, bool wideEnds) noexcept;
+        // The same, its last end offset (the bytes of its cells) given: the offsets were just
+        // written, and reading one back at once stalls the processor.
+        static PhysicalRow packed(const char* ends, std::size_t size, bool wideEnds, std::size_t total) noexcept
+        {
+            PhysicalRow row;
+            if (size == 0)
+                return row;
+            row.m_record = ends;
+            row.m_size = std::uint32_t(size);
+            row.m_capacity = kPackedBit | (wideEnds ? kWideEndsBit : 0);
+            // The record's first footprint is its room: a cell that shrank may grow back within it.
+            const std::size_t room = ((total + 3) & ~std::size_t(3)) + size * (wideEnds ? 4 : 2);
+            if (room <= kRoomMask)
+                row.m_capacity |= std::uint32_t(room);
+            return row;
+        }
         PhysicalRow(const PhysicalRow& other);
         // Moves and destruction are inline: a load moves every row into the store once, and a
         // packed row owns nothing to free.

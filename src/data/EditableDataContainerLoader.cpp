@@ -706,9 +706,10 @@ void EditableDataContainer::Loader<W>::endRecord()
         const char* ends;
         std::size_t size;
         bool wide;
-        operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide); }
+        std::size_t total;
+        operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide, total); }
     };
-    m_rows.emplace_back(PackedRow{ends, kept, wide});
+    m_rows.emplace_back(PackedRow{ends, kept, wide, total});
     m_recordStart = m_pos = ends + endsBytes;
 }
 
