@@ -1,5 +1,9 @@
 #include "data/AbstractDataContainer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/TableFileWriter.h"
 
 #include <QFile>
@@ -452,6 +456,33 @@ char* CellQuoter::write(char* dst, const char* cell, std::size_t size) const
     }
     std::memcpy(p, m_units.quote.data(), w);
     return p + w;
+}
+
+bool CellQuoter::anyMarkedByte(const char* bytes, std::size_t size) const
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    const auto quote = static_cast<unsigned char>(m_units.quote[0]);
+    std::size_t pos = 0;
+#if defined(__SSE2__)
+    const __m128i delimiter = _mm_set1_epi8(m_units.saveDelimiter[0]);
+    const __m128i cr = _mm_set1_epi8(m_units.cr[0]);
+    const __m128i lf = _mm_set1_epi8(m_units.lf[0]);
+    const __m128i rs = _mm_set1_epi8(m_units.rs[0]);
+    const __m128i q = _mm_set1_epi8(char(quote));
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + pos));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, delimiter), _mm_cmpeq_epi8(x, cr)),
+                                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, rs)),
+                                                      _mm_cmpeq_epi8(x, q)));
+        if (_mm_movemask_epi8(hit))
+            return true;
+    }
+#endif
+    for (; pos < size; ++pos) {
+        if (m_forcesQuoting[b[pos]] || b[pos] == quote)
+            return true;
+    }
+    return false;
 }
 
 void CellQuoter::append(CharVec* out, const char* cell, std::size_t size) const

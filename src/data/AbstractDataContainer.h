@@ -237,6 +237,12 @@ public:
     // written.
     char* write(char* dst, const char* cell, std::size_t size) const;
     std::size_t maxWritten(std::size_t size) const { return 2 * size + 2 * std::size_t(m_units.width); }
+    // Whether the rule looks at single bytes (RFC 4180 and Sparse Quotes in 1-byte units); only
+    // then does anyMarkedByte answer.
+    bool testsBytes() const { return m_byteTable; }
+    // Whether any byte of the run is the save delimiter, CR, LF, RS or the quote: when none is,
+    // no cell within the run needs quoting.
+    bool anyMarkedByte(const char* bytes, std::size_t size) const;
 
 private:
     SpecialUnits m_units;

@@ -309,6 +309,13 @@ private:
             return m_record - ((m_capacity & kWideEndsBit) ? paddedTotal<std::uint32_t>() : paddedTotal<std::uint16_t>());
         }
         const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
+        // A packed row's cell bytes, one after another; empty when the row owns its cells.
+        std::string_view packedCellBytes() const
+        {
+            if (!isPacked())
+                return {};
+            return (m_capacity & kWideEndsBit) ? packedCellBytesAs<std::uint32_t>() : packedCellBytesAs<std::uint16_t>();
+        }
         // Overwrites cell i of a packed row within its record when value fits the room the
         // record was given (so a cell that shrank grows back in place); false (nothing changed)
         // otherwise.
@@ -350,6 +357,13 @@ private:
             std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
             const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
             return {bytes + ends[0], std::size_t(ends[1] - ends[0])};
+        }
+        template <typename End>
+        std::string_view packedCellBytesAs() const
+        {
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            return {m_record - ((std::size_t(total) + 3) & ~std::size_t(3)), std::size_t(total)};
         }
         template <typename End, typename ColOf>
         void packedCellViews(std::size_t count, const ColOf& colOf, std::string_view* out) const
@@ -475,6 +489,7 @@ private:
     struct RecordBuffer {
         std::unique_ptr<char[]> bytes;
         std::size_t capacity = 0;
+        std::vector<std::string_view> cells; // a row's cells, gathered before they are written
         void grow(std::size_t needed, std::size_t used);
     };
     void appendRecord(const SaveRule& rule, RecordBuffer& record, CharVec* out, int index, bool isRow,

@@ -62,6 +62,7 @@ void EditableDataContainer::appendRecord(const SaveRule& rule, RecordBuffer& rec
     const bool delimited = m_format.saveDelimiter != 0;
     const std::size_t delimiterSize = units.saveDelimiter.size();
     std::size_t length = 0;
+    bool bare = false; // no cell of the record needs quoting
     auto put = [&](std::string_view cell) {
         const std::size_t most = delimited ? rule.quoter.maxWritten(cell.size()) + delimiterSize : cell.size();
         if (length + most > record.capacity)
@@ -73,7 +74,11 @@ void EditableDataContainer::appendRecord(const SaveRule& rule, RecordBuffer& rec
             length += cell.size();
             return;
         }
-        char* end = rule.quoter.write(at, cell.data(), cell.size());
+        char* end = at + cell.size();
+        if (!bare)
+            end = rule.quoter.write(at, cell.data(), cell.size());
+        else if (!cell.empty())
+            std::memcpy(at, cell.data(), cell.size());
         for (std::size_t k = 0; k < delimiterSize; ++k)
             *end++ = units.saveDelimiter[k];
         length = std::size_t(end - record.bytes.get());
@@ -95,15 +100,29 @@ void EditableDataContainer::appendRecord(const SaveRule& rule, RecordBuffer& rec
                     put(cellOf(col));
         } else if (mode == LineSelection::AllButListed || mode == LineSelection::All) {
             const std::vector<int>* skipped = mode == LineSelection::AllButListed ? list : nullptr;
-            std::size_t k = 0;
-            for (int col = 0; col < end; ++col) {
-                if (skipped) {
-                    while (k < skipped->size() && (*skipped)[k] < col)
-                        ++k;
-                    if (k < skipped->size() && (*skipped)[k] == col)
-                        continue;
+            if (physical && (!skipped || skipped->empty())) {
+                // The whole row: its cells are gathered in one reading of a packed record, whose
+                // bytes are looked at once for those that need quoting.
+                if (delimited && physical->isPacked() && rule.quoter.testsBytes()) {
+                    const std::string_view bytes = physical->packedCellBytes();
+                    bare = !rule.quoter.anyMarkedByte(bytes.data(), bytes.size());
                 }
-                put(cellOf(col));
+                record.cells.resize(std::size_t(end));
+                physical->cellViews(std::size_t(end), [this](std::size_t col) { return mappedCol(int(col)); },
+                                    record.cells.data());
+                for (const std::string_view cell : record.cells)
+                    put(cell);
+            } else {
+                std::size_t k = 0;
+                for (int col = 0; col < end; ++col) {
+                    if (skipped) {
+                        while (k < skipped->size() && (*skipped)[k] < col)
+                            ++k;
+                        if (k < skipped->size() && (*skipped)[k] == col)
+                            continue;
+                    }
+                    put(cellOf(col));
+                }
             }
         }
     } else {

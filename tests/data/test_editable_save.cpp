@@ -273,8 +273,31 @@ void TestEditableSave::preparedQuoterMatchesRule()
                     QVERIFY2(written == qb(expected), context.constData());
                     QCOMPARE(quoter.needsQuoting(cell.constData(), std::size_t(cell.size())),
                              cellNeedsQuoting(cell.constData(), std::size_t(cell.size()), units, standard));
+                    // A run without marked bytes holds no cell that needs quoting.
+                    if (quoter.testsBytes() && !quoter.anyMarkedByte(cell.constData(), std::size_t(cell.size())))
+                        QVERIFY2(!quoter.needsQuoting(cell.constData(), std::size_t(cell.size())), context.constData());
                 }
             }
+    // Each marked byte found at every place of runs up to 40 bytes long, across the 16-byte steps.
+    for (const char delimiter : {',', ';'}) {
+        const SpecialUnits units = makeSpecialUnits(int(EncodingType::UTF8), delimiter, delimiter);
+        for (const int standard : {int(ParsingStandard::RFC_4180), int(ParsingStandard::SPARSE_QUOTES)}) {
+            const CellQuoter quoter(units, standard);
+            QVERIFY(quoter.testsBytes());
+            for (int size = 0; size <= 40; ++size) {
+                const QByteArray run(size, 'a');
+                QVERIFY(!quoter.anyMarkedByte(run.constData(), std::size_t(size)));
+                for (int at = 0; at < size; ++at)
+                    for (const char b : {delimiter, '"', '\r', '\n', '\x1E', ',', ';', '\x80'}) {
+                        QByteArray marked = run;
+                        marked[at] = b;
+                        const bool expected = b == delimiter || b == '"' || b == '\r' || b == '\n' || b == '\x1E';
+                        QVERIFY2(quoter.anyMarkedByte(marked.constData(), std::size_t(size)) == expected,
+                                 qPrintable(QStringLiteral("byte %1 at %2 of %3").arg(int(uchar(b))).arg(at).arg(size)));
+                    }
+            }
+        }
+    }
 }
 
 void TestEditableSave::recordEnds_data()
