@@ -213,9 +213,14 @@ private:
     {
         if (!label)
             return QString();
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        return reads(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+        return reads(isRich(label) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+    }
+
+    // Whether the label shows its text as rich text.
+    static bool isRich(const QLabel* label)
+    {
+        return label->textFormat() == Qt::RichText
+               || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
     }
 
     // A text as it reads: the zero-width spaces a box puts in words too long for it read as
@@ -226,10 +231,8 @@ private:
     static bool showsWhole(const QLabel* label)
     {
         const QRect room = label->contentsRect();
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         QSizeF needs;
-        if (rich) {
+        if (isRich(label)) {
             QTextDocument document;
             document.setDocumentMargin(0);
             document.setDefaultFont(label->font());

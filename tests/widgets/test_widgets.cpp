@@ -2,6 +2,7 @@
 #include "core/ExtensionData.h"
 #include "core/FileParameters.h"
 #include "core/PlatformTheme.h"
+#include "support/ModalAnswerer.h"
 #include "widgets/InputDialog.h"
 #include "widgets/LongWordBreaks.h"
 #include "widgets/MsgBox.h"
@@ -447,34 +448,16 @@ private slots:
     void msgBoxShowsALongWordWhole()
     {
         const QString path = QStringLiteral("/home/user/") + QString(300, QLatin1Char('a')) + QStringLiteral(".csv");
-        QStringList cut;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QRect room = label->contentsRect();
-            const QRect needs = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                                                  Qt::TextWordWrap | Qt::AlignLeft, label->text());
-            if (needs.width() > room.width() || needs.height() > room.height())
-                cut << QStringLiteral("text %1x%2 in %3x%4").arg(needs.width()).arg(needs.height()).arg(room.width()).arg(room.height());
-            const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-            QTextDocument document;
-            document.setDocumentMargin(0);
-            document.setDefaultFont(informative->font());
-            document.setHtml(informative->text());
-            document.setTextWidth(informative->contentsRect().width());
-            if (document.idealWidth() > informative->contentsRect().width() + 1
-                || document.size().height() > informative->contentsRect().height() + 1)
-                cut << QStringLiteral("informative text %1 wide in %2").arg(document.idealWidth()).arg(informative->contentsRect().width());
-            box->reject();
-        });
         Question question;
         question.text = QStringLiteral("Are you sure you want to delete file ") + path + QStringLiteral("?");
         question.informativeText = QStringLiteral("Folder: ") + path;
         question.buttons = {{QStringLiteral("&Delete"), QMessageBox::AcceptRole},
                             {QStringLiteral("Do&n't Delete"), QMessageBox::RejectRole}};
-        askQuestion(nullptr, question);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        support::ModalAnswerer answers;
+        answers.button(QStringLiteral("Do&n't Delete"));
+        QCOMPARE(askQuestion(nullptr, question), 1);
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        QVERIFY2(answers.cutTexts().isEmpty(), qPrintable(answers.cutTexts().join(QStringLiteral("; "))));
     }
 
     void msgBoxRunsModally()
