@@ -183,11 +183,9 @@ bool TableFileWriter::write(const char* bytes, qint64 length)
     m_synced = false;
     if (!m_wroteAny && length > 0) {
         m_wroteAny = true;
-        if (m_firstBytesFilter) {
-            CharVec first(bytes, std::size_t(length));
-            m_firstBytesFilter(first);
-            return writeAll(first.data(), qint64(first.size()));
-        }
+        CharVec replaced;
+        if (m_firstBytesFilter && m_firstBytesFilter(std::string_view(bytes, std::size_t(length)), replaced))
+            return writeAll(replaced.data(), qint64(replaced.size()));
     }
     return writeAll(bytes, length);
 }

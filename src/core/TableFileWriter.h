@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class QByteArray;
 class QFile;
@@ -63,9 +64,11 @@ public:
     bool startWriteBack();
     bool sync();
 
-    // Lets the caller adjust the first bytes written (at least the first write's bytes) before
-    // they reach the file.
-    void setFirstBytesFilter(std::function<void(CharVec&)> filter) { m_firstBytesFilter = std::move(filter); }
+    // Lets the caller write other bytes in place of the first ones (at least the first write's
+    // bytes): the filter is given them and returns true with what to write instead in
+    // `replaced`, or false to keep them. Kept bytes are written as they are, without a copy.
+    using FirstBytesFilter = std::function<bool(std::string_view first, CharVec& replaced)>;
+    void setFirstBytesFilter(FirstBytesFilter filter) { m_firstBytesFilter = std::move(filter); }
 
     bool failed() const { return m_failed; }
     QString errorString() const { return m_error; }
@@ -83,7 +86,7 @@ private:
 
     std::unique_ptr<QFile> m_file; // the staging file, or the target itself when written in place
     std::unique_ptr<Device> m_device;
-    std::function<void(CharVec&)> m_firstBytesFilter;
+    FirstBytesFilter m_firstBytesFilter;
     QString m_target;
     QString m_final;   // the file replaced: the target with its symbolic links followed
     QString m_staging; // empty when written in place

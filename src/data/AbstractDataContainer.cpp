@@ -325,10 +325,10 @@ void appendQuoted(CharVec* out, const char* cell, std::size_t size, const Specia
 }
 } // namespace
 
-void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits& u)
+bool quoteLeadingMarkCell(std::string_view firstBytes, CharVec& quoted, int encoding, const SpecialUnits& u)
 {
     if (leadingMarkLength(firstBytes.data(), firstBytes.size(), encoding) == 0)
-        return;
+        return false;
     // The cell is bare (a quoted one begins with the quote), so the first delimiter or record
     // end unit closes it.
     const std::size_t w = std::size_t(u.width);
@@ -337,11 +337,10 @@ void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits&
     while (end + w <= firstBytes.size() && !unitAt(bytes, end, u.saveDelimiter) && !unitAt(bytes, end, u.cr)
            && !unitAt(bytes, end, u.lf) && !unitAt(bytes, end, u.rs))
         end += w;
-    CharVec out;
-    out.reserve(firstBytes.size() + 4 * w);
-    appendQuoted(&out, bytes, end, u);
-    out.append(bytes + end, firstBytes.size() - end);
-    firstBytes.swap(out);
+    quoted.reserve(firstBytes.size() + 4 * w);
+    appendQuoted(&quoted, bytes, end, u);
+    quoted.append(bytes + end, firstBytes.size() - end);
+    return true;
 }
 
 void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) const
@@ -356,8 +355,8 @@ void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) 
     if (f.saveDelimiter == 0 ||
         (f.parsingStandard != ParsingStandard::RFC_4180 && f.parsingStandard != ParsingStandard::SPARSE_QUOTES))
         return;
-    writer.setFirstBytesFilter([units = specialUnits(), enc = f.encoding](CharVec& firstBytes) {
-        quoteLeadingMarkCell(firstBytes, enc, units);
+    writer.setFirstBytesFilter([units = specialUnits(), enc = f.encoding](std::string_view first, CharVec& replaced) {
+        return quoteLeadingMarkCell(first, replaced, enc, units);
     });
 }
 

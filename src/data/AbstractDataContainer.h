@@ -250,8 +250,9 @@ private:
     bool m_byteTable;
     std::array<unsigned char, 256> m_forcesQuoting{};
 };
-// Quotes the bare first cell of a file's first bytes when they begin with the encoding's mark.
-void quoteLeadingMarkCell(CharVec& firstBytes, int encoding, const SpecialUnits& units);
+// When a file's first bytes begin with the encoding's mark, puts them in `quoted` with their
+// bare first cell quoted and returns true; false (nothing written) otherwise.
+bool quoteLeadingMarkCell(std::string_view firstBytes, CharVec& quoted, int encoding, const SpecialUnits& units);
 // Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
 // Reading: removes the opening and closing quote units and reduces doubled quote units.

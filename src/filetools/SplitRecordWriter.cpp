@@ -147,8 +147,8 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
                                                m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES)) {
         // Without a mark, a first cell that begins with the mark's bytes is quoted, so that it
         // does not read as one.
-        writer.setFirstBytesFilter([units, encoding = m_format.encoding](CharVec& firstBytes) {
-            quoteLeadingMarkCell(firstBytes, encoding, units);
+        writer.setFirstBytesFilter([units, encoding = m_format.encoding](std::string_view first, CharVec& replaced) {
+            return quoteLeadingMarkCell(first, replaced, encoding, units);
         });
     }
 

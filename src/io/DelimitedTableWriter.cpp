@@ -78,9 +78,10 @@ bool DelimitedTableWriter::open(const QString& path)
     const bool quotes = m_format.saveDelimiter != 0 && (m_format.parsingStandard == ParsingStandard::RFC_4180 ||
                                                         m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES);
     if (quotes) {
-        m_file->setFirstBytesFilter([units = m_rule->units, enc = m_format.encoding](CharVec& firstBytes) {
-            quoteLeadingMarkCell(firstBytes, enc, units);
-        });
+        m_file->setFirstBytesFilter(
+            [units = m_rule->units, enc = m_format.encoding](std::string_view first, CharVec& replaced) {
+                return quoteLeadingMarkCell(first, replaced, enc, units);
+            });
     }
     m_block.clear();
     m_block.reserve(kBlock + kBlock / 4);

@@ -234,15 +234,25 @@ void TestTableFileWriter::refusals()
 
 void TestTableFileWriter::firstBytesFilter()
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("t.csv"));
-    TableFileWriter writer;
-    QVERIFY(writer.open(target, true));
-    writer.setFirstBytesFilter([](CharVec& bytes) { bytes.append("!", 1); });
-    QVERIFY(writer.write("ab", 2));
-    QVERIFY(writer.write("cd", 2));
-    QVERIFY(writer.commit());
-    QCOMPARE(readFile(target), QByteArray("ab!cd"));
+    // The filter sees the first write's bytes only; kept ones are written as they were.
+    for (const bool replace : {true, false}) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("t.csv"));
+        TableFileWriter writer;
+        QVERIFY(writer.open(target, true));
+        QByteArray seen;
+        writer.setFirstBytesFilter([&seen, replace](std::string_view first, CharVec& replaced) {
+            seen.append(first.data(), qsizetype(first.size()));
+            replaced.append(first.data(), first.size());
+            replaced.append("!", 1);
+            return replace;
+        });
+        QVERIFY(writer.write("ab", 2));
+        QVERIFY(writer.write("cd", 2));
+        QVERIFY(writer.commit());
+        QCOMPARE(seen, QByteArray("ab"));
+        QCOMPARE(readFile(target), QByteArray(replace ? "ab!cd" : "abcd"));
+    }
 }
 
 void TestTableFileWriter::copyFrom()
