@@ -4,6 +4,7 @@
 // bytes of its own; the runs are written in order, through the one writer, as they are done.
 #include "data/EditableDataContainer.h"
 
+#include "core/HugePages.h"
 #include "core/OrderedWork.h"
 #include "core/TableFileWriter.h"
 #include "core/WorkThreads.h"
@@ -26,6 +27,10 @@ constexpr int kGatherRows = 16;
 // bytes (a run is the unit handed out and written).
 constexpr std::size_t kLeastRowsPerThread = std::size_t(1) << 15;
 constexpr std::size_t kRunBytes = std::size_t(2) << 20;
+// A run is formatted into a buffer with room for a run a quarter longer, in whole huge pages:
+// fresh memory written in small pages costs a fault per 4 KiB, which took longer than
+// formatting the run into it, and a buffer that grows as it fills copies what it holds.
+constexpr std::size_t kRunBuffer = kRunBytes + kRunBytes / 4;
 
 } // namespace
 
@@ -307,6 +312,10 @@ bool EditableDataContainer::writeRowsOnThreads(TableFileWriter& writer, CharVec&
     SpareBuffers<CharVec> spare;
     const auto format = [&](int run) {
         CharVec bytes = spare.take();
+        if (bytes.capacity() < kRunBuffer) {
+            bytes.reserve(hugePageFriendlySize(kRunBuffer));
+            adviseHugePagesOfBuffer(bytes.data(), bytes.capacity());
+        }
         RecordBuffer record;
         const int from = run * runRows;
         appendRowRecords(rule, record, bytes, from, std::min(rows, from + runRows), skipRows, skipCols);
