@@ -3,9 +3,10 @@
 #include "core/HugePages.h"
 #include "data/AbstractDataContainer.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -316,6 +317,16 @@ private:
                 return {};
             return (m_capacity & kWideEndsBit) ? packedCellBytesAs<std::uint32_t>() : packedCellBytesAs<std::uint16_t>();
         }
+        // Writes a packed row's first `count` cells (empty past the row's end) one after another
+        // at `to`, `delimiter` between each two, and returns where they end. `to` has room for
+        // packedCellBytes().size() + count + kJoinSlack bytes: a short cell is copied in one
+        // piece of a fixed size, which may reach past it.
+        static constexpr std::size_t kJoinSlack = 32;
+        char* joinPackedCells(std::size_t count, char delimiter, char* to) const
+        {
+            return (m_capacity & kWideEndsBit) ? joinPackedCellsAs<std::uint32_t>(count, delimiter, to)
+                                               : joinPackedCellsAs<std::uint16_t>(count, delimiter, to);
+        }
         // Overwrites cell i of a packed row within its record when value fits the room the
         // record was given (so a cell that shrank grows back in place); false (nothing changed)
         // otherwise.
@@ -384,6 +395,35 @@ private:
                 std::memcpy(&to, m_record + std::size_t(c) * sizeof(End), sizeof(End));
                 out[k] = std::string_view(bytes + from, std::size_t(to - from));
             }
+        }
+        template <typename End>
+        char* joinPackedCellsAs(std::size_t count, char delimiter, char* to) const
+        {
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            // Reading up to the end of the row's end offsets stays within its record.
+            const char* readable = m_record + std::size_t(m_size) * sizeof(End);
+            const std::size_t cells = std::min<std::size_t>(count, m_size);
+            std::size_t from = 0;
+            for (std::size_t i = 0; i < cells; ++i) {
+                End end;
+                std::memcpy(&end, m_record + i * sizeof(End), sizeof(End));
+                const std::size_t length = std::size_t(end) - from;
+                const char* cell = bytes + from;
+                if (length <= 16 && cell + 16 <= readable)
+                    std::memcpy(to, cell, 16);
+                else if (length <= kJoinSlack && cell + kJoinSlack <= readable)
+                    std::memcpy(to, cell, kJoinSlack);
+                else
+                    std::memcpy(to, cell, length);
+                to += length;
+                *to++ = delimiter;
+                from = end;
+            }
+            for (std::size_t i = cells; i < count; ++i)
+                *to++ = delimiter;
+            return count ? to - 1 : to; // no delimiter after the last cell
         }
         template <typename End>
         bool assignInPlaceAs(std::size_t i, std::string_view value);
@@ -460,6 +500,15 @@ private:
     int mappedCol(int col) const
     {
         return col >= 0 && std::size_t(col) < m_colMap.size() ? m_colMap[std::size_t(col)] : col;
+    }
+    // Whether columns [0, count) are stored in their own order (column c in physical column c).
+    bool columnsInStoredOrder(int count) const
+    {
+        const std::size_t mapped = std::min(std::size_t(std::max(count, 0)), m_colMap.size());
+        for (std::size_t c = 0; c < mapped; ++c)
+            if (m_colMap[c] != int(c))
+                return false;
+        return true;
     }
     // Puts value at physical (row, col) the way setCell does: overwrite inside the row, otherwise
     // lengthen it for a non-empty value only.

@@ -111,6 +111,15 @@ void EditableDataContainer::appendRecord(const SaveRule& rule, RecordBuffer& rec
                 if (delimited && physical->isPacked() && rule.quoter.testsBytes()) {
                     const std::string_view bytes = physical->packedCellBytes();
                     bare = !rule.quoter.anyMarkedByte(bytes.data(), bytes.size());
+                    // No cell to quote, the columns in the order stored: the record's bytes with
+                    // a delimiter after each cell.
+                    if (bare && delimiterSize == 1 && columnsInStoredOrder(end)) {
+                        char* to = out->roomAtEnd(bytes.size() + std::size_t(end) + PhysicalRow::kJoinSlack);
+                        const char* stop = physical->joinPackedCells(std::size_t(end), units.saveDelimiter[0], to);
+                        out->appended(std::size_t(stop - to));
+                        appendRecordEnd(out, m_format.lineEnding, units);
+                        return;
+                    }
                 }
                 record.cells.resize(std::size_t(end));
                 physical->cellViews(std::size_t(end), [this](std::size_t col) { return mappedCol(int(col)); },

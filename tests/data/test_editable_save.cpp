@@ -161,6 +161,7 @@ private slots:
     void byteExactRoundTrip();
     void threadedSaveIsByteIdentical_data();
     void threadedSaveIsByteIdentical();
+    void recordsWithoutQuotingKeepTheirCells();
 };
 
 void TestEditableSave::quoting_data()
@@ -923,5 +924,85 @@ void TestEditableSave::threadedSaveIsByteIdentical()
                                                                      .arg(threads)
                                                                      .arg(runRows)));
             }
+    }
+}
+
+// A record none of whose cells needs quoting is written from its stored bytes at once: cells of
+// every length around the pieces a short cell is copied in (0, 15, 16, 17, 31, 32, 33 bytes),
+// records in blocks of their own and at blocks' ends, rows shorter than the table with and
+// without trailing delimiters, beside records that need quoting and with a column moved, on one
+// thread and on several.
+void TestEditableSave::recordsWithoutQuotingKeepTheirCells()
+{
+    std::mt19937 rng(11);
+    const int lengths[] = {0, 1, 7, 15, 16, 17, 31, 32, 33, 64, 300};
+    Table rows;
+    for (int r = 0; r < 400; ++r) {
+        QByteArrayList cells;
+        const int count = 1 + int(rng() % 9);
+        for (int c = 0; c < count; ++c) {
+            QByteArray cell;
+            const int length = lengths[rng() % std::size(lengths)];
+            for (int k = 0; k < length; ++k)
+                cell += char('a' + rng() % 26);
+            cells << cell;
+        }
+        if (r % 10 == 3)
+            cells[0] += "\"q\"";
+        rows << cells;
+    }
+    const auto quoted = [](const QByteArray& cell) {
+        return cell.contains('"') ? "\"" + QByteArray(cell).replace("\"", "\"\"") + "\"" : cell;
+    };
+    QByteArray text;
+    for (const QByteArrayList& cells : rows) {
+        QByteArrayList written;
+        for (const QByteArray& cell : cells)
+            written << quoted(cell);
+        text += written.join(',') + "\n";
+    }
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.csv"));
+    QVERIFY(writeFile(source, text));
+
+    for (const bool trailing : {true, false}) {
+        for (const bool moved : {false, true}) {
+            for (const int saveThreads : {1, 3}) {
+                WindowedStore store;
+                configure(store, source, LoadSettings());
+                // Small chunks: many blocks, records at their ends.
+                store.threads = 4;
+                store.chunkBytes = 997;
+                store.saveThreads = saveThreads;
+                store.runRows = saveThreads > 1 ? 37 : 0;
+                QVERIFY(store.loadCSV());
+                if (moved)
+                    store.moveColMapEntry(0, 2);
+                store.setSaveWithTrailingDelimiters(trailing);
+                QByteArray expected;
+                for (QByteArrayList cells : tableOf(store)) {
+                    while (!trailing && !cells.isEmpty() && cells.last().isEmpty())
+                        cells.removeLast();
+                    QByteArrayList written;
+                    for (const QByteArray& cell : cells)
+                        written << quoted(cell);
+                    expected += written.join(',') + "\n";
+                }
+                const QString target = dir.filePath(QStringLiteral("saved.csv"));
+                QVERIFY(store.saveTo(target, true, false, nullptr, nullptr));
+                const QByteArray saved = readFile(target);
+                if (saved != expected) {
+                    const int at = int(std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first
+                                       - saved.begin());
+                    QFAIL(qPrintable(QStringLiteral("trailing %1, moved %2, %3 threads: differs at byte %4: %5 | %6")
+                                         .arg(trailing)
+                                         .arg(moved)
+                                         .arg(saveThreads)
+                                         .arg(at)
+                                         .arg(QString::fromLatin1(saved.mid(std::max(0, at - 20), 40)),
+                                              QString::fromLatin1(expected.mid(std::max(0, at - 20), 40)))));
+                }
+            }
+        }
     }
 }
