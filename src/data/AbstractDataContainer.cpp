@@ -291,6 +291,9 @@ CharVec toBytes(const std::string& text) { return CharVec(text.data(), text.size
 namespace {
 bool unitAt(const char* cell, std::size_t pos, const CharVec& unit)
 {
+    // A unit of one byte (every 8-bit encoding) is compared without a call.
+    if (unit.size() == 1)
+        return cell[pos] == unit.data()[0];
     return std::memcmp(cell + pos, unit.data(), unit.size()) == 0;
 }
 
@@ -468,13 +471,19 @@ bool CellQuoter::anyMarkedByte(const char* bytes, std::size_t size) const
     const __m128i lf = _mm_set1_epi8(m_units.lf[0]);
     const __m128i rs = _mm_set1_epi8(m_units.rs[0]);
     const __m128i q = _mm_set1_epi8(char(quote));
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + pos));
+    const auto marked = [&](std::size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, delimiter), _mm_cmpeq_epi8(x, cr)),
                                          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, rs)),
                                                       _mm_cmpeq_epi8(x, q)));
-        if (_mm_movemask_epi8(hit))
-            return true;
+        return _mm_movemask_epi8(hit) != 0;
+    };
+    if (size >= 16) {
+        for (; pos + 16 <= size; pos += 16)
+            if (marked(pos))
+                return true;
+        // The last bytes in one more look, over some looked at already.
+        return pos < size && marked(size - 16);
     }
 #endif
     for (; pos < size; ++pos) {
