@@ -529,6 +529,9 @@ private:
     // asks for what the groups of rows ahead will touch, a stage per group (see
     // EditableDataContainerWriter.cpp).
     void prefetchAhead(int row, int first, int last) const;
+    // Whether the rows [first, last) lie in physical rows one after another, whose records a
+    // walk then reads in the order the processor's own prefetcher follows.
+    bool rowsInStoredOrder(int first, int last) const;
     // One stage for the rows [from, to): their entries (0), the end offsets of their records
     // (1), the records' bytes (2).
     void prefetchRows(int from, int to, int stage) const;

@@ -253,6 +253,15 @@ void EditableDataContainer::prefetchAhead(int row, int first, int last) const
     prefetchRows(row + g, std::min(last, row + 2 * g), 2);
 }
 
+bool EditableDataContainer::rowsInStoredOrder(int first, int last) const
+{
+    const int base = mappedRow(first);
+    for (int row = first + 1; row < last; ++row)
+        if (mappedRow(row) != base + (row - first))
+            return false;
+    return true;
+}
+
 void EditableDataContainer::prefetchRowCells(int row) const
 {
     if (row >= m_rowCount)
@@ -276,8 +285,10 @@ void EditableDataContainer::appendRowRecords(const SaveRule& rule, RecordBuffer&
                                              const std::vector<int>* skipCols) const
 {
     auto skip = skipRows ? std::lower_bound(skipRows->begin(), skipRows->end(), first) : std::vector<int>::const_iterator();
+    const bool askAhead = !rowsInStoredOrder(first, last);
     for (int row = first; row < last; ++row) {
-        prefetchAhead(row, first, last);
+        if (askAhead)
+            prefetchAhead(row, first, last);
         if (skipRows) {
             while (skip != skipRows->end() && *skip < row)
                 ++skip;
@@ -376,8 +387,9 @@ bool EditableDataContainer::writeTable(TableFileWriter& writer, bool transposed,
     const std::vector<int>* skipped = transposed ? skip_cols : skip_rows;
     const int count = transposed ? m_colCount : m_rowCount;
     std::size_t k = 0;
+    const bool askAhead = !transposed && !rowsInStoredOrder(0, count);
     for (int index = 0; index < count && ok; ++index) {
-        if (!transposed)
+        if (askAhead)
             prefetchAhead(index, 0, count);
         if (skipped) {
             while (k < skipped->size() && (*skipped)[k] < index)
