@@ -929,9 +929,9 @@ void TestEditableSave::threadedSaveIsByteIdentical()
 
 // A record none of whose cells needs quoting is written from its stored bytes at once: cells of
 // every length around the pieces a short cell is copied in (0, 15, 16, 17, 31, 32, 33 bytes),
-// records in blocks of their own and at blocks' ends, rows shorter than the table with and
-// without trailing delimiters, beside records that need quoting and with a column moved, on one
-// thread and on several.
+// records over 64 KiB (wide end offsets), records in blocks of their own and at blocks' ends,
+// rows shorter than the table with and without trailing delimiters, beside records that need
+// quoting and with a column moved, on one thread and on several.
 void TestEditableSave::recordsWithoutQuotingKeepTheirCells()
 {
     std::mt19937 rng(11);
@@ -949,6 +949,13 @@ void TestEditableSave::recordsWithoutQuotingKeepTheirCells()
         }
         if (r % 10 == 3)
             cells[0] += "\"q\"";
+        if (r == 100)
+            cells[0] = QByteArray(70000, 'w');
+        if (r == 200) {
+            cells.resize(9);
+            for (QByteArray& cell : cells)
+                cell = QByteArray(9000, 'v') + cell;
+        }
         rows << cells;
     }
     const auto quoted = [](const QByteArray& cell) {
