@@ -147,6 +147,7 @@ public:
         setSize(n + length);
     }
     void append(const CharVec& other) { append(other.data(), other.size()); }
+    void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
     // Makes room for `most` more bytes and returns where they go, for a writer that fills them
     // in place; appended(n) then makes the first n written there part of the vector.
     char* roomAtEnd(std::size_t most)
@@ -157,7 +158,6 @@ public:
         return data() + n;
     }
     void appended(std::size_t n) noexcept { setSize(size() + n); }
-    void append(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
     friend bool operator==(const CharVec& a, const CharVec& b) noexcept
     {
