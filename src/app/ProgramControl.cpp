@@ -173,8 +173,14 @@ void ProgramControl::onInputReadable()
     }
     m_buffer.append(chunk, qsizetype(got));
     // Answers once the program has caught up with its posted work (layouts, paints), so that
-    // a test's next step does not race the start-up's last events.
-    QCoreApplication::sendPostedEvents();
+    // a test's next step does not race the start-up's last events: queued behind that work, not
+    // by delivering it here, where posted work that opens a modal box (a finished import's
+    // message) would keep these lines unanswered for as long as the box stays up.
+    QMetaObject::invokeMethod(this, &ProgramControl::runBufferedLines, Qt::QueuedConnection);
+}
+
+void ProgramControl::runBufferedLines()
+{
     qsizetype end = 0;
     while ((end = m_buffer.indexOf('\n')) >= 0) {
         const QByteArray line = m_buffer.left(end).trimmed();

@@ -49,6 +49,8 @@ private slots:
 
 private:
     explicit ProgramControl(Application* app);
+    // Answers the whole lines read so far.
+    void runBufferedLines();
     bool run(const QByteArray& line);
     MainWindow* windowNumbered(const QByteArray& number) const;
     static QAction* commandAction(MainWindow* window, const QString& name);
