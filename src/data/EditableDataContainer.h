@@ -399,9 +399,7 @@ private:
         template <typename End>
         char* joinPackedCellsAs(std::size_t count, char delimiter, char* to) const
         {
-            End total;
-            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
-            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            const char* bytes = packedCellBytesAs<End>().data();
             // Reading up to the end of the row's end offsets stays within its record.
             const char* readable = m_record + std::size_t(m_size) * sizeof(End);
             const std::size_t cells = std::min<std::size_t>(count, m_size);
