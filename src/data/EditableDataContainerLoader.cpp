@@ -5,7 +5,8 @@
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
 // over in the record itself, piece by piece. Where the processor compresses vector bytes, the
-// fields of a record are built 64 bytes at a time instead (see blockFields).
+// fields of a record are built 64 bytes at a time instead (see blockFields), and a record without
+// quotes within four such blocks is built whole, with its row (see blockRecords).
 //
 // A large file is read on several threads: each parses chunks of it into rows and blocks of
 // its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
@@ -356,6 +357,23 @@ public:
 #endif
         return -1;
     }
+    // Whole records from p (a record's start at pos) on, each within four 64-unit blocks of
+    // the piece and without a quote: their cells copied and their end offsets found a block at
+    // a time, the record's row made at once. Returns the index of the last one's record end, or
+    // -1 when the road record by record takes the next one.
+    template <bool Delim>
+    [[gnu::always_inline]] std::ptrdiff_t blockRecords([[maybe_unused]] const char* p,
+                                                       [[maybe_unused]] std::size_t units, [[maybe_unused]] qint64 pos,
+                                                       [[maybe_unused]] const record_scan::Units<W>& u)
+    {
+#if defined(QUILLGRID_SCAN_AVX2)
+        if constexpr (W == 1) {
+            if (m_blockCopy && units >= 64)
+                return copyBlockRecords<Delim>(p, units, pos, u);
+        }
+#endif
+        return -1;
+    }
     void pieceRead(const char* piece, qint64 base)
     {
         m_piece = piece;
@@ -383,7 +401,12 @@ private:
     }
     void newBlock(std::size_t n);
     void growEnds();
+    // Adds the row of the record that starts at m_recordStart, its end offsets at ends.
+    void addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total);
 #if defined(QUILLGRID_SCAN_AVX2)
+    template <bool Delim>
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
+    copyBlockRecords(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
     template <bool Delim>
     [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] int
     copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u);
@@ -633,6 +656,129 @@ int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t
 }
 #endif
 
+#if defined(QUILLGRID_SCAN_AVX2)
+template <int W>
+template <bool Delim>
+std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, qint64 pos,
+                                                                  const record_scan::Units<W>& u)
+{
+    constexpr int kMostBlocks = 4;
+    const __m512i cr = _mm512_set1_epi8(char(u.cr));
+    const __m512i lf = _mm512_set1_epi8(char(u.lf));
+    const __m512i rs = _mm512_set1_epi8(char(u.rs));
+    const __m512i delimiter = _mm512_set1_epi8(char(u.delimiter));
+    const __m512i quote = _mm512_set1_epi8(char(u.quote));
+    const __m512i iota =
+        _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40,
+                        39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16,
+                        15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    if (m_recordOpen) {
+        endRecord();
+        m_recordOpen = false;
+    }
+    std::ptrdiff_t last = -1;
+    std::size_t from = 0;
+    while (units - from >= 64) {
+        if (pos + qint64(from) >= m_reach.stopAt || !m_gate.admitsNext()) [[unlikely]]
+            break;
+        // The record's blocks up to the one with its end: their units and terminators (those
+        // of the last block up to the record end).
+        const char* record = p + from;
+        __m512i x[kMostBlocks];
+        std::uint64_t terms[kMostBlocks];
+        int k = 0;
+        int end = -1; // the record end's index in block k, when the record is taken here
+        for (;;) {
+            x[k] = _mm512_loadu_si512(record + 64 * k);
+            const std::uint64_t recordEnds =
+                _mm512_cmpeq_epi8_mask(x[k], cr) | _mm512_cmpeq_epi8_mask(x[k], lf) | _mm512_cmpeq_epi8_mask(x[k], rs);
+            terms[k] = recordEnds;
+            if constexpr (Delim)
+                terms[k] |= _mm512_cmpeq_epi8_mask(x[k], delimiter);
+            const std::uint64_t quotes = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x[k], quote)) : 0;
+            if (recordEnds) {
+                const int at = __builtin_ctzll(recordEnds);
+                const std::uint64_t upToEnd = (std::uint64_t(2) << at) - 1;
+                if (!(quotes & upToEnd)) {
+                    end = at;
+                    terms[k] &= upToEnd;
+                }
+                break;
+            }
+            if (quotes || k + 1 == kMostBlocks || units - from < std::size_t(64 * (k + 2)))
+                break;
+            ++k;
+        }
+        if (end < 0) [[unlikely]]
+            break;
+        // Counted over the record: its fields, the bytes of its cells, and the fields kept
+        // (trailing empty cells are not stored: the kept ones end at the last cell byte).
+        const std::size_t recordEnd = std::size_t(64 * k + end);
+        std::size_t fields = 0;
+        for (int j = 0; j <= k; ++j)
+            fields += std::size_t(__builtin_popcountll(terms[j]));
+        const std::size_t total = recordEnd + 1 - fields;
+        std::size_t kept = 0;
+        if (total > 0) {
+            int j = k;
+            std::uint64_t bytes = ~terms[k] & ((std::uint64_t(1) << end) - 1);
+            while (!bytes)
+                bytes = ~terms[--j];
+            const std::size_t lastByte = std::size_t(64 * j + 63 - __builtin_clzll(bytes));
+            kept = fields + 1 - (recordEnd - lastByte);
+        }
+        m_gate.admit(pos + qint64(from));
+        m_colCount = std::max(m_colCount, int(fields));
+        if (kept == 0) {
+            m_rows.emplace_back();
+        } else {
+            // Each block's cells and end offsets are stored 64 bytes at a time: the block has
+            // room for what reaches past them.
+            const std::size_t padded = (total + 3) & ~std::size_t(3);
+            const std::size_t room = padded + 2 * fields + 128;
+            if (std::size_t(m_blockEnd - m_recordStart) < room) [[unlikely]]
+                newBlock(room);
+            char* const ends = m_recordStart + padded;
+            // The cells first: a block's bytes stored 64 at a time may reach where the end
+            // offsets go.
+            std::size_t out[kMostBlocks];
+            out[0] = 0;
+            for (int j = 0; j <= k; ++j) {
+                const std::uint64_t cellBytes = j < k ? ~terms[j] : ~terms[j] & ((std::uint64_t(1) << end) - 1);
+                _mm512_storeu_si512(m_recordStart + out[j], _mm512_maskz_compress_epi8(cellBytes, x[j]));
+                if (j < k)
+                    out[j + 1] = out[j] + std::size_t(__builtin_popcountll(cellBytes));
+            }
+            auto* to = reinterpret_cast<std::uint16_t*>(ends);
+            for (int j = 0; j <= k; ++j) {
+                // The end of the i-th field of a block is its terminator's index less the i
+                // terminators before it, plus the cell bytes of the blocks before.
+                const __m512i ends8 = _mm512_sub_epi8(_mm512_maskz_compress_epi8(terms[j], iota), iota);
+                const __m512i base = _mm512_set1_epi16(short(out[j]));
+                const int count = __builtin_popcountll(terms[j]);
+                _mm512_storeu_si512(
+                    to, _mm512_add_epi16(
+                            _mm512_maskz_cvtepu8_epi16(~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 0)),
+                            base));
+                if (count > 32)
+                    _mm512_storeu_si512(
+                        to + 32, _mm512_add_epi16(_mm512_maskz_cvtepu8_epi16(
+                                                      ~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 1)),
+                                                  base));
+                to += count;
+            }
+            addPackedRow(ends, kept, false, total);
+        }
+        last = std::ptrdiff_t(from + recordEnd);
+        from += recordEnd + 1;
+        // CR LF is one record end.
+        if (record[recordEnd] == char(u.cr) && from < units && p[from] == char(u.lf))
+            ++from;
+    }
+    return last;
+}
+#endif
+
 template <int W>
 void EditableDataContainer::Loader<W>::growEnds()
 {
@@ -700,6 +846,12 @@ void EditableDataContainer::Loader<W>::endRecord()
         for (std::size_t i = 0; i < kept; ++i)
             to[i] = std::uint16_t(from[i]);
     }
+    addPackedRow(ends, kept, wide, total);
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total)
+{
     // The row is made where the list keeps it: a row returned, then moved in, would be read
     // back right after the call wrote it in halves, which stalls the processor.
     struct PackedRow {
@@ -710,7 +862,7 @@ void EditableDataContainer::Loader<W>::endRecord()
         operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide, total); }
     };
     m_rows.emplace_back(PackedRow{ends, kept, wide, total});
-    m_recordStart = m_pos = ends + endsBytes;
+    m_recordStart = m_pos = ends + kept * (wide ? 4 : 2);
 }
 
 // Room for the rows still to come, estimated from the mean record length so far, so that the

@@ -25,6 +25,14 @@
 //                                                   record's end, without their events; returns
 //                                                   the index from p of the last one's
 //                                                   terminator, or -1 when it took none
+//   std::ptrdiff_t blockRecords<Delim>(const char* p, std::size_t units, qint64 pos,
+//                                      const Units<1>& u)
+//                                                   optional, 1-byte units: may take whole
+//                                                   records from p (a record's start at pos)
+//                                                   on, each admitted by the gate as a record
+//                                                   start would be, without their events;
+//                                                   returns the index from p of the last one's
+//                                                   record end, or -1 when it took none
 // scanDevice feeds a whole device through the machine; RecordGate holds the rules that every
 // record start applies while a file is loaded or indexed.
 
@@ -521,6 +529,16 @@ struct Scanner {
             suspend(State::RecordStart);
             return true;
         }
+        if constexpr (W == 1 && requires { h.template blockRecords<Delim>(buf, n, base, u); }) {
+            const std::ptrdiff_t last = h.template blockRecords<Delim>(buf + i, n - i, base + qint64(i), u);
+            if (last >= 0) {
+                at = i + std::size_t(last);
+                lastTerm = loadUnit<W>(buf + at);
+                lastRecordEnd = base + qint64(at);
+                i = at + 1;
+                goto recordEnded;
+            }
+        }
         if (!h.recordStart(base + qint64(i), lastRecordEnd)) {
             suspend(State::RecordStart);
             stopIndex = i;
@@ -665,6 +683,8 @@ public:
         m_progress.update(pos - 1);
         return true;
     }
+    // Whether admit(pos) would take the next record: then it is taken the same way.
+    bool admitsNext() const { return m_index + 1 < m_limit && !m_abort.load(std::memory_order_relaxed); }
     // Index of the last record admitted (or refused); -1 before the first.
     qint64 index() const { return m_index; }
     qint64 limit() const { return m_limit; }

@@ -483,6 +483,10 @@ void TestEditableChunkedLoad::blockCopyMatchesFieldCopy_data()
     QTest::newRow("64 fields in 64 bytes, and more")
         << QByteArray(63, ',') + "\n" + QByteArray(64, ',') + "\n" + QByteArray(130, ',') + "z\n" << ',' << rfc
         << utf8;
+    QByteArray manyCells;
+    for (int k = 0; k < 8; ++k)
+        manyCells += QByteArray(k, 'p') + QByteArray(",q,").repeated(20 + k * 8) + "z\n";
+    QTest::newRow("over 32 fields with cells in a block") << manyCells << ',' << rfc << utf8;
     QTest::newRow("trailing empty cells and empty records")
         << QByteArray("a,b,,,\n,,\n\n\r\nc,,d,,\r\n") + QByteArray(70, 'e') + ",,,\n" << ',' << rfc << utf8;
     QByteArray wide;
@@ -509,19 +513,25 @@ void TestEditableChunkedLoad::blockCopyMatchesFieldCopy()
     compareBlockCopy(newFile(input), fetchedSettings());
 }
 
-// Inputs of the bytes that change the reading, of every length up to a few blocks.
+// Inputs of the bytes that change the reading, of every length up to a few blocks: short
+// records dense with quotes and record ends, and records of up to a few blocks with few quotes,
+// some with more than 32 fields in a block.
 void TestEditableChunkedLoad::blockCopyOfRandomInputs()
 {
-    static const char alphabet[] = {'a', 'b', 'c', 'd', ',', ',', '"', '\r', '\n', '\n', '\x1E', ' '};
+    const QByteArray dense("abcd,,\"\r\n\n\x1E ");
+    const QByteArray sparse = QByteArray(90, 'a') + QByteArray(60, ',') + QByteArray(30, 'b') + "\n\n\r\n\x1E\"";
     QRandomGenerator random(20261217);
-    for (int n = 0; n < 150; ++n) {
-        QByteArray input;
-        const int length = n < 100 ? n * 3 : int(random.bounded(300, 3000));
-        for (int i = 0; i < length; ++i)
-            input += alphabet[random.bounded(int(sizeof alphabet))];
-        compareBlockCopy(newFile(input), LoadSettings());
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("input %1: %2").arg(n).arg(QString::fromLatin1(input.toPercentEncoding()))));
+    for (const QByteArray& alphabet : {dense, sparse}) {
+        for (int n = 0; n < 150; ++n) {
+            QByteArray input;
+            const int length = n < 100 ? n * 3 : int(random.bounded(300, 3000));
+            for (int i = 0; i < length; ++i)
+                input += alphabet[random.bounded(int(alphabet.size()))];
+            compareBlockCopy(newFile(input), LoadSettings());
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(
+                    QStringLiteral("input %1: %2").arg(n).arg(QString::fromLatin1(input.toPercentEncoding()))));
+        }
     }
 }
 
