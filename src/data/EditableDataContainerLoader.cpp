@@ -684,18 +684,17 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
         // The record's blocks up to the one with its end: their units and terminators (those
         // of the last block up to the record end).
         const char* record = p + from;
-        __m512i x[kMostBlocks];
         std::uint64_t terms[kMostBlocks];
         int k = 0;
         int end = -1; // the record end's index in block k, when the record is taken here
         for (;;) {
-            x[k] = _mm512_loadu_si512(record + 64 * k);
+            const __m512i x = _mm512_loadu_si512(record + 64 * k);
             const std::uint64_t recordEnds =
-                _mm512_cmpeq_epi8_mask(x[k], cr) | _mm512_cmpeq_epi8_mask(x[k], lf) | _mm512_cmpeq_epi8_mask(x[k], rs);
+                _mm512_cmpeq_epi8_mask(x, cr) | _mm512_cmpeq_epi8_mask(x, lf) | _mm512_cmpeq_epi8_mask(x, rs);
             terms[k] = recordEnds;
             if constexpr (Delim)
-                terms[k] |= _mm512_cmpeq_epi8_mask(x[k], delimiter);
-            const std::uint64_t quotes = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x[k], quote)) : 0;
+                terms[k] |= _mm512_cmpeq_epi8_mask(x, delimiter);
+            const std::uint64_t quotes = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x, quote)) : 0;
             if (recordEnds) {
                 const int at = __builtin_ctzll(recordEnds);
                 const std::uint64_t upToEnd = (std::uint64_t(2) << at) - 1;
@@ -740,12 +739,13 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
                 newBlock(room);
             char* const ends = m_recordStart + padded;
             // The cells first: a block's bytes stored 64 at a time may reach where the end
-            // offsets go.
+            // offsets go. The blocks are read again (they are at hand) rather than kept.
             std::size_t out[kMostBlocks];
             out[0] = 0;
             for (int j = 0; j <= k; ++j) {
                 const std::uint64_t cellBytes = j < k ? ~terms[j] : ~terms[j] & ((std::uint64_t(1) << end) - 1);
-                _mm512_storeu_si512(m_recordStart + out[j], _mm512_maskz_compress_epi8(cellBytes, x[j]));
+                _mm512_storeu_si512(m_recordStart + out[j],
+                                    _mm512_maskz_compress_epi8(cellBytes, _mm512_loadu_si512(record + 64 * j)));
                 if (j < k)
                     out[j + 1] = out[j] + std::size_t(__builtin_popcountll(cellBytes));
             }
