@@ -5,8 +5,9 @@
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
 // over in the record itself, piece by piece. Where the processor compresses vector bytes, the
-// fields of a record are built 64 bytes at a time instead (see blockFields), and a record without
-// quotes within four such blocks is built whole, with its row (see blockRecords).
+// fields of a record are built 64 bytes at a time instead (see blockFields), and a record that
+// ends within four such blocks, its quoted fields well formed, is built whole, with its row (see
+// blockRecords).
 //
 // A large file is read on several threads: each parses chunks of it into rows and blocks of
 // its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
@@ -358,8 +359,9 @@ public:
         return -1;
     }
     // Whole records from p (a record's start at pos) on, each within four 64-unit blocks of
-    // the piece and without a quote: their cells copied and their end offsets found a block at
-    // a time, the record's row made at once. Returns the index of the last one's record end, or
+    // the piece, whose quotes open fields at their starts and close them before terminators or
+    // stand doubled: their cells copied and their end offsets found a block at a time, the
+    // record's row made at once. Returns the index of the last one's record end, or
     // -1 when the road record by record takes the next one.
     template <bool Delim>
     [[gnu::always_inline]] std::ptrdiff_t blockRecords([[maybe_unused]] const char* p,
@@ -657,6 +659,20 @@ int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t
 #endif
 
 #if defined(QUILLGRID_SCAN_AVX2)
+namespace {
+// Each bit set where an odd number of the bits up to it are set.
+inline std::uint64_t prefixParity(std::uint64_t x)
+{
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+} // namespace
+
 template <int W>
 template <bool Delim>
 std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, qint64 pos,
@@ -681,50 +697,90 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
     while (units - from >= 64) {
         if (pos + qint64(from) >= m_reach.stopAt || !m_gate.admitsNext()) [[unlikely]]
             break;
-        // The record's blocks up to the one with its end: their units and terminators (those
-        // of the last block up to the record end).
+        // The record's blocks up to the one with its end, 64 units each: their terminators,
+        // quotes and the units inside quotes (those of the last block up to the record end).
+        // Terminators inside quotes are cell units; a record end inside quotes does not end
+        // the record.
         const char* record = p + from;
         std::uint64_t terms[kMostBlocks];
+        std::uint64_t quotes[kMostBlocks];
+        std::uint64_t inside[kMostBlocks];
+        std::uint64_t anyQuote = 0;
+        std::uint64_t quoted = 0; // all ones while a quoted field is open at a block's end
         int k = 0;
         int end = -1; // the record end's index in block k, when the record is taken here
         for (;;) {
             const __m512i x = _mm512_loadu_si512(record + 64 * k);
             const std::uint64_t recordEnds =
                 _mm512_cmpeq_epi8_mask(x, cr) | _mm512_cmpeq_epi8_mask(x, lf) | _mm512_cmpeq_epi8_mask(x, rs);
-            terms[k] = recordEnds;
+            std::uint64_t t = recordEnds;
             if constexpr (Delim)
-                terms[k] |= _mm512_cmpeq_epi8_mask(x, delimiter);
-            const std::uint64_t quotes = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x, quote)) : 0;
-            if (recordEnds) {
-                const int at = __builtin_ctzll(recordEnds);
-                const std::uint64_t upToEnd = (std::uint64_t(2) << at) - 1;
-                if (!(quotes & upToEnd)) {
-                    end = at;
-                    terms[k] &= upToEnd;
-                }
-                break;
+                t |= _mm512_cmpeq_epi8_mask(x, delimiter);
+            std::uint64_t q = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x, quote)) : 0;
+            std::uint64_t in = quoted;
+            if (q) [[unlikely]] {
+                in = prefixParity(q) ^ quoted;
+                quoted = std::uint64_t(0) - (in >> 63);
             }
-            if (quotes || k + 1 == kMostBlocks || units - from < std::size_t(64 * (k + 2)))
+            const std::uint64_t ends = recordEnds & ~in;
+            t &= ~in;
+            if (ends) {
+                end = __builtin_ctzll(ends);
+                const std::uint64_t upToEnd = (std::uint64_t(2) << end) - 1;
+                t &= upToEnd;
+                q &= upToEnd;
+                in &= upToEnd;
+            }
+            terms[k] = t;
+            quotes[k] = q;
+            inside[k] = in;
+            anyQuote |= q;
+            if (end >= 0 || k + 1 == kMostBlocks || units - from < std::size_t(64 * (k + 2)))
                 break;
             ++k;
         }
         if (end < 0) [[unlikely]]
             break;
+        // The units that are not the cells': the terminators, and of the quotes the opening
+        // and closing ones and the first of each doubled one. A quote opens a field only at its
+        // start and closes it only before a terminator or a second quote; a record with any
+        // other quote is left to the road field by field, which keeps such fields as read.
+        std::uint64_t cells[kMostBlocks];
+        std::uint64_t drops[kMostBlocks] = {};
+        for (int j = 0; j <= k; ++j) {
+            const std::uint64_t within = j < k ? ~std::uint64_t(0) : (std::uint64_t(1) << end) - 1;
+            cells[j] = ~terms[j] & within;
+            if (!anyQuote)
+                continue;
+            const std::uint64_t q = quotes[j];
+            const std::uint64_t prevQuote = (q << 1) | (j > 0 ? quotes[j - 1] >> 63 : 0);
+            const std::uint64_t prevTerm = (terms[j] << 1) | (j > 0 ? terms[j - 1] >> 63 : 1);
+            const std::uint64_t nextQuote = (q >> 1) | (j < k ? quotes[j + 1] << 63 : 0);
+            const std::uint64_t nextTerm = (terms[j] >> 1) | (j < k ? terms[j + 1] << 63 : 0);
+            const std::uint64_t opening = q & inside[j];
+            const std::uint64_t closing = q & ~inside[j];
+            if ((opening & ~(prevQuote | prevTerm)) || (closing & ~(nextQuote | nextTerm)))
+                return last;
+            drops[j] = q & ~(opening & prevQuote);
+            cells[j] &= ~drops[j];
+        }
         // Counted over the record: its fields, the bytes of its cells, and the fields kept
         // (trailing empty cells are not stored: the kept ones end at the last cell byte).
-        const std::size_t recordEnd = std::size_t(64 * k + end);
         std::size_t fields = 0;
-        for (int j = 0; j <= k; ++j)
+        std::size_t total = 0;
+        for (int j = 0; j <= k; ++j) {
             fields += std::size_t(__builtin_popcountll(terms[j]));
-        const std::size_t total = recordEnd + 1 - fields;
+            total += std::size_t(__builtin_popcountll(cells[j]));
+        }
         std::size_t kept = 0;
         if (total > 0) {
             int j = k;
-            std::uint64_t bytes = ~terms[k] & ((std::uint64_t(1) << end) - 1);
-            while (!bytes)
-                bytes = ~terms[--j];
-            const std::size_t lastByte = std::size_t(64 * j + 63 - __builtin_clzll(bytes));
-            kept = fields + 1 - (recordEnd - lastByte);
+            while (!cells[j])
+                --j;
+            const std::uint64_t before = (std::uint64_t(1) << (63 - __builtin_clzll(cells[j]))) - 1;
+            kept = std::size_t(__builtin_popcountll(terms[j] & before)) + 1;
+            while (j > 0)
+                kept += std::size_t(__builtin_popcountll(terms[--j]));
         }
         m_gate.admit(pos + qint64(from));
         m_colCount = std::max(m_colCount, int(fields));
@@ -737,25 +793,32 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
             const std::size_t room = padded + 2 * fields + 128;
             if (std::size_t(m_blockEnd - m_recordStart) < room) [[unlikely]]
                 newBlock(room);
-            char* const ends = m_recordStart + padded;
+            char* const endsAt = m_recordStart + padded;
             // The cells first: a block's bytes stored 64 at a time may reach where the end
             // offsets go. The blocks are read again (they are at hand) rather than kept.
             std::size_t out[kMostBlocks];
             out[0] = 0;
             for (int j = 0; j <= k; ++j) {
-                const std::uint64_t cellBytes = j < k ? ~terms[j] : ~terms[j] & ((std::uint64_t(1) << end) - 1);
                 _mm512_storeu_si512(m_recordStart + out[j],
-                                    _mm512_maskz_compress_epi8(cellBytes, _mm512_loadu_si512(record + 64 * j)));
+                                    _mm512_maskz_compress_epi8(cells[j], _mm512_loadu_si512(record + 64 * j)));
                 if (j < k)
-                    out[j + 1] = out[j] + std::size_t(__builtin_popcountll(cellBytes));
+                    out[j + 1] = out[j] + std::size_t(__builtin_popcountll(cells[j]));
             }
-            auto* to = reinterpret_cast<std::uint16_t*>(ends);
+            auto* to = reinterpret_cast<std::uint16_t*>(endsAt);
             for (int j = 0; j <= k; ++j) {
+                const int count = __builtin_popcountll(terms[j]);
+                if (drops[j]) {
+                    // A field's end is the count of cell bytes before its terminator.
+                    for (std::uint64_t rest = terms[j]; rest; rest &= rest - 1) {
+                        const std::uint64_t before = (rest & (std::uint64_t(0) - rest)) - 1;
+                        *to++ = std::uint16_t(out[j] + std::size_t(__builtin_popcountll(cells[j] & before)));
+                    }
+                    continue;
+                }
                 // The end of the i-th field of a block is its terminator's index less the i
                 // terminators before it, plus the cell bytes of the blocks before.
                 const __m512i ends8 = _mm512_sub_epi8(_mm512_maskz_compress_epi8(terms[j], iota), iota);
                 const __m512i base = _mm512_set1_epi16(short(out[j]));
-                const int count = __builtin_popcountll(terms[j]);
                 _mm512_storeu_si512(
                     to, _mm512_add_epi16(
                             _mm512_maskz_cvtepu8_epi16(~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 0)),
@@ -767,8 +830,9 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
                                                   base));
                 to += count;
             }
-            addPackedRow(ends, kept, false, total);
+            addPackedRow(endsAt, kept, false, total);
         }
+        const std::size_t recordEnd = std::size_t(64 * k + end);
         last = std::ptrdiff_t(from + recordEnd);
         from += recordEnd + 1;
         // CR LF is one record end.

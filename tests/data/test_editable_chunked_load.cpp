@@ -514,18 +514,55 @@ void TestEditableChunkedLoad::blockCopyMatchesFieldCopy()
 }
 
 // Inputs of the bytes that change the reading, of every length up to a few blocks: short
-// records dense with quotes and record ends, and records of up to a few blocks with few quotes,
-// some with more than 32 fields in a block.
+// records dense with quotes and record ends, records of up to a few blocks with few quotes (some
+// with more than 32 fields in a block), and records of cells, quoted ones among them, with
+// delimiters, doubled quotes and record ends inside, and quotes out of place.
 void TestEditableChunkedLoad::blockCopyOfRandomInputs()
 {
+    QRandomGenerator random(20261217);
+    const auto letters = [&random](int most) {
+        return QByteArray(int(random.bounded(most + 1)), char('a' + random.bounded(26)));
+    };
+    const auto quotedCell = [&] {
+        QByteArray cell = "\"";
+        for (int parts = int(random.bounded(5)); parts > 0; --parts) {
+            static const char* const inside[] = {",", "\"\"", "\n", "\r\n", " "};
+            cell += letters(30) + inside[random.bounded(5)];
+        }
+        return cell + letters(20) + "\"";
+    };
+    const auto cellsInput = [&](int length) {
+        static const char* const recordEnds[] = {"\n", "\n", "\r\n", "\r", "\x1E"};
+        QByteArray input;
+        while (input.size() < length) {
+            for (int fields = 1 + int(random.bounded(12)); fields > 0; --fields) {
+                const int kind = int(random.bounded(20));
+                if (kind < 9)
+                    input += letters(40);
+                else if (kind < 17)
+                    input += quotedCell();
+                else if (kind == 17)
+                    input += letters(5) + '"' + letters(5); // a quote inside an unquoted cell
+                else if (kind == 18)
+                    input += quotedCell() + letters(3); // units after the closing quote
+                else
+                    input += "\"\"" + letters(2) + (random.bounded(2) ? "\"" : "\"\"\"");
+                if (fields > 1)
+                    input += ',';
+            }
+            input += recordEnds[random.bounded(5)];
+        }
+        return input;
+    };
     const QByteArray dense("abcd,,\"\r\n\n\x1E ");
     const QByteArray sparse = QByteArray(90, 'a') + QByteArray(60, ',') + QByteArray(30, 'b') + "\n\n\r\n\x1E\"";
-    QRandomGenerator random(20261217);
-    for (const QByteArray& alphabet : {dense, sparse}) {
+    for (const QByteArray& alphabet : {dense, sparse, QByteArray()}) {
         for (int n = 0; n < 150; ++n) {
             QByteArray input;
             const int length = n < 100 ? n * 3 : int(random.bounded(300, 3000));
-            for (int i = 0; i < length; ++i)
+            if (alphabet.isEmpty())
+                input = cellsInput(length);
+            for (int i = 0; i < length && !alphabet.isEmpty(); ++i)
                 input += alphabet[random.bounded(int(alphabet.size()))];
             compareBlockCopy(newFile(input), LoadSettings());
             if (QTest::currentTestFailed())
