@@ -26,6 +26,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -558,19 +559,38 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
 }
 
 #if defined(QUILLGRID_SCAN_AVX2)
+namespace {
+// The special units of text of 1-byte units, each in all the bytes of a vector, and the index
+// of each byte of a vector.
+struct UnitVectors
+{
+    __m512i cr;
+    __m512i lf;
+    __m512i rs;
+    __m512i delimiter;
+    __m512i quote;
+    __m512i iota;
+};
+
+template <int W>
+[[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline UnitVectors unitVectors(const record_scan::Units<W>& u)
+{
+    alignas(64) static constexpr std::array<char, 64> kIndices = [] {
+        std::array<char, 64> indices{};
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = char(i);
+        return indices;
+    }();
+    return {_mm512_set1_epi8(char(u.cr)),        _mm512_set1_epi8(char(u.lf)),    _mm512_set1_epi8(char(u.rs)),
+            _mm512_set1_epi8(char(u.delimiter)), _mm512_set1_epi8(char(u.quote)), _mm512_load_si512(kIndices.data())};
+}
+} // namespace
+
 template <int W>
 template <bool Delim>
 int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u)
 {
-    const __m512i cr = _mm512_set1_epi8(char(u.cr));
-    const __m512i lf = _mm512_set1_epi8(char(u.lf));
-    const __m512i rs = _mm512_set1_epi8(char(u.rs));
-    const __m512i delimiter = _mm512_set1_epi8(char(u.delimiter));
-    const __m512i quote = _mm512_set1_epi8(char(u.quote));
-    const __m512i iota = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45,
-                                         44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26,
-                                         25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
-                                         4, 3, 2, 1, 0);
+    const auto [cr, lf, rs, delimiter, quote, iota] = unitVectors(u);
     int done = -1; // the index of the last terminator taken
     // Each pass takes the fields that end within the 64 units from a field's start.
     for (std::size_t from = 0; units - from >= 64; from = std::size_t(done) + 1) {
@@ -679,15 +699,7 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
                                                                   const record_scan::Units<W>& u)
 {
     constexpr int kMostBlocks = 4;
-    const __m512i cr = _mm512_set1_epi8(char(u.cr));
-    const __m512i lf = _mm512_set1_epi8(char(u.lf));
-    const __m512i rs = _mm512_set1_epi8(char(u.rs));
-    const __m512i delimiter = _mm512_set1_epi8(char(u.delimiter));
-    const __m512i quote = _mm512_set1_epi8(char(u.quote));
-    const __m512i iota =
-        _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40,
-                        39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16,
-                        15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const auto [cr, lf, rs, delimiter, quote, iota] = unitVectors(u);
     if (m_recordOpen) {
         endRecord();
         m_recordOpen = false;
