@@ -353,12 +353,15 @@ void AbstractDataContainer::beginSave(TableFileWriter& writer, CharVec& buffer) 
         buffer.append(f.byteOrderMark);
         return;
     }
-    // Without a mark, a first cell that begins with the mark's bytes would be taken for one on
-    // reload; the standards that quote keep it a cell by quoting it.
-    if (f.saveDelimiter == 0 ||
-        (f.parsingStandard != ParsingStandard::RFC_4180 && f.parsingStandard != ParsingStandard::SPARSE_QUOTES))
+    quoteLeadingMarkCellOf(writer, f, specialUnits());
+}
+
+void quoteLeadingMarkCellOf(TableFileWriter& writer, const FileFormat& format, const SpecialUnits& units)
+{
+    if (format.saveDelimiter == 0 || (format.parsingStandard != ParsingStandard::RFC_4180 &&
+                                      format.parsingStandard != ParsingStandard::SPARSE_QUOTES))
         return;
-    writer.setFirstBytesFilter([units = specialUnits(), enc = f.encoding](std::string_view first, CharVec& replaced) {
+    writer.setFirstBytesFilter([units, enc = format.encoding](std::string_view first, CharVec& replaced) {
         return quoteLeadingMarkCell(first, replaced, enc, units);
     });
 }

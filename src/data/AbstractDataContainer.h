@@ -253,6 +253,10 @@ private:
 // When a file's first bytes begin with the encoding's mark, puts them in `quoted` with their
 // bare first cell quoted and returns true; false (nothing written) otherwise.
 bool quoteLeadingMarkCell(std::string_view firstBytes, CharVec& quoted, int encoding, const SpecialUnits& units);
+// For a file written without a mark: a first cell that begins with the mark's bytes would be
+// taken for one on reload, so the formats that quote (RFC 4180, sparse quotes) have the writer
+// quote it (quoteLeadingMarkCell); the others write it as it is.
+void quoteLeadingMarkCellOf(TableFileWriter& writer, const FileFormat& format, const SpecialUnits& units);
 // Appends the record end of a line ending: CR LF for 0, RS for 4 (single-byte only), else LF.
 void appendRecordEnd(CharVec* out, int lineEnding, const SpecialUnits& units);
 // Reading: removes the opening and closing quote units and reduces doubled quote units.

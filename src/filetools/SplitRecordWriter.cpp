@@ -143,13 +143,8 @@ bool SplitRecordWriter::write(const QString& path, const std::vector<int>& rows,
     if (m_format.hasByteOrderMark() && matchesByteOrderMark(m_format.byteOrderMark, m_format.encoding)) {
         std::memcpy(buffer.get(), m_format.byteOrderMark.data(), m_format.byteOrderMark.size());
         length = m_format.byteOrderMark.size();
-    } else if (m_format.saveDelimiter != 0 && (m_format.parsingStandard == ParsingStandard::RFC_4180 ||
-                                               m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES)) {
-        // Without a mark, a first cell that begins with the mark's bytes is quoted, so that it
-        // does not read as one.
-        writer.setFirstBytesFilter([units, encoding = m_format.encoding](std::string_view first, CharVec& replaced) {
-            return quoteLeadingMarkCell(first, replaced, encoding, units);
-        });
+    } else {
+        quoteLeadingMarkCellOf(writer, m_format, units);
     }
 
     const EncodingType sourceEncoding = table.format().encoding;

@@ -75,14 +75,7 @@ bool DelimitedTableWriter::open(const QString& path)
         return false;
     }
     // A first cell that begins with the bytes of a byte-order mark is quoted, as a save does.
-    const bool quotes = m_format.saveDelimiter != 0 && (m_format.parsingStandard == ParsingStandard::RFC_4180 ||
-                                                        m_format.parsingStandard == ParsingStandard::SPARSE_QUOTES);
-    if (quotes) {
-        m_file->setFirstBytesFilter(
-            [units = m_rule->units, enc = m_format.encoding](std::string_view first, CharVec& replaced) {
-                return quoteLeadingMarkCell(first, replaced, enc, units);
-            });
-    }
+    quoteLeadingMarkCellOf(*m_file, m_format, m_rule->units);
     m_block.clear();
     m_block.reserve(kBlock + kBlock / 4);
     return true;
