@@ -1,5 +1,6 @@
 // Entry of a folder's test executable: "<folder>_tests test_x [Qt Test options]" runs the
 // test of test_x.cpp in this process, as its own executable "<folder>_test_x" would have.
+#include "support/ProgramCopy.h"
 #include "support/TestRegistry.h"
 
 #include <cstdio>
@@ -8,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    // A test that changes the configuration folder beside the program runs from a copy of the
+    // program, with a folder of its own.
+    if (qEnvironmentVariableIsSet("QUILLGRID_TEST_OWN_CONFIG") && !support::isProgramCopy("QUILLGRID_TEST_COPY"))
+        return support::runProgramCopy("QUILLGRID_TEST_COPY", argc, argv);
     const auto& tests = quillgrid::testing::registeredTests();
     const char* wanted = argc > 1 ? argv[1] : "";
     for (const auto& test : tests) {
