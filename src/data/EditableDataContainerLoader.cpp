@@ -4,10 +4,10 @@
 // remembered in the read buffer and its cell is built once, when the field ends, from those
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
-// over in the record itself, piece by piece. Where the processor compresses vector bytes, the
-// fields of a record are built 64 bytes at a time instead (see blockFields), and a record that
-// ends within four such blocks, its quoted fields well formed, is built whole, with its row (see
-// blockRecords).
+// over in the record itself, piece by piece. Where the processor has 32-byte vectors, a record
+// that ends within four blocks of 64 bytes, its quoted fields well formed, is built whole, with
+// its row, a block at a time (see blockRecords); where it also compresses vector bytes, the
+// fields of longer records are built 64 bytes at a time too (see blockFields).
 //
 // A large file is read on several threads: each parses chunks of it into rows and blocks of
 // its own with the same handler (see ChunkedScan.h), and the chunks' rows join the store in
@@ -353,7 +353,7 @@ public:
     {
 #if defined(QUILLGRID_SCAN_AVX2)
         if constexpr (W == 1) {
-            if (m_blockCopy && units >= 64)
+            if (m_blockCopy == record_scan::BlockCopy::Vectors64 && units >= 64)
                 return copyBlockFields<Delim>(p, units, u);
         }
 #endif
@@ -371,8 +371,12 @@ public:
     {
 #if defined(QUILLGRID_SCAN_AVX2)
         if constexpr (W == 1) {
-            if (m_blockCopy && units >= 64)
-                return copyBlockRecords<Delim>(p, units, pos, u);
+            if (units >= 64) {
+                if (m_blockCopy == record_scan::BlockCopy::Vectors64)
+                    return copyBlockRecords64<Delim>(p, units, pos, u);
+                if (m_blockCopy == record_scan::BlockCopy::Vectors32)
+                    return copyBlockRecords32<Delim>(p, units, pos, u);
+            }
         }
 #endif
         return -1;
@@ -407,9 +411,16 @@ private:
     // Adds the row of the record that starts at m_recordStart, its end offsets at ends.
     void addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total);
 #if defined(QUILLGRID_SCAN_AVX2)
-    template <bool Delim>
-    [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
+    // The road of blockRecords, its vector work done by Ops (see BlockOps32 and BlockOps64).
+    template <class Ops, bool Delim>
+    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt"), gnu::always_inline]] std::ptrdiff_t
     copyBlockRecords(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
+    template <bool Delim>
+    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
+    copyBlockRecords32(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
+    template <bool Delim>
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2,avx2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
+    copyBlockRecords64(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
     template <bool Delim>
     [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] int
     copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u);
@@ -474,10 +485,8 @@ private:
     std::unique_ptr<std::uint32_t[]> m_ends;
     std::size_t m_endsUsed = 0;
     std::size_t m_endsCapacity = 0;
-    // Cells are copied 64 units at a time where they can be (see blockFields).
-#if defined(QUILLGRID_SCAN_AVX2)
-    const bool m_blockCopy = W == 1 && record_scan::hasByteCompress() && record_scan::blockCopyAllowed.load();
-#endif
+    // Cells are copied 64 units at a time where they can be (see blockFields and blockRecords).
+    const record_scan::BlockCopy m_blockCopy = W == 1 ? record_scan::blockCopyRoad() : record_scan::BlockCopy::None;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -584,6 +593,151 @@ template <int W>
     return {_mm512_set1_epi8(char(u.cr)),        _mm512_set1_epi8(char(u.lf)),    _mm512_set1_epi8(char(u.rs)),
             _mm512_set1_epi8(char(u.delimiter)), _mm512_set1_epi8(char(u.quote)), _mm512_load_si512(kIndices.data())};
 }
+
+// The bits of a block of 64 units that copyBlockRecords reads.
+struct BlockMasks
+{
+    std::uint64_t recordEnds;
+    std::uint64_t delimiters;
+    std::uint64_t quotes;
+};
+
+// The vector work of copyBlockRecords in 64-byte vectors that compress bytes. (Not inlined by
+// force: copyBlockRecords is built for the narrower set of both roads; its 64-byte instance
+// inlines these where it is built.)
+class BlockOps64
+{
+public:
+    template <int W>
+    [[gnu::target("avx512f,avx512bw")]] explicit BlockOps64(const record_scan::Units<W>& u)
+        : m_v(unitVectors(u))
+    {
+    }
+    [[gnu::target("avx512f,avx512bw")]] BlockMasks masks(const char* p) const
+    {
+        const __m512i x = _mm512_loadu_si512(p);
+        return {_mm512_cmpeq_epi8_mask(x, m_v.cr) | _mm512_cmpeq_epi8_mask(x, m_v.lf) |
+                    _mm512_cmpeq_epi8_mask(x, m_v.rs),
+                _mm512_cmpeq_epi8_mask(x, m_v.delimiter), _mm512_cmpeq_epi8_mask(x, m_v.quote)};
+    }
+    // The bytes of the 64 at `from` whose bits are set in `keep`, packed at `to`; 64 bytes are
+    // written. (Packed in a register and stored whole: a compressing store to memory is much
+    // slower on some processors.)
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2")]] void compress(char* to, const char* from, std::uint64_t keep) const
+    {
+        _mm512_storeu_si512(to, _mm512_maskz_compress_epi8(keep, _mm512_loadu_si512(from)));
+    }
+    // The end offset of each field whose terminator's bit is set in `terms`, where no unit but
+    // the terminators is dropped: base plus its terminator's index less the terminators before
+    // it. Stored from `to` on (64 are written); returns the place after the last.
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2")]] std::uint16_t* ends(std::uint16_t* to, std::uint64_t terms,
+                                                                        std::size_t base) const
+    {
+        const __m512i ends8 = _mm512_sub_epi8(_mm512_maskz_compress_epi8(terms, m_v.iota), m_v.iota);
+        const __m512i base16 = _mm512_set1_epi16(short(base));
+        // (The masked forms: the plain ones start from an undefined vector, which the compiler
+        // warns of.)
+        _mm512_storeu_si512(
+            to, _mm512_add_epi16(
+                    _mm512_maskz_cvtepu8_epi16(~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 0)), base16));
+        const int count = __builtin_popcountll(terms);
+        if (count > 32)
+            _mm512_storeu_si512(
+                to + 32,
+                _mm512_add_epi16(
+                    _mm512_maskz_cvtepu8_epi16(~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 1)), base16));
+        return to + count;
+    }
+
+private:
+    UnitVectors m_v;
+};
+
+// For each byte of 8 whose bit is set, its index, packed from the first byte on; 0x80 (a zero
+// byte to a shuffle) after them.
+constexpr std::array<std::uint64_t, 256> kPackIndices = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned keep = 0; keep < 256; ++keep) {
+        std::uint64_t indices = 0;
+        int out = 0;
+        for (int i = 0; i < 8; ++i)
+            if (keep & (1u << i))
+                indices |= std::uint64_t(i) << (8 * out++);
+        for (; out < 8; ++out)
+            indices |= std::uint64_t(0x80) << (8 * out);
+        table[keep] = indices;
+    }
+    return table;
+}();
+
+// The vector work of copyBlockRecords in 32-byte vectors, which do not compress bytes: they
+// are packed 8 at a time by a shuffle from a table.
+class BlockOps32
+{
+public:
+    template <int W>
+    [[gnu::target("avx2"), gnu::always_inline]] explicit BlockOps32(const record_scan::Units<W>& u)
+        : m_cr(_mm256_set1_epi8(char(u.cr))),
+          m_lf(_mm256_set1_epi8(char(u.lf))),
+          m_rs(_mm256_set1_epi8(char(u.rs))),
+          m_delimiter(_mm256_set1_epi8(char(u.delimiter))),
+          m_quote(_mm256_set1_epi8(char(u.quote)))
+    {
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] BlockMasks masks(const char* p) const
+    {
+        BlockMasks m{0, 0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            const __m256i ends = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(x, m_cr), _mm256_cmpeq_epi8(x, m_lf)), _mm256_cmpeq_epi8(x, m_rs));
+            m.recordEnds |= bitsOf(ends) << (32 * k);
+            m.delimiters |= bitsOf(_mm256_cmpeq_epi8(x, m_delimiter)) << (32 * k);
+            m.quotes |= bitsOf(_mm256_cmpeq_epi8(x, m_quote)) << (32 * k);
+        }
+        return m;
+    }
+    // The bytes of the 64 at `from` whose bits are set in `keep`, packed at `to`: 16 bytes at a
+    // time, each half packed by a shuffle and stored whole after the bytes before it. Up to 8
+    // bytes past the packed ones are written.
+    [[gnu::target("avx2,popcnt"), gnu::always_inline]] void compress(char* to, const char* from,
+                                                                     std::uint64_t keep) const
+    {
+        constexpr std::uint64_t kSecondHalf = 0x0808080808080808;
+        for (int k = 0; k < 4; ++k, keep >>= 16) {
+            const unsigned low = unsigned(keep & 0xFF);
+            const unsigned high = unsigned(keep >> 8) & 0xFF;
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k));
+            const __m128i shuffle =
+                _mm_set_epi64x(std::int64_t(kPackIndices[high] + kSecondHalf), std::int64_t(kPackIndices[low]));
+            const __m128i packed = _mm_shuffle_epi8(x, shuffle);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed);
+            to += __builtin_popcount(low);
+            _mm_storeh_pd(reinterpret_cast<double*>(to), _mm_castsi128_pd(packed));
+            to += __builtin_popcount(high);
+        }
+    }
+    // As BlockOps64::ends; only the offsets are written.
+    [[gnu::target("bmi,popcnt"), gnu::always_inline]] std::uint16_t* ends(std::uint16_t* to, std::uint64_t terms,
+                                                                          std::size_t base) const
+    {
+        for (std::size_t i = base; terms; terms &= terms - 1, --i)
+            *to++ = std::uint16_t(i + std::size_t(__builtin_ctzll(terms)));
+        return to;
+    }
+
+private:
+    [[gnu::target("avx2"), gnu::always_inline]] static std::uint64_t bitsOf(__m256i hits)
+    {
+        return std::uint32_t(_mm256_movemask_epi8(hits));
+    }
+
+    __m256i m_cr;
+    __m256i m_lf;
+    __m256i m_rs;
+    __m256i m_delimiter;
+    __m256i m_quote;
+};
 } // namespace
 
 template <int W>
@@ -695,11 +849,27 @@ inline std::uint64_t prefixParity(std::uint64_t x)
 
 template <int W>
 template <bool Delim>
-std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, qint64 pos,
-                                                                  const record_scan::Units<W>& u)
+std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords32(const char* p, std::size_t units, qint64 pos,
+                                                                    const record_scan::Units<W>& u)
+{
+    return copyBlockRecords<BlockOps32, Delim>(p, units, pos, u);
+}
+
+template <int W>
+template <bool Delim>
+std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords64(const char* p, std::size_t units, qint64 pos,
+                                                                    const record_scan::Units<W>& u)
+{
+    return copyBlockRecords<BlockOps64, Delim>(p, units, pos, u);
+}
+
+template <int W>
+template <class Ops, bool Delim>
+inline std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, qint64 pos,
+                                                                         const record_scan::Units<W>& u)
 {
     constexpr int kMostBlocks = 4;
-    const auto [cr, lf, rs, delimiter, quote, iota] = unitVectors(u);
+    const Ops ops(u);
     if (m_recordOpen) {
         endRecord();
         m_recordOpen = false;
@@ -722,13 +892,12 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
         int k = 0;
         int end = -1; // the record end's index in block k, when the record is taken here
         for (;;) {
-            const __m512i x = _mm512_loadu_si512(record + 64 * k);
-            const std::uint64_t recordEnds =
-                _mm512_cmpeq_epi8_mask(x, cr) | _mm512_cmpeq_epi8_mask(x, lf) | _mm512_cmpeq_epi8_mask(x, rs);
+            const BlockMasks bits = ops.masks(record + 64 * k);
+            const std::uint64_t recordEnds = bits.recordEnds;
             std::uint64_t t = recordEnds;
             if constexpr (Delim)
-                t |= _mm512_cmpeq_epi8_mask(x, delimiter);
-            std::uint64_t q = u.quoting ? std::uint64_t(_mm512_cmpeq_epi8_mask(x, quote)) : 0;
+                t |= bits.delimiters;
+            std::uint64_t q = u.quoting ? bits.quotes : 0;
             std::uint64_t in = quoted;
             if (q) [[unlikely]] {
                 in = prefixParity(q) ^ quoted;
@@ -799,8 +968,8 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
         if (kept == 0) {
             m_rows.emplace_back();
         } else {
-            // Each block's cells and end offsets are stored 64 bytes at a time: the block has
-            // room for what reaches past them.
+            // Each block's cells and end offsets are stored in whole vectors: the block has room
+            // for what reaches past them.
             const std::size_t padded = (total + 3) & ~std::size_t(3);
             const std::size_t room = padded + 2 * fields + 128;
             if (std::size_t(m_blockEnd - m_recordStart) < room) [[unlikely]]
@@ -811,14 +980,12 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
             std::size_t out[kMostBlocks];
             out[0] = 0;
             for (int j = 0; j <= k; ++j) {
-                _mm512_storeu_si512(m_recordStart + out[j],
-                                    _mm512_maskz_compress_epi8(cells[j], _mm512_loadu_si512(record + 64 * j)));
+                ops.compress(m_recordStart + out[j], record + 64 * j, cells[j]);
                 if (j < k)
                     out[j + 1] = out[j] + std::size_t(__builtin_popcountll(cells[j]));
             }
             auto* to = reinterpret_cast<std::uint16_t*>(endsAt);
             for (int j = 0; j <= k; ++j) {
-                const int count = __builtin_popcountll(terms[j]);
                 if (drops[j]) {
                     // A field's end is the count of cell bytes before its terminator.
                     for (std::uint64_t rest = terms[j]; rest; rest &= rest - 1) {
@@ -829,18 +996,7 @@ std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p,
                 }
                 // The end of the i-th field of a block is its terminator's index less the i
                 // terminators before it, plus the cell bytes of the blocks before.
-                const __m512i ends8 = _mm512_sub_epi8(_mm512_maskz_compress_epi8(terms[j], iota), iota);
-                const __m512i base = _mm512_set1_epi16(short(out[j]));
-                _mm512_storeu_si512(
-                    to, _mm512_add_epi16(
-                            _mm512_maskz_cvtepu8_epi16(~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 0)),
-                            base));
-                if (count > 32)
-                    _mm512_storeu_si512(
-                        to + 32, _mm512_add_epi16(_mm512_maskz_cvtepu8_epi16(
-                                                      ~__mmask32(0), _mm512_maskz_extracti64x4_epi64(0xF, ends8, 1)),
-                                                  base));
-                to += count;
+                to = ops.ends(to, terms[j], out[j]);
             }
             addPackedRow(endsAt, kept, false, total);
         }

@@ -247,9 +247,27 @@ inline bool hasByteCompress() noexcept
 }
 #endif
 
-// Whether a load may copy cells 64 bytes at a time where the processor can; off, every field is
-// copied on its own (the portable road, which tests compare the other with).
-inline std::atomic<bool> blockCopyAllowed{true};
+// The roads that copy the cells of a load of 1-byte units 64 bytes at a time: none (every field
+// copied on its own: the portable road, which tests compare the others with), whole records in
+// 32-byte vectors (AVX2), or records and fields in 64-byte vectors that compress bytes
+// (AVX-512 VBMI2).
+enum class BlockCopy : std::uint8_t { None, Vectors32, Vectors64 };
+
+// The widest road a load may take; the processor may run a narrower one.
+inline std::atomic<BlockCopy> blockCopyAllowed{BlockCopy::Vectors64};
+
+// The road a load starting now takes.
+inline BlockCopy blockCopyRoad() noexcept
+{
+#if defined(QUILLGRID_SCAN_AVX2)
+    const BlockCopy allowed = blockCopyAllowed.load();
+    if (allowed == BlockCopy::Vectors64 && hasByteCompress())
+        return BlockCopy::Vectors64;
+    if (allowed != BlockCopy::None && widestVectors() != Vectors::Bytes16)
+        return BlockCopy::Vectors32;
+#endif
+    return BlockCopy::None;
+}
 
 // Finds the four terminators and the quote in blocks of 64 bytes.
 struct BlockSearch {

@@ -194,10 +194,11 @@ LoadSettings fetchedSettings()
     return settings;
 }
 
-// The file loaded with cells copied 64 bytes at a time (where the processor can) and field by
-// field: whole, in small windows, in chunks and up to a row limit.
+// The file loaded with cells copied 64 bytes at a time, by each road the processor runs, and
+// field by field: whole, in small windows, in chunks and up to a row limit.
 void compareBlockCopy(const QString& path, LoadSettings settings)
 {
+    using record_scan::BlockCopy;
     struct Road {
         int threads;
         qint64 chunk;
@@ -205,17 +206,25 @@ void compareBlockCopy(const QString& path, LoadSettings settings)
         int rowLimit;
     };
     struct AllowBlockCopy {
-        ~AllowBlockCopy() { record_scan::blockCopyAllowed = true; }
+        ~AllowBlockCopy() { record_scan::blockCopyAllowed = BlockCopy::Vectors64; }
     } restore;
+    std::vector<BlockCopy> vectorRoads;
+    for (const BlockCopy allowed : {BlockCopy::Vectors32, BlockCopy::Vectors64}) {
+        record_scan::blockCopyAllowed = allowed;
+        if (record_scan::blockCopyRoad() == allowed)
+            vectorRoads.push_back(allowed);
+    }
     for (const Road road : {Road{1, 1, 0, INT_MAX}, Road{1, 1, 70, INT_MAX}, Road{1, 1, 129, INT_MAX},
                             Road{3, 97, 0, INT_MAX}, Road{2, 300, 65, INT_MAX}, Road{1, 1, 0, 3}}) {
         settings.rowLimit = road.rowLimit;
-        record_scan::blockCopyAllowed = false;
+        record_scan::blockCopyAllowed = BlockCopy::None;
         const Loaded fieldByField = loadInChunks(path, settings, road.threads, road.chunk, road.window);
-        record_scan::blockCopyAllowed = true;
-        const Loaded blocks = loadInChunks(path, settings, road.threads, road.chunk, road.window);
         QVERIFY(fieldByField.ok);
-        COMPARE_LOADS(blocks, fieldByField);
+        for (const BlockCopy vectors : vectorRoads) {
+            record_scan::blockCopyAllowed = vectors;
+            const Loaded blocks = loadInChunks(path, settings, road.threads, road.chunk, road.window);
+            COMPARE_LOADS(blocks, fieldByField);
+        }
     }
 }
 
