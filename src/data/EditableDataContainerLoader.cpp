@@ -713,7 +713,7 @@ public:
             const __m128i packed = _mm_shuffle_epi8(x, shuffle);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed);
             to += __builtin_popcount(low);
-            _mm_storeh_pd(reinterpret_cast<double*>(to), _mm_castsi128_pd(packed));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_unpackhi_epi64(packed, packed));
             to += __builtin_popcount(high);
         }
     }
