@@ -5,7 +5,7 @@
 // bytes (without its quotes when it was a quoted field), straight into the packed record of
 // its row in a shared byte block. A field that runs past the end of a read window is carried
 // over in the record itself, piece by piece. Where the processor has 32-byte vectors, a record
-// that ends within four blocks of 64 bytes, its quoted fields well formed, is built whole, with
+// that ends within eight blocks of 64 bytes, its quoted fields well formed, is built whole, with
 // its row, a block at a time (see blockRecords); where it also compresses vector bytes, the
 // fields of longer records are built 64 bytes at a time too (see blockFields).
 //
@@ -359,7 +359,7 @@ public:
 #endif
         return -1;
     }
-    // Whole records from p (a record's start at pos) on, each within four 64-unit blocks of
+    // Whole records from p (a record's start at pos) on, each within eight 64-unit blocks of
     // the piece, whose quotes open fields at their starts and close them before terminators or
     // stand doubled: their cells copied and their end offsets found a block at a time, the
     // record's row made at once. Returns the index of the last one's record end, or
@@ -371,11 +371,17 @@ public:
     {
 #if defined(QUILLGRID_SCAN_AVX2)
         if constexpr (W == 1) {
+            // Records within four blocks, and from the first longer one on, within eight: fewer
+            // blocks make shorter steps for the records of most tables.
             if (units >= 64) {
                 if (m_blockCopy == record_scan::BlockCopy::Vectors64)
-                    return copyBlockRecords64<Delim>(p, units, pos, u);
+                    return lastOfSizes(copyBlockRecords64<Delim, 4>(p, units, 0, pos, u), [&](std::size_t from) {
+                        return copyBlockRecords64<Delim, 8>(p, units, from, pos, u);
+                    });
                 if (m_blockCopy == record_scan::BlockCopy::Vectors32)
-                    return copyBlockRecords32<Delim>(p, units, pos, u);
+                    return lastOfSizes(copyBlockRecords32<Delim, 4>(p, units, 0, pos, u), [&](std::size_t from) {
+                        return copyBlockRecords32<Delim, 8>(p, units, from, pos, u);
+                    });
             }
         }
 #endif
@@ -411,16 +417,35 @@ private:
     // Adds the row of the record that starts at m_recordStart, its end offsets at ends.
     void addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total);
 #if defined(QUILLGRID_SCAN_AVX2)
-    // The road of blockRecords, its vector work done by Ops (see BlockOps32 and BlockOps64).
-    template <class Ops, bool Delim>
-    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt"), gnu::always_inline]] std::ptrdiff_t
-    copyBlockRecords(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
-    template <bool Delim>
-    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
-    copyBlockRecords32(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
-    template <bool Delim>
-    [[gnu::target("avx512f,avx512bw,avx512vbmi2,avx2,bmi,bmi2,popcnt,lzcnt")]] std::ptrdiff_t
-    copyBlockRecords64(const char* p, std::size_t units, qint64 pos, const record_scan::Units<W>& u);
+    // Where copyBlockRecords stopped: the index of the last record end it took (-1: none) and
+    // the next record's start, and whether that record goes on past the blocks it reads.
+    struct BlockRecordsEnd
+    {
+        std::ptrdiff_t last;
+        std::size_t next;
+        bool longer;
+    };
+    // The road of blockRecords from p[from] on, for records within Blocks blocks, its vector
+    // work done by Ops (see BlockOps32 and BlockOps64).
+    template <class Ops, bool Delim, int Blocks>
+    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt"), gnu::always_inline]] BlockRecordsEnd
+    copyBlockRecords(const char* p, std::size_t units, std::size_t from, qint64 pos, const record_scan::Units<W>& u);
+    template <bool Delim, int Blocks>
+    [[gnu::target("avx2,bmi,bmi2,popcnt,lzcnt")]] BlockRecordsEnd
+    copyBlockRecords32(const char* p, std::size_t units, std::size_t from, qint64 pos, const record_scan::Units<W>& u);
+    template <bool Delim, int Blocks>
+    [[gnu::target("avx512f,avx512bw,avx512vbmi2,avx2,bmi,bmi2,popcnt,lzcnt")]] BlockRecordsEnd
+    copyBlockRecords64(const char* p, std::size_t units, std::size_t from, qint64 pos, const record_scan::Units<W>& u);
+    // The last record end of a road that stopped where `shorter` says, taken on by longer(from)
+    // when it stopped at a longer record.
+    template <class Longer>
+    static std::ptrdiff_t lastOfSizes(const BlockRecordsEnd& shorter, Longer&& longer)
+    {
+        if (!shorter.longer)
+            return shorter.last;
+        const BlockRecordsEnd rest = longer(shorter.next);
+        return rest.last >= 0 ? rest.last : shorter.last;
+    }
     template <bool Delim>
     [[gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] int
     copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u);
@@ -848,34 +873,36 @@ inline std::uint64_t prefixParity(std::uint64_t x)
 } // namespace
 
 template <int W>
-template <bool Delim>
-std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords32(const char* p, std::size_t units, qint64 pos,
-                                                                    const record_scan::Units<W>& u)
+template <bool Delim, int Blocks>
+typename EditableDataContainer::Loader<W>::BlockRecordsEnd
+EditableDataContainer::Loader<W>::copyBlockRecords32(const char* p, std::size_t units, std::size_t from, qint64 pos,
+                                                     const record_scan::Units<W>& u)
 {
-    return copyBlockRecords<BlockOps32, Delim>(p, units, pos, u);
+    return copyBlockRecords<BlockOps32, Delim, Blocks>(p, units, from, pos, u);
 }
 
 template <int W>
-template <bool Delim>
-std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords64(const char* p, std::size_t units, qint64 pos,
-                                                                    const record_scan::Units<W>& u)
+template <bool Delim, int Blocks>
+typename EditableDataContainer::Loader<W>::BlockRecordsEnd
+EditableDataContainer::Loader<W>::copyBlockRecords64(const char* p, std::size_t units, std::size_t from, qint64 pos,
+                                                     const record_scan::Units<W>& u)
 {
-    return copyBlockRecords<BlockOps64, Delim>(p, units, pos, u);
+    return copyBlockRecords<BlockOps64, Delim, Blocks>(p, units, from, pos, u);
 }
 
 template <int W>
-template <class Ops, bool Delim>
-inline std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, qint64 pos,
-                                                                         const record_scan::Units<W>& u)
+template <class Ops, bool Delim, int Blocks>
+inline typename EditableDataContainer::Loader<W>::BlockRecordsEnd
+EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t units, std::size_t from, qint64 pos,
+                                                   const record_scan::Units<W>& u)
 {
-    constexpr int kMostBlocks = 4;
+    constexpr int kMostBlocks = Blocks;
     const Ops ops(u);
     if (m_recordOpen) {
         endRecord();
         m_recordOpen = false;
     }
     std::ptrdiff_t last = -1;
-    std::size_t from = 0;
     while (units - from >= 64) {
         if (pos + qint64(from) >= m_reach.stopAt || !m_gate.admitsNext()) [[unlikely]]
             break;
@@ -921,7 +948,7 @@ inline std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const c
             ++k;
         }
         if (end < 0) [[unlikely]]
-            break;
+            return {last, from, k + 1 == kMostBlocks};
         // The units that are not the cells': the terminators, and of the quotes the opening
         // and closing ones and the first of each doubled one. A quote opens a field only at its
         // start and closes it only before a terminator or a second quote; a record with any
@@ -941,7 +968,7 @@ inline std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const c
             const std::uint64_t opening = q & inside[j];
             const std::uint64_t closing = q & ~inside[j];
             if ((opening & ~(prevQuote | prevTerm)) || (closing & ~(nextQuote | nextTerm)))
-                return last;
+                return {last, from, false};
             drops[j] = q & ~(opening & prevQuote);
             cells[j] &= ~drops[j];
         }
@@ -1007,7 +1034,7 @@ inline std::ptrdiff_t EditableDataContainer::Loader<W>::copyBlockRecords(const c
         if (record[recordEnd] == char(u.cr) && from < units && p[from] == char(u.lf))
             ++from;
     }
-    return last;
+    return {last, from, false};
 }
 #endif
 
