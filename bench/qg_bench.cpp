@@ -1,6 +1,7 @@
 // Benchmark driver: one operation per process, so that wall time and peak memory can be
 // measured from outside.
-//   qg_bench generate FILE ROWS       deterministic CSV (CR LF, header, 10 columns)
+//   qg_bench generate FILE ROWS [COPIES]  deterministic CSV (CR LF, header, 10 columns; with
+//                                     COPIES, each record's 10 cells that many times over)
 //   qg_bench load-memory FILE         load into memory
 //   qg_bench index-readonly FILE      index read-only
 //   qg_bench save FILE OUT            load into memory, then save to OUT; prints the processor
@@ -74,7 +75,7 @@
 
 namespace {
 
-int generate(const char* path, long rows)
+int generate(const char* path, long rows, int copies)
 {
     static const char* const first[] = {"Anna", "Ben", "Carla", "Dmitri", "Elif", "Farid", "Grace", "Hugo",
                                         "Ines", "Jonas", "Keiko", "Liam", "Maya", "Nils", "Olga", "Pablo"};
@@ -88,7 +89,18 @@ int generate(const char* path, long rows)
     if (!f)
         return 1;
     std::mt19937_64 rng(20261212);
-    std::fputs("id,name,date,amount,quantity,category,city,active,code,note\r\n", f);
+    static const char* const columns[] = {"id",       "name", "date",   "amount", "quantity",
+                                          "category", "city", "active", "code",   "note"};
+    for (int c = 1; c <= copies; ++c) {
+        for (int k = 0; k < 10; ++k) {
+            if (c > 1 || k > 0)
+                std::fputc(',', f);
+            std::fputs(columns[k], f);
+            if (c > 1)
+                std::fprintf(f, "_%d", c);
+        }
+    }
+    std::fputs("\r\n", f);
     char line[512];
     for (long i = 1; i <= rows; ++i) {
         const auto r = rng();
@@ -105,12 +117,15 @@ int generate(const char* path, long rows)
         } else {
             note = words[(r >> 40) % 14];
         }
-        const int n = std::snprintf(line, sizeof line, "%ld,%s %s,%04d-%02d-%02d,%.2f,%d,%s,%s,%s,%c%c-%04d,%s\r\n",
-                                    i, first[(r >> 4) % 16], last[(r >> 12) % 14], year, month, day, amount,
-                                    int((r >> 52) % 500), words[(r >> 20) % 14], cities[(r >> 28) % 10],
-                                    ((r >> 33) & 1) ? "true" : "false", char('A' + (r >> 34) % 26),
-                                    char('A' + (r >> 36) % 26), int((r >> 56) % 10000), note);
-        std::fwrite(line, 1, size_t(n), f);
+        const int n =
+            std::snprintf(line, sizeof line, "%ld,%s %s,%04d-%02d-%02d,%.2f,%d,%s,%s,%s,%c%c-%04d,%s", i,
+                          first[(r >> 4) % 16], last[(r >> 12) % 14], year, month, day, amount, int((r >> 52) % 500),
+                          words[(r >> 20) % 14], cities[(r >> 28) % 10], ((r >> 33) & 1) ? "true" : "false",
+                          char('A' + (r >> 34) % 26), char('A' + (r >> 36) % 26), int((r >> 56) % 10000), note);
+        for (int c = 1; c <= copies; ++c) {
+            std::fwrite(line, 1, size_t(n), f);
+            std::fputs(c == copies ? "\r\n" : ",", f);
+        }
     }
     return std::fclose(f) == 0 ? 0 : 1;
 }
@@ -407,7 +422,7 @@ int main(int argc, char** argv)
     if (argc >= 4 && std::strcmp(argv[1], "print-pdf") == 0)
         return benchPrintPdf(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "generate") == 0)
-        return generate(argv[2], std::atol(argv[3]));
+        return generate(argv[2], std::atol(argv[3]), argc >= 5 ? std::max(1, std::atoi(argv[4])) : 1);
     if (argc >= 3 && (std::strcmp(argv[1], "model-load") == 0 || std::strcmp(argv[1], "filter") == 0))
         return runModelOp(argc, argv, argv[1]);
     if (argc >= 3 && std::strcmp(argv[1], "sort-undo") == 0)

@@ -21,7 +21,7 @@
 # --json: one object per line with "tool", "op", "seconds", "peak_mib", the driver's own figures,
 # "cores" and "cpus" (the processors the measured process could run on), "load_avg" (the
 # one-minute load average as the measure began) and, beside a file, "peak_to_file".
-# Ops: load-memory read-floor index-readonly save save-floor sort-number sort-text sort-undo
+# Ops: load-memory load-memory-wide read-floor index-readonly save save-floor sort-number sort-text sort-undo
 # model-load edit-undo filter scan
 # open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
 # view-scroll json-import json-export print-pdf prompt-preview find-all replace-all stats unique-values pivot
@@ -174,24 +174,25 @@ pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
 miller_ready() { ready miller mlr --version; }
 jq_ready() { ready jq jq --version; }
 
-# floor_beside FLOOR FILE [OP_SECONDS]: the floor under an op on the same file (tool "floor",
-# bench/floors.cpp), when it is wanted: read-floor under load-memory, save-floor under save (into
-# the save's own target, which it replaces as the save does). With OP_SECONDS, the op's own timed
-# figure in this run (load-memory's "load_seconds", save's "op_seconds"), a "compare" line follows
-# with both and "ratio", how many times its floor the op took.
+# floor_beside FLOOR FILE [OP_SECONDS [SUFFIX]]: the floor under an op on the same file (tool
+# "floor", bench/floors.cpp), when it is wanted: read-floor under load-memory, save-floor under
+# save (into the save's own target, which it replaces as the save does). With OP_SECONDS, the op's
+# own timed figure in this run (load-memory's "load_seconds", save's "op_seconds"), a "compare"
+# line follows with both and "ratio", how many times its floor the op took. SUFFIX ends the names
+# of the floor and its op ("-wide": read-floor-wide under load-memory-wide).
 floor_beside() {
-  local floor=$1 file=$2 op_seconds=${3:-} op
+  local floor=$1 file=$2 op_seconds=${3:-} suffix=${4:-} op
   wants "$floor" || return 0
   case $floor in
-    read-floor) op=load-memory; measure floor "$floor" "$qg" read-floor "$file" ;;
-    save-floor) op=save; measure floor "$floor" "$qg" save-floor "$file" "$out/saved.csv" ;;
+    read-floor) op=load-memory$suffix; measure floor "$floor$suffix" "$qg" read-floor "$file" ;;
+    save-floor) op=save$suffix; measure floor "$floor$suffix" "$qg" save-floor "$file" "$out/saved.csv" ;;
   esac
   [ -n "$op_seconds" ] || return 0
   local ratio
   ratio=$(awk -v o="$op_seconds" -v f="$last_seconds" 'BEGIN { printf "%.2f", (f > 0 ? o / f : 0) }')
   if [ "$json" = 1 ]; then
     printf '{"tool": "compare", "op": "%s", "quillgrid_seconds": %s, "floor_seconds": %s, "ratio": %s, "file_mib": %s, %s}\n' \
-      "$floor" "$op_seconds" "$last_seconds" "$ratio" "$file_mib" "$(stamp)"
+      "$floor$suffix" "$op_seconds" "$last_seconds" "$ratio" "$file_mib" "$(stamp)"
   else
     printf '%-12s %-16s %9s x its floor\n' quillgrid "$op" "$ratio"
   fi
@@ -216,6 +217,18 @@ if wants load-memory; then
   fi
 fi
 wants load-memory || floor_beside read-floor "$data"
+if wants load-memory-wide; then
+  # The load of records four times as wide: a quarter of the rows, each of the 10 generated cells
+  # four times over (40 columns, about 300 bytes a record), beside its read-floor
+  # (read-floor-wide).
+  wide_data="$out/bench_${rows}_wide.csv"
+  [ -f "$wide_data" ] || "$qg" generate "$wide_data" $((rows / 4)) 4
+  data_mib=$file_mib
+  file_mib=$(awk -v b="$(stat -L -c %s "$wide_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  measure quillgrid load-memory-wide "$qg" load-memory "$wide_data"
+  floor_beside read-floor "$wide_data" "$(figure load_seconds)" -wide
+  file_mib=$data_mib
+fi
 wants index-readonly && measure quillgrid index-readonly "$qg" index-readonly "$data"
 wants save && measure quillgrid save "$qg" save "$data" "$out/saved.csv"
 floor_beside save-floor "$data" "$(wants save && figure op_seconds)"
