@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <random>
 
 namespace {
 
@@ -149,8 +151,13 @@ ColumnStatistics plainStatistics(int column, const QString& title, std::span<dou
     record.variance = addSquaresInOrder(0.0, values, record.mean) / n;
     record.standardDeviation = std::sqrt(record.variance);
     std::uint64_t counter = 0;
-    selectPercentileRanks(values, StoppableLess{&stop, &counter});
-    readPercentiles(record, values);
+    const std::vector<std::size_t> ranks = percentileRanks(values.size());
+    const auto found = valuesAtRanks(
+        values, ranks, StoppableLess{&stop, &counter}, [&](float) { return !stop.load(std::memory_order_relaxed); },
+        rankSampling(values.size()));
+    if (!found)
+        throw StatisticsStopped();
+    readPercentiles(record, values.size(), ranks, *found);
     return record;
 }
 
@@ -182,15 +189,214 @@ ColumnStatistics statisticsRecord(int column, const QString& title, std::size_t 
     return record;
 }
 
-void readPercentiles(ColumnStatistics& record, std::span<const double> values)
+std::vector<std::size_t> percentileRanks(std::size_t n)
 {
-    record.median = percentile(values, 50);
-    record.minimum = percentile(values, 0);
-    record.maximum = percentile(values, 100);
-    record.percentile20 = percentile(values, 20);
-    record.percentile40 = percentile(values, 40);
-    record.percentile60 = percentile(values, 60);
-    record.percentile80 = percentile(values, 80);
+    std::vector<std::size_t> ranks;
+    if (n == 0)
+        return ranks;
+    for (const int percent : kStatisticsPercents) {
+        const double position = double(n - 1) * (percent / 100.0);
+        const std::size_t i = std::min(std::size_t(position), n - 1);
+        ranks.push_back(i);
+        if (i + 1 < n)
+            ranks.push_back(i + 1);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    return ranks;
+}
+
+RankSampling rankSampling(std::size_t n)
+{
+    // A rank's place in a sample of m values varies by at most sqrt(m) / 2 (one standard
+    // deviation); the brackets reach four of them to either side.
+    const std::size_t m = std::clamp<std::size_t>(n / 64, 4096, 32768);
+    return {m, 2 * std::size_t(std::sqrt(double(m)))};
+}
+
+std::vector<double> sampleOfValues(std::span<const double> values, std::size_t sampleSize)
+{
+    std::vector<double> sample;
+    if (values.empty())
+        return sample;
+    sample.reserve(sampleSize);
+    std::mt19937_64 places(0x5eed);
+    for (std::size_t k = 0; k < sampleSize; ++k)
+        sample.push_back(values[places() % values.size()]);
+    return sample;
+}
+
+RankGroups::RankGroups(std::span<const double> sortedSample, std::size_t n, std::span<const std::size_t> ranks,
+                       std::size_t halfWidth)
+    : m_ranks(ranks)
+{
+    std::vector<double> low;
+    std::vector<double> high;
+    const std::size_t m = sortedSample.size();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const std::size_t rank : ranks) {
+        const auto at = std::min(std::size_t((double(rank) + 0.5) * double(m) / double(n)), m - 1);
+        // The first and last brackets reach past the sample: the list's extremes lie in them.
+        const double from = at < halfWidth ? -kInfinity : sortedSample[at - halfWidth];
+        const double to = at + halfWidth >= m ? kInfinity : sortedSample[at + halfWidth];
+        if (!low.empty() && from <= high.back()) {
+            high.back() = std::max(high.back(), to);
+        } else {
+            low.push_back(from);
+            high.push_back(to);
+        }
+    }
+    m_brackets = int(low.size());
+    std::fill(std::begin(m_bounds), std::end(m_bounds), std::numeric_limits<double>::quiet_NaN());
+    for (int j = 0; j < m_brackets; ++j) {
+        m_bounds[2 * j] = low[std::size_t(j)];
+        if (high[std::size_t(j)] < kInfinity)
+            m_bounds[2 * j + 1] = high[std::size_t(j)];
+    }
+    while (m_searchSize < 2 * m_brackets + 1)
+        m_searchSize *= 2;
+    // The sample's share within brackets, widened by a quarter and a little for its error.
+    std::size_t inSample = 0;
+    for (const double v : sortedSample)
+        inSample += std::size_t(bucketOf(v) % 2);
+    m_expected = std::min(n, std::size_t(double(inSample) * double(n) / double(m) * 1.25) + 4096);
+}
+
+int RankGroups::bucketOf(double v) const
+{
+    int bucket = 0;
+    for (int step = m_searchSize / 2; step > 0; step /= 2)
+        bucket += m_bounds[bucket + step - 1] <= v ? step : 0;
+    return bucket;
+}
+
+template <int Size, bool Count>
+void RankGroups::sortBlock(std::span<const double> block, const std::uint8_t* wanted)
+{
+    // Every value is stored at the end of the gathered ones and only a wanted one moves the end
+    // on, so the loop does not branch on where a value falls, which is as good as random. The
+    // bounds and counts are the loop's own: the stores of buckets (bytes) could otherwise
+    // change them for all the compiler knows. The counts are kept in four lanes (values by
+    // their place modulo 4), so that a run of values in one bucket does not wait on its count.
+    double bounds[Size];
+    std::copy_n(m_bounds, Size, bounds);
+    std::uint8_t keep[Size];
+    std::copy_n(wanted, Size, keep);
+    std::size_t lanes[4][Size] = {};
+    double* out = m_gathered.data() + m_gatheredCount;
+    std::uint8_t* outBucket = m_gatheredBucket.data() + m_gatheredCount;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const double v = block[i];
+        // Multiplied rather than chosen: a choice compiles to a jump, mispredicted half the time.
+        int bucket = 0;
+        for (int step = Size / 2; step > 0; step /= 2)
+            bucket += int(bounds[bucket + step - 1] <= v) * step;
+        if constexpr (Count)
+            ++lanes[i % 4][bucket];
+        out[kept] = v;
+        outBucket[kept] = std::uint8_t(bucket);
+        kept += keep[bucket];
+    }
+    m_gatheredCount += kept;
+    if constexpr (Count)
+        for (const auto& lane : lanes)
+            for (int b = 0; b < Size; ++b)
+                m_counts[b] += lane[b];
+}
+
+bool RankGroups::pass(std::span<const double> values, const std::vector<std::uint8_t>& wanted, bool count,
+                      const std::function<bool(float)>& goOn)
+{
+    using Sorter = void (RankGroups::*)(std::span<const double>, const std::uint8_t*);
+    const auto sorterOf = [count](int size) -> Sorter {
+        // At least one bracket: three buckets or more.
+        switch (size) {
+        case 4:
+            return count ? &RankGroups::sortBlock<4, true> : &RankGroups::sortBlock<4, false>;
+        case 8:
+            return count ? &RankGroups::sortBlock<8, true> : &RankGroups::sortBlock<8, false>;
+        case 16:
+            return count ? &RankGroups::sortBlock<16, true> : &RankGroups::sortBlock<16, false>;
+        case 32:
+            return count ? &RankGroups::sortBlock<32, true> : &RankGroups::sortBlock<32, false>;
+        default:
+            return count ? &RankGroups::sortBlock<64, true> : &RankGroups::sortBlock<64, false>;
+        }
+    };
+    const Sorter sort = sorterOf(m_searchSize);
+    constexpr std::size_t kBlock = std::size_t(1) << 14;
+    const std::size_t n = values.size();
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        if ((from & 0xFFFF) == 0 && !goOn(float(from) / float(n)))
+            return false;
+        const std::size_t length = std::min(kBlock, n - from);
+        // Room for the whole block: a value is stored before it is known to be kept.
+        if (m_gathered.size() < m_gatheredCount + length) {
+            const std::size_t room = std::max(2 * m_gathered.size(), m_gatheredCount + length);
+            m_gathered.resize(room);
+            m_gatheredBucket.resize(room);
+        }
+        (this->*sort)(values.subspan(from, length), wanted.data());
+    }
+    return true;
+}
+
+bool RankGroups::gather(std::span<const double> values, const std::function<bool(float)>& goOn)
+{
+    const auto buckets = std::size_t(2 * m_brackets + 1);
+    std::vector<std::uint8_t> wanted(std::size_t(m_searchSize), 0);
+    for (std::size_t b = 1; b < buckets; b += 2)
+        wanted[b] = 1;
+    m_gathered.resize(m_expected);
+    m_gatheredBucket.resize(m_expected);
+    if (!pass(values, wanted, true, goOn))
+        return false;
+    // Each bucket's count and first rank, and the bucket each asked rank falls in.
+    std::vector<std::size_t> starts(buckets, 0);
+    for (std::size_t b = 1; b < buckets; ++b)
+        starts[b] = starts[b - 1] + m_counts[b - 1];
+    std::vector<std::size_t> bucketOfRank;
+    std::vector<int> groupOfBucket(buckets, -1);
+    std::vector<std::uint8_t> between(std::size_t(m_searchSize), 0);
+    for (const std::size_t rank : m_ranks) {
+        const auto bucket = std::size_t(std::upper_bound(starts.begin(), starts.end(), rank) - starts.begin() - 1);
+        bucketOfRank.push_back(bucket);
+        if (groupOfBucket[bucket] < 0) {
+            groupOfBucket[bucket] = int(m_groups.size());
+            m_groups.emplace_back().values.reserve(m_counts[bucket]);
+        }
+        between[bucket] = std::uint8_t(bucket % 2 == 0);
+    }
+    if (std::find(between.begin(), between.end(), 1) != between.end() && !pass(values, between, false, goOn))
+        return false;
+    for (std::size_t k = 0; k < m_gatheredCount; ++k)
+        if (const int group = groupOfBucket[m_gatheredBucket[k]]; group >= 0)
+            m_groups[std::size_t(group)].values.push_back(m_gathered[k]);
+    m_gathered = {};
+    m_gatheredBucket = {};
+    for (std::size_t i = 0; i < m_ranks.size(); ++i) {
+        const std::size_t bucket = bucketOfRank[i];
+        Group& group = m_groups[std::size_t(groupOfBucket[bucket])];
+        group.places.push_back(m_ranks[i] - starts[bucket]);
+        group.rankIndex.push_back(i);
+    }
+    return true;
+}
+
+void readPercentiles(ColumnStatistics& record, std::size_t count, std::span<const std::size_t> ranks,
+                     std::span<const double> rankValues)
+{
+    const auto at = [&](std::size_t rank) {
+        return rankValues[std::size_t(std::lower_bound(ranks.begin(), ranks.end(), rank) - ranks.begin())];
+    };
+    record.median = percentileOf(count, 50, at);
+    record.minimum = percentileOf(count, 0, at);
+    record.maximum = percentileOf(count, 100, at);
+    record.percentile20 = percentileOf(count, 20, at);
+    record.percentile40 = percentileOf(count, 40, at);
+    record.percentile60 = percentileOf(count, 60, at);
+    record.percentile80 = percentileOf(count, 80, at);
 }
 
 std::optional<std::vector<ColumnNumbers>> readColumnNumbers(const ColumnNumbersRequest& request, int threads,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -97,26 +98,111 @@ void selectRanks(Iterator first, Iterator last, std::span<const std::size_t> ran
     selectRanks(at + 1, last, ranks.subspan(middle + 1), origin, less);
 }
 
-// Puts the ranks the percentiles read in their sorted places (each value where a full sort
-// would put it). Every comparison goes through less.
-template <typename Less>
-void selectPercentileRanks(std::span<double> values, Less less)
+// The ranks of n ascending values the percentiles read, ascending and distinct: for each
+// percent the rank at or below its position and the one after it.
+std::vector<std::size_t> percentileRanks(std::size_t n);
+
+// How a long list's ranks are bracketed: a sample of sampleSize of its values, and each rank's
+// bracket reaching halfWidth sample values to either side of the rank's place in the sample.
+struct RankSampling
 {
-    const std::size_t n = values.size();
-    if (n == 0)
-        return;
-    std::vector<std::size_t> ranks;
-    for (const int percent : kStatisticsPercents) {
-        const double position = double(n - 1) * (percent / 100.0);
-        const std::size_t i = std::min(std::size_t(position), n - 1);
-        ranks.push_back(i);
-        if (i + 1 < n)
-            ranks.push_back(i + 1);
+    std::size_t sampleSize = 0;
+    std::size_t halfWidth = 0;
+};
+// The sampling of a list of n values: a rank falls outside its bracket less than once in 10,000.
+RankSampling rankSampling(std::size_t n);
+
+// sampleSize values of the list at places drawn from a fixed sequence (the same on every run).
+std::vector<double> sampleOfValues(std::span<const double> values, std::size_t sampleSize);
+
+// Lists from this many values on have their ranks bracketed; shorter ones are selected in place.
+inline constexpr std::size_t kBracketedSelectionLeast = std::size_t(1) << 15;
+
+// The ranks of a long list found among few of its values. A sorted sample brackets each rank
+// between two sample values (brackets that meet become one); a pass over the list counts the
+// values below, within and above each bracket and gathers those within. A rank that the counts
+// put between brackets (the sample misled) has the values there gathered by a second pass. Each
+// rank is then selected in its group of values, at its place among them.
+class RankGroups
+{
+public:
+    RankGroups(std::span<const double> sortedSample, std::size_t n, std::span<const std::size_t> ranks,
+               std::size_t halfWidth);
+
+    // The passes over the list; goOn is asked between blocks of values with the share of the
+    // pass done, and false stops them (then false).
+    bool gather(std::span<const double> values, const std::function<bool(float)>& goOn);
+
+    struct Group
+    {
+        ColumnNumbers values;               // in list order until selected
+        std::vector<std::size_t> places;    // the ranks' places among the group's values, ascending
+        std::vector<std::size_t> rankIndex; // the index of each of those ranks in the ranks asked
+    };
+    std::vector<Group>& groups() { return m_groups; }
+
+    // Brackets at most: each rank opens at most one.
+    static constexpr int kMostBrackets = 16;
+
+private:
+    // Where a value falls: 2j + 1 within bracket j, 2j below it, 2J above the last; the count of
+    // bounds at or below the value, by halving.
+    int bucketOf(double v) const;
+    // Sorts a block of values into buckets: the values of the wanted buckets appended to the
+    // gathered ones with their buckets, and with Count every value counted in its bucket.
+    template <int Size, bool Count>
+    void sortBlock(std::span<const double> block, const std::uint8_t* wanted);
+    // One pass of such blocks over the list.
+    bool pass(std::span<const double> values, const std::vector<std::uint8_t>& wanted, bool count,
+              const std::function<bool(float)>& goOn);
+
+    std::span<const std::size_t> m_ranks;
+    // Each bracket's lowest value and the value it stops below, ascending; past the last bound
+    // (and for a bracket without an end) NaN, which no value reaches.
+    double m_bounds[4 * kMostBrackets];
+    int m_searchSize = 1; // a power of two above the count of bounds
+    int m_brackets = 0;
+    std::size_t m_expected = 0;                   // values within brackets, from the sample
+    std::size_t m_counts[4 * kMostBrackets] = {}; // of each bucket
+    ScratchVector<double> m_gathered;
+    ScratchVector<std::uint8_t> m_gatheredBucket;
+    std::size_t m_gatheredCount = 0;
+    std::vector<Group> m_groups;
+};
+
+// The values the ranks (ascending, distinct, each below values.size()) hold in the sorted
+// values, in the order of the ranks. A list shorter than kBracketedSelectionLeast is reordered
+// in place; a longer one keeps its order and is read by RankGroups. Every comparison of values
+// goes through less, which may throw to stop the work; goOn is asked between blocks of a pass
+// over a long list (see RankGroups::gather). Empty when stopped.
+template <typename Less>
+std::optional<std::vector<double>> valuesAtRanks(std::span<double> values, std::span<const std::size_t> ranks,
+                                                 Less less, const std::function<bool(float)>& goOn,
+                                                 RankSampling sampling)
+{
+    std::vector<double> found(ranks.size());
+    if (values.size() < kBracketedSelectionLeast || ranks.size() > std::size_t(RankGroups::kMostBrackets) ||
+        sampling.sampleSize == 0) {
+        selectRanks(values.begin(), values.end(), ranks, values.begin(), less);
+        for (std::size_t i = 0; i < ranks.size(); ++i)
+            found[i] = values[ranks[i]];
+        return found;
     }
-    std::sort(ranks.begin(), ranks.end());
-    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
-    selectRanks(values.begin(), values.end(), std::span<const std::size_t>(ranks), values.begin(), less);
+    std::vector<double> sample = sampleOfValues(values, sampling.sampleSize);
+    std::sort(sample.begin(), sample.end(), less);
+    RankGroups groups(sample, values.size(), ranks, sampling.halfWidth);
+    if (!groups.gather(values, goOn))
+        return std::nullopt;
+    for (RankGroups::Group& group : groups.groups()) {
+        selectRanks(group.values.begin(), group.values.end(), std::span<const std::size_t>(group.places),
+                    group.values.begin(), less);
+        for (std::size_t k = 0; k < group.places.size(); ++k)
+            found[group.rankIndex[k]] = group.values[group.places[k]];
+    }
+    return found;
 }
 
-// The order statistics of values whose percentile ranks are in place.
-void readPercentiles(ColumnStatistics& record, std::span<const double> values);
+// The figures of the percentiles of count values from their percentile ranks' values (as
+// percentileRanks and valuesAtRanks give them).
+void readPercentiles(ColumnStatistics& record, std::size_t count, std::span<const std::size_t> ranks,
+                     std::span<const double> rankValues);

@@ -141,12 +141,16 @@ ColumnStatistics StatisticsWidgetWorker::statisticsOfValues(int column, const QS
     progress.subRangeEnd = progress.stageEnd;
     quint64 counter = 0;
     const CountingLess less{this, &counter, std::max<quint64>(quint64(4 * n), 1)};
+    const std::vector<std::size_t> ranks = percentileRanks(n);
+    std::optional<std::vector<double>> found;
     try {
-        selectPercentileRanks(values, less);
+        found = valuesAtRanks(
+            values, ranks, less, [this](float share) { return reportShare(share); }, rankSampling(n));
     } catch (const StatsSortCanceledException&) {
         return record;
     }
-    readPercentiles(record, values);
+    if (found)
+        readPercentiles(record, n, ranks, *found);
     return record;
 }
 

@@ -514,27 +514,7 @@ QString decimalToText(NumberFormatType format)
 
 double percentile(std::span<const double> sortedValues, int percent)
 {
-    const std::size_t n = sortedValues.size();
-    if (n == 0)
-        return 0.0;
-    if (n == 1)
-        return sortedValues.front();
-    // In double: (n - 1) * percent overflows an int for large inputs.
-    const double position = double(n - 1) * (percent / 100.0);
-    double whole = 0.0;
-    const double fraction = std::modf(position, &whole);
-    if (whole < 0)
-        return sortedValues.front();
-    const std::size_t i = std::size_t(whole);
-    if (i + 1 >= n)
-        return sortedValues.back();
-    if (std::fabs(fraction) < 1e-9)
-        return sortedValues[i];
-    if (std::fabs(fraction - 1.0) < 1e-9)
-        return sortedValues[i + 1];
-    if (sortedValues[i] == sortedValues[i + 1])
-        return sortedValues[i];
-    return sortedValues[i] + (sortedValues[i + 1] - sortedValues[i]) * fraction;
+    return percentileOf(sortedValues.size(), percent, [&](std::size_t i) { return sortedValues[i]; });
 }
 
 double sumDoubles(const std::vector<double>& values)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cmath>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,34 @@ QString decimalToText(NumberFormatType format);
 // Linear interpolation between the neighbours of position (n - 1) * percent / 100 of an
 // ascending list.
 double percentile(std::span<const double> sortedValues, int percent);
+// The same of an ascending list of n values read through at(i), which is asked only for the
+// ranks beside that position, the first and the last.
+template <typename At>
+double percentileOf(std::size_t n, int percent, const At& at)
+{
+    if (n == 0)
+        return 0.0;
+    if (n == 1)
+        return at(0);
+    // In double: (n - 1) * percent overflows an int for large inputs.
+    const double position = double(n - 1) * (percent / 100.0);
+    double whole = 0.0;
+    const double fraction = std::modf(position, &whole);
+    if (whole < 0)
+        return at(0);
+    const auto i = std::size_t(whole);
+    if (i + 1 >= n)
+        return at(n - 1);
+    if (std::fabs(fraction) < 1e-9)
+        return at(i);
+    if (std::fabs(fraction - 1.0) < 1e-9)
+        return at(i + 1);
+    const double low = at(i);
+    const double high = at(i + 1);
+    if (low == high)
+        return low;
+    return low + (high - low) * fraction;
+}
 double sumDoubles(const std::vector<double>& values);
 // Population variance around the given mean.
 double variance(const std::vector<double>& values, double mean);

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 namespace {
 
@@ -126,13 +127,14 @@ ColumnStatistics referenceStatistics(int column, std::vector<double> values)
     return r;
 }
 
-std::vector<ColumnStatistics> statisticsOfTable(const CaseTable& table)
+// The worker's answer for the table's columns, or for one column alone (its own road).
+std::vector<ColumnStatistics> statisticsOfTable(const CaseTable& table, int column = -1)
 {
     StatisticsWidgetWorker worker;
     QSignalSpy finished(&worker, &StatisticsWidgetWorker::finishedSignal);
     StatisticsParams params;
     params.tableData = &table.model->tableData();
-    params.rawColumns = table.columns;
+    params.rawColumns = column < 0 ? table.columns : std::vector<int>{column};
     params.headerRows = 1;
     worker.computeStatistics(params);
     if (finished.count() != 1 || !finished.first().at(0).toBool())
@@ -220,6 +222,89 @@ private slots:
             for (std::size_t c = 0; c < n; ++c)
                 QVERIFY2(difference(answer[c], expected[c]).isEmpty(), qPrintable(difference(answer[c], expected[c])));
         }
+        for (std::size_t c = 0; c < n; ++c) {
+            const auto alone = statisticsOfTable(memory, int(c));
+            QCOMPARE(alone.size(), std::size_t(1));
+            ColumnStatistics answer = alone.front();
+            answer.column = int(c);
+            QVERIFY2(difference(answer, expected[c]).isEmpty(), qPrintable(difference(answer, expected[c])));
+        }
+    }
+
+    // The values at the percentile ranks of a long list are those of a full sort, whatever the
+    // order and spread of the values and however the sample brackets them: by the default
+    // sampling, by brackets of single sample values (so that ranks fall between brackets and a
+    // second pass gathers them), and by a sample of one value.
+    void valuesAtRanksOfLongLists_data()
+    {
+        QTest::addColumn<QString>("shape");
+        for (const char* shape : {"uniform", "ascending", "descending", "all equal", "two values", "small integers",
+                                  "infinities at both ends", "one far outlier"})
+            QTest::newRow(shape) << QString::fromLatin1(shape);
+    }
+
+    void valuesAtRanksOfLongLists()
+    {
+        QFETCH(QString, shape);
+        const std::size_t n = kBracketedSelectionLeast + 7777;
+        std::mt19937_64 random(42);
+        std::uniform_real_distribution<double> uniform(-1e6, 1e6);
+        std::vector<double> values(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double u = uniform(random);
+            if (shape == "uniform")
+                values[i] = u;
+            else if (shape == "ascending")
+                values[i] = double(i) * 0.5;
+            else if (shape == "descending")
+                values[i] = -double(i);
+            else if (shape == "all equal")
+                values[i] = 3.25;
+            else if (shape == "two values")
+                values[i] = u < 0 ? 1.0 : 2.0;
+            else if (shape == "small integers")
+                values[i] = std::floor((u + 1e6) / 4e3);
+            else if (shape == "infinities at both ends")
+                values[i] = i % 5000 == 0 ? INFINITY : i % 5000 == 1 ? -INFINITY : u;
+            else
+                values[i] = i == n / 3 ? 1e300 : u;
+        }
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::vector<std::size_t> ranks = percentileRanks(n);
+        const RankSampling samplings[] = {rankSampling(n), {rankSampling(n).sampleSize, 0}, {1, 0}};
+        for (const RankSampling& sampling : samplings) {
+            std::vector<double> list = values;
+            std::uint64_t comparisons = 0;
+            const auto less = [&](double a, double b) {
+                ++comparisons;
+                return a < b;
+            };
+            const auto found = valuesAtRanks(list, ranks, less, keepGoing, sampling);
+            QVERIFY(found);
+            for (std::size_t i = 0; i < ranks.size(); ++i)
+                QVERIFY2(sameBits((*found)[i], sorted[ranks[i]]),
+                         qPrintable(QStringLiteral("sample %1, width %2, rank %3")
+                                        .arg(sampling.sampleSize)
+                                        .arg(sampling.halfWidth)
+                                        .arg(ranks[i])));
+            // A long list is read, not reordered.
+            QVERIFY(std::ranges::equal(list, values, sameBits));
+            QVERIFY(comparisons > 0);
+        }
+    }
+
+    // A long list's passes stop when asked to, and give nothing.
+    void valuesAtRanksStopped()
+    {
+        std::vector<double> values(kBracketedSelectionLeast * 3);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = double((i * 7919) % 1000);
+        const std::vector<std::size_t> ranks = percentileRanks(values.size());
+        int asked = 0;
+        const auto stopAtSecond = [&](float) { return ++asked < 2; };
+        QVERIFY(!valuesAtRanks(values, ranks, std::less<double>(), stopAtSecond, rankSampling(values.size())));
+        QCOMPARE(asked, 2);
     }
 
     // A progress that answers false stops the reading and the statistics.
