@@ -19,10 +19,8 @@ QString CellDecoder::text(std::string_view bytes) const
     return bytesToString(bytes.data(), qsizetype(bytes.size()), m_encoding, m_codec);
 }
 
-double CellDecoder::number(std::string_view bytes, char decimalSeparator, char groupSeparator) const
+double CellDecoder::parsedNumber(std::string_view bytes, char decimalSeparator, char groupSeparator) const
 {
-    if (bytes.empty())
-        return std::nan("");
     if (m_utf8)
         return fastStringToDouble(bytes, true, decimalSeparator, groupSeparator);
     return fastStringToDouble(QStringView(text(bytes)), true, decimalSeparator, groupSeparator);
@@ -81,7 +79,10 @@ TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, 
 void TableRowCursor::fillBlock()
 {
     m_rows.clear();
-    while (m_nextRow < m_endRow && int(m_rows.size()) < kBlockRows) {
+    // A loaded store's views are taken a few rows at a time, so that they are still in the
+    // cache when they are read.
+    const int rows = m_loaded ? kLoadedBlockRows : kBlockRows;
+    while (m_nextRow < m_endRow && int(m_rows.size()) < rows) {
         while (m_nextHidden < m_hidden.size() && m_hidden[m_nextHidden] < m_nextRow)
             ++m_nextHidden;
         if (m_nextHidden < m_hidden.size() && m_hidden[m_nextHidden] == m_nextRow) {

@@ -2,11 +2,13 @@
 
 #include "core/CharVec.h"
 #include "core/FileParameters.h"
+#include "core/NumberUtils.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +29,13 @@ public:
     QString text(const CharVec& bytes) const { return text(bytes.view()); }
     // The cell as a number in the given separators (currency signs allowed); NaN when it is
     // not one.
-    double number(std::string_view bytes, char decimalSeparator, char groupSeparator) const;
+    double number(std::string_view bytes, char decimalSeparator, char groupSeparator) const
+    {
+        // Most text cells are told from numbers by their first byte, without a call.
+        if (bytes.empty() || (m_utf8 && !mayBeginNumber(static_cast<unsigned char>(bytes.front()), decimalSeparator)))
+            return std::numeric_limits<double>::quiet_NaN();
+        return parsedNumber(bytes, decimalSeparator, groupSeparator);
+    }
     double number(const CharVec& bytes, char decimalSeparator, char groupSeparator) const
     {
         return number(bytes.view(), decimalSeparator, groupSeparator);
@@ -35,6 +43,8 @@ public:
     bool isUtf8() const { return m_utf8; }
 
 private:
+    double parsedNumber(std::string_view bytes, char decimalSeparator, char groupSeparator) const;
+
     EncodingType m_encoding = EncodingType::UTF8;
     QTextCodec* m_codec = nullptr;
     bool m_utf8 = true;
@@ -75,6 +85,7 @@ public:
 
     // Rows fetched per block.
     static constexpr int kBlockRows = 4096;
+    static constexpr int kLoadedBlockRows = 256;
 
 private:
     void fillBlock();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -202,6 +203,36 @@ double parseNumber(const Units& u, bool allowCurrency, unsigned decimalSeparator
     return value;
 }
 
+// The common shape of a number, [-]digits[<decimal separator>[digits]] to the end of the text,
+// read by the same steps as parseNumber (the digits added one by one into a double, then divided
+// by the power of ten of the fraction digits) without its look at every byte for separators,
+// exponents and currency signs. Empty for any other text, which parseNumber reads.
+std::optional<double> plainDecimal(std::string_view text, unsigned char decimalSeparator)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = at + text.size();
+    const bool negative = at < end && *at == '-';
+    at += negative ? 1 : 0;
+    const auto* wholeStart = at;
+    double value = 0.0;
+    for (; at < end && unsigned(*at - '0') <= 9; ++at)
+        value = value * 10.0 + double(*at - '0');
+    if (at == wholeStart)
+        return std::nullopt;
+    if (at < end) {
+        if (*at != decimalSeparator)
+            return std::nullopt;
+        const auto* fractionStart = ++at;
+        for (; at < end && unsigned(*at - '0') <= 9; ++at)
+            value = value * 10.0 + double(*at - '0');
+        if (at < end)
+            return std::nullopt;
+        if (at > fractionStart)
+            value /= powerOfTen(int(at - fractionStart));
+    }
+    return negative ? -value : value;
+}
+
 const QLocale& numberLocale(char decimalSeparator, char groupSeparator, bool useGroupSeparators)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -234,6 +265,8 @@ double fastStringToDouble(const char* utf8Text, bool allowCurrency, char decimal
 
 double fastStringToDouble(std::string_view utf8, bool allowCurrency, char decimalSeparator, char groupSeparator)
 {
+    if (const std::optional<double> plain = plainDecimal(utf8, static_cast<unsigned char>(decimalSeparator)))
+        return *plain;
     return parseNumber(Utf8ViewUnits{reinterpret_cast<const unsigned char*>(utf8.data()), std::ptrdiff_t(utf8.size())},
                        allowCurrency, static_cast<unsigned char>(decimalSeparator),
                        static_cast<unsigned char>(groupSeparator));

@@ -30,6 +30,14 @@ double fastStringToDouble(const char* utf8Text, bool allowCurrency = false, char
 // The same reading on UTF-8 bytes in place, up to the view's end (or a NUL byte).
 double fastStringToDouble(std::string_view utf8, bool allowCurrency = false, char decimalSeparator = '.',
                           char groupSeparator = ',');
+// Whether UTF-8 text that begins with this byte can read as a number by fastStringToDouble
+// with currency signs allowed: it begins with a digit, a '-', the decimal separator or the
+// first byte of a currency sign. Most text is told from numbers by this alone.
+constexpr bool mayBeginNumber(unsigned char first, char decimalSeparator)
+{
+    return (first >= '0' && first <= '9') || first == '-' || first == static_cast<unsigned char>(decimalSeparator) ||
+           first == '$' || first == 0xC2 || first == 0xE2;
+}
 // The same reading on UTF-16 text (the currency signs are single code units there).
 double fastStringToDouble(QStringView text, bool allowCurrency = false, char decimalSeparator = '.',
                           char groupSeparator = ',');

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -73,6 +74,9 @@ private slots:
         dot("leading space", " 5", false, NaN);
         dot("trailing space", "5 ", false, NaN);
         dot("negative", "-42.25", false, -42.25);
+        // Past 15 digits and past 22 fraction digits each step of the reading rounds.
+        dot("twenty digits", "12345678901234567890.125", false, 12345678901234567890.125);
+        dot("many fraction digits", "0.1234567890123456789012345", false, 0.1234567890123456789012345);
         dot("negative zero", "-0", false, -0.0);
         dot("zero", "0", false, 0.0);
         dot("empty", "", false, NaN);
@@ -116,9 +120,47 @@ private slots:
         compareNumber(::fastStringToDouble(QString::fromUtf8(text), currency, decimal, group), expected);
         // So does the reading in place, which stops at the view's end: a digit past it is not read.
         const QByteArray longer = text + "7";
-        compareNumber(::fastStringToDouble(std::string_view(longer.constData(), std::size_t(text.size())), currency,
-                                           decimal, group),
-                      expected);
+        const double inPlace = ::fastStringToDouble(std::string_view(longer.constData(), std::size_t(text.size())),
+                                                    currency, decimal, group);
+        compareNumber(inPlace, expected);
+        // To the last bit: the in-place reading takes a shorter road for plain decimals.
+        const double terminated = ::fastStringToDouble(text.constData(), currency, decimal, group);
+        QVERIFY(std::isnan(expected) || std::bit_cast<quint64>(inPlace) == std::bit_cast<quint64>(terminated));
+        // A text whose first byte cannot begin a number reads as none.
+        if (!text.isEmpty() && !::mayBeginNumber(static_cast<unsigned char>(text.front()), decimal))
+            QVERIFY(std::isnan(expected));
+    }
+
+    // Every byte that cannot begin a number, before the endings of numbers of every shape: none
+    // of these texts reads as a number, with currency signs allowed, in either separators.
+    void firstByteTellsNonNumbers()
+    {
+        const QByteArray endings[] = {"",
+                                      "5",
+                                      "1.5",
+                                      "1,234.5",
+                                      "1.234,5",
+                                      "e3",
+                                      ".5",
+                                      ",5",
+                                      "\xE2\x82\xAC",
+                                      "\xA3"
+                                      "1",
+                                      "\x82\xAC"
+                                      "1",
+                                      " \xE2\x82\xAC"};
+        for (const auto& [decimal, group] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+            for (int first = 1; first < 256; ++first) {
+                if (::mayBeginNumber(static_cast<unsigned char>(first), decimal))
+                    continue;
+                for (const QByteArray& ending : endings) {
+                    const QByteArray text = QByteArray(1, char(first)) + ending;
+                    const double value = ::fastStringToDouble(
+                        std::string_view(text.constData(), std::size_t(text.size())), true, decimal, group);
+                    QVERIFY2(std::isnan(value), text.toHex().constData());
+                }
+            }
+        }
     }
 
     void fastStringToDoubleStopsAtNul()
