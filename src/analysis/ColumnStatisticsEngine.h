@@ -71,8 +71,8 @@ double addInOrder(double total, std::span<const double> values);
 double addSquaresInOrder(double total, std::span<const double> values, double mean);
 
 // The statistics of each list (titles[i], or an empty title), the lists side by side on
-// `threads` threads; reorders the values. Progress is the share of lists done. Empty when
-// stopped.
+// `threads` threads; a list shorter than kBracketedSelectionLeast is reordered. Progress is the
+// share of lists done. Empty when stopped.
 std::optional<std::vector<ColumnStatistics>> statisticsOfColumns(std::vector<ColumnNumbers>& numbers,
                                                                  const std::vector<QString>& titles, int threads,
                                                                  const StatisticsProgress& progress);
