@@ -204,9 +204,9 @@ double parseNumber(const Units& u, bool allowCurrency, unsigned decimalSeparator
 }
 
 // The common shape of a number, [-]digits[<decimal separator>[digits]] to the end of the text,
-// read by the same steps as parseNumber (the digits added one by one into a double, then divided
-// by the power of ten of the fraction digits) without its look at every byte for separators,
-// exponents and currency signs. Empty for any other text, which parseNumber reads.
+// to the same value as parseNumber's steps (the digits added one by one into a double, then
+// divided by the power of ten of the fraction digits) without its look at every byte for
+// separators, exponents and currency signs. Empty for any other text, which parseNumber reads.
 std::optional<double> plainDecimal(std::string_view text, unsigned char decimalSeparator)
 {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
@@ -214,22 +214,31 @@ std::optional<double> plainDecimal(std::string_view text, unsigned char decimalS
     const bool negative = at < end && *at == '-';
     at += negative ? 1 : 0;
     const auto* wholeStart = at;
-    double value = 0.0;
+    // In an integer, which holds up to 15 digits exactly, as the double of parseNumber does at
+    // every step; more digits are read by parseNumber's steps.
+    std::uint64_t digits = 0;
     for (; at < end && unsigned(*at - '0') <= 9; ++at)
-        value = value * 10.0 + double(*at - '0');
+        digits = digits * 10 + (*at - '0');
     if (at == wholeStart)
         return std::nullopt;
+    auto count = at - wholeStart;
+    int fraction = 0;
     if (at < end) {
         if (*at != decimalSeparator)
             return std::nullopt;
         const auto* fractionStart = ++at;
         for (; at < end && unsigned(*at - '0') <= 9; ++at)
-            value = value * 10.0 + double(*at - '0');
+            digits = digits * 10 + (*at - '0');
         if (at < end)
             return std::nullopt;
-        if (at > fractionStart)
-            value /= powerOfTen(int(at - fractionStart));
+        fraction = int(at - fractionStart);
+        count += fraction;
     }
+    if (count > 15)
+        return std::nullopt;
+    double value = double(std::int64_t(digits));
+    if (fraction > 0)
+        value /= powerOfTen(fraction);
     return negative ? -value : value;
 }
 
