@@ -254,9 +254,9 @@ void StatisticsWidget::onComputeStatisticsFinished(bool completed, std::vector<C
         m_showTitleRow = m_pendingShowTitleRow;
         for (const ColumnStatistics& result : results)
             addResultColumn(result);
-        applyHideColsWithNoData();
+        hideColsWithNoData();
         m_view->setRowHidden(0, !m_showTitleRow);
-        formatResults();
+        formatResultTexts();
         fitTableToContents();
         fitTableToContents();
         m_view->show();
@@ -296,6 +296,13 @@ void StatisticsWidget::addResultColumn(const ColumnStatistics& result)
 
 void StatisticsWidget::formatResults()
 {
+    formatResultTexts();
+    fitTableToContents();
+    fitTableToContents();
+}
+
+void StatisticsWidget::formatResultTexts()
+{
     const bool group = m_thousandsSwitch->isChecked();
     const auto [decimal, thousands] = numberSeparators(m_tableModel ? int(m_tableModel->number_format) : 0);
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -315,11 +322,16 @@ void StatisticsWidget::formatResults()
             m_model->setData(index, text, Qt::EditRole);
         }
     }
+}
+
+void StatisticsWidget::applyHideColsWithNoData()
+{
+    hideColsWithNoData();
     fitTableToContents();
     fitTableToContents();
 }
 
-void StatisticsWidget::applyHideColsWithNoData()
+void StatisticsWidget::hideColsWithNoData()
 {
     if (m_model->rowCount() == 0)
         return;
@@ -332,8 +344,6 @@ void StatisticsWidget::applyHideColsWithNoData()
             continue;
         m_view->setColumnHidden(col, hide && value.value<Statistic>().noData);
     }
-    fitTableToContents();
-    fitTableToContents();
 }
 
 void StatisticsWidget::changeEvent(QEvent* event)

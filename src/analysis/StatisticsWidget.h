@@ -94,8 +94,12 @@ private:
     // Sends the request and waits for its answer; the labels are the grid's once it completes.
     void run(StatisticsParams params, QStringList labels, bool showTitleRow);
     void addResultColumn(const ColumnStatistics& result);
+    // Each of these fits the grid to its contents after its change; the ...Texts and hide...
+    // steps leave that to their caller, which makes several changes before one fit.
     void formatResults();
+    void formatResultTexts();
     void applyHideColsWithNoData();
+    void hideColsWithNoData();
     void fitTableToContents();
 
     AnalysisTableView* m_view = nullptr;

@@ -7,6 +7,7 @@
 #include "core/NumberUtils.h"
 #include "widgets/ToggleButton.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -307,6 +308,18 @@ private slots:
         QVERIFY(tab.widget.resultView()->isVisibleTo(&tab.widget));
         QVERIFY(!tab.widget.resultView()->isRowHidden(0));
         QVERIFY(!table.model->isBusy());
+        // The grid is fitted to its texts as shown: fitting it again changes no column and not
+        // its size.
+        AnalysisTableView* view = tab.widget.resultView();
+        const auto shape = [view] {
+            QList<int> sizes{view->width(), view->height()};
+            for (int c = 0; c < view->horizontalHeader()->count(); ++c)
+                sizes << view->horizontalHeader()->sectionSize(c);
+            return sizes;
+        };
+        const QList<int> shown = shape();
+        fitGridToContents(view);
+        QCOMPARE(shape(), shown);
 
         // The whole grid copied with its row labels.
         tab.widget.onCopyAllButtonClicked();
