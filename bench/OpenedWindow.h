@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -29,10 +30,15 @@ inline LoadedWindow openLoadedWindow(const char* file, const char* driver)
     clock.start();
     opened.window->openFiles({QString::fromLocal8Bit(file)});
     TableView* view = opened.window->activeTable();
+    // The wait sleeps until an event comes (the load's end is one), so that it takes no
+    // processor from the load; a timer wakes it each second to look at the clock.
+    QTimer tick;
+    tick.start(1000);
     while ((!view || view->isLoading()) && clock.elapsed() < 600000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         view = opened.window->activeTable();
     }
+    tick.stop();
     // The window may have put a new view in place of the one that showed the load.
     QApplication::processEvents();
     view = opened.window->activeTable();
