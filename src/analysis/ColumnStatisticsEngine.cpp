@@ -151,13 +151,9 @@ ColumnStatistics plainStatistics(int column, const QString& title, std::span<dou
     record.variance = addSquaresInOrder(0.0, values, record.mean) / n;
     record.standardDeviation = std::sqrt(record.variance);
     std::uint64_t counter = 0;
-    const std::vector<std::size_t> ranks = percentileRanks(values.size());
-    const auto found = valuesAtRanks(
-        values, ranks, StoppableLess{&stop, &counter}, [&](float) { return !stop.load(std::memory_order_relaxed); },
-        rankSampling(values.size()));
-    if (!found)
+    if (!addPercentileFigures(record, values, StoppableLess{&stop, &counter},
+                              [&](float) { return !stop.load(std::memory_order_relaxed); }))
         throw StatisticsStopped();
-    readPercentiles(record, values.size(), ranks, *found);
     return record;
 }
 
@@ -264,10 +260,7 @@ RankGroups::RankGroups(std::span<const double> sortedSample, std::size_t n, std:
 
 int RankGroups::bucketOf(double v) const
 {
-    int bucket = 0;
-    for (int step = m_searchSize / 2; step > 0; step /= 2)
-        bucket += m_bounds[bucket + step - 1] <= v ? step : 0;
-    return bucket;
+    return bucketIn(m_bounds, m_searchSize, v);
 }
 
 template <int Size, bool Count>
@@ -288,10 +281,7 @@ void RankGroups::sortBlock(std::span<const double> block, const std::uint8_t* wa
     std::size_t kept = 0;
     for (std::size_t i = 0; i < block.size(); ++i) {
         const double v = block[i];
-        // Multiplied rather than chosen: a choice compiles to a jump, mispredicted half the time.
-        int bucket = 0;
-        for (int step = Size / 2; step > 0; step /= 2)
-            bucket += int(bounds[bucket + step - 1] <= v) * step;
+        const int bucket = bucketIn(bounds, Size, v);
         if constexpr (Count)
             ++lanes[i % 4][bucket];
         out[kept] = v;

@@ -148,6 +148,15 @@ private:
     // Where a value falls: 2j + 1 within bracket j, 2j below it, 2J above the last; the count of
     // bounds at or below the value, by halving.
     int bucketOf(double v) const;
+    // The same over size bounds (a power of two). Multiplied rather than chosen: a choice
+    // compiles to a jump, mispredicted half the time.
+    static int bucketIn(const double* bounds, int size, double v)
+    {
+        int bucket = 0;
+        for (int step = size / 2; step > 0; step /= 2)
+            bucket += int(bounds[bucket + step - 1] <= v) * step;
+        return bucket;
+    }
     // Sorts a block of values into buckets: the values of the wanted buckets appended to the
     // gathered ones with their buckets, and with Count every value counted in its bucket.
     template <int Size, bool Count>
@@ -206,3 +215,17 @@ std::optional<std::vector<double>> valuesAtRanks(std::span<double> values, std::
 // percentileRanks and valuesAtRanks give them).
 void readPercentiles(ColumnStatistics& record, std::size_t count, std::span<const std::size_t> ranks,
                      std::span<const double> rankValues);
+
+// The percentile figures of the values (see valuesAtRanks for less and goOn); false, the record
+// left without them, when stopped.
+template <typename Less>
+bool addPercentileFigures(ColumnStatistics& record, std::span<double> values, Less less,
+                          const std::function<bool(float)>& goOn)
+{
+    const std::vector<std::size_t> ranks = percentileRanks(values.size());
+    const auto found = valuesAtRanks(values, ranks, less, goOn, rankSampling(values.size()));
+    if (!found)
+        return false;
+    readPercentiles(record, values.size(), ranks, *found);
+    return true;
+}

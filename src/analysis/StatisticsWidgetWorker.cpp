@@ -141,16 +141,10 @@ ColumnStatistics StatisticsWidgetWorker::statisticsOfValues(int column, const QS
     progress.subRangeEnd = progress.stageEnd;
     quint64 counter = 0;
     const CountingLess less{this, &counter, std::max<quint64>(quint64(4 * n), 1)};
-    const std::vector<std::size_t> ranks = percentileRanks(n);
-    std::optional<std::vector<double>> found;
     try {
-        found = valuesAtRanks(
-            values, ranks, less, [this](float share) { return reportShare(share); }, rankSampling(n));
+        addPercentileFigures(record, values, less, [this](float share) { return reportShare(share); });
     } catch (const StatsSortCanceledException&) {
-        return record;
     }
-    if (found)
-        readPercentiles(record, n, ranks, *found);
     return record;
 }
 
