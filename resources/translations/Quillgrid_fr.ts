@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Column Analysis - Selected Columns</source>
-        <translation>&amp;Analyse de colonne - colonnes sélectionnées</translation>
+        <translation>&amp;Analyse des colonnes - colonnes sélectionnées</translation>
     </message>
     <message>
         <source>Column Analysis - All Columns</source>
-        <translation>A&amp;nalyse de colonne - toutes les colonnes</translation>
+        <translation>A&amp;nalyse des colonnes - toutes les colonnes</translation>
     </message>
     <message>
         <source>Unique Values - Selected Column</source>
@@ -2168,6 +2168,29 @@
     <message>
         <source>Show exported files in file system.</source>
         <translation>Afficher les fichiers exportés dans le gestionnaire de fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAnalysisWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Column Analysis</source>
+        <translation>Analyse des colonnes</translation>
+    </message>
+    <message>
+        <source>Unique Values</source>
+        <translation>Valeurs uniques</translation>
+    </message>
+    <message>
+        <source>Pivot Table</source>
+        <translation>Tableau croisé dynamique</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 
 #include <QSet>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -203,6 +204,22 @@ private slots:
         ColumnAnalysisWidget analysis(f.view->tableModel(), f.settings);
         QVERIFY2(verticalLabels(analysis.resultModel()).contains(marked("Data Type")),
                  qPrintable(verticalLabels(analysis.resultModel()).join(QLatin1Char('\n'))));
+    }
+
+    // The analysis window's tab names, as the menu's Statistics command shows the window.
+    void analysisTabs()
+    {
+        GridFixture f(QStringLiteral("a.csv"), QStringLiteral("1,2|3,4"));
+        QVERIFY(f.run(QStringLiteral("Statistics - All Columns")));
+        QWidget* container = f.window->fileAnalysisContainer();
+        QVERIFY(container);
+        const auto* tabs = container->findChild<const QTabWidget*>();
+        QVERIFY(tabs);
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            shown << tabs->tabText(i);
+        QCOMPARE(shown, QStringList({marked("Statistics"), marked("Column Analysis"), marked("Unique Values"),
+                                     marked("Pivot Table"), marked("Chart")}));
     }
 
     // The two overwrite questions show their texts marked: their buttons are found by them.
