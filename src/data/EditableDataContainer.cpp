@@ -1,5 +1,6 @@
 #include "data/EditableDataContainer.h"
 
+#include "core/ShortBytes.h"
 #include "core/WorkThreads.h"
 
 #include <algorithm>
@@ -169,12 +170,33 @@ bool EditableDataContainer::PhysicalRow::assignInPlaceAs(std::size_t i, std::str
     return true;
 }
 
+template <typename End>
+[[gnu::always_inline]] inline bool EditableDataContainer::PhysicalRow::assignSameLengthAs(std::size_t i,
+                                                                                          std::string_view value)
+{
+    End end;
+    std::memcpy(&end, m_record + i * sizeof(End), sizeof(End));
+    End start = 0;
+    if (i > 0)
+        std::memcpy(&start, m_record + (i - 1) * sizeof(End), sizeof(End));
+    if (value.size() != std::size_t(end - start))
+        return false;
+    End total;
+    std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+    char* bytes = const_cast<char*>(m_record) - ((std::size_t(total) + 3) & ~std::size_t(3));
+    moveShortBytes(bytes + start, value.data(), value.size());
+    return true;
+}
+
 bool EditableDataContainer::PhysicalRow::assignInPlace(std::size_t i, std::string_view value)
 {
     if (!isPacked() || i >= m_size)
         return false;
-    return (m_capacity & kWideEndsBit) ? assignInPlaceAs<std::uint32_t>(i, value)
-                                        : assignInPlaceAs<std::uint16_t>(i, value);
+    // A value as long as the bytes it replaces (most writes of values) goes straight over them;
+    // the general road also moves the bytes after it and the end offsets.
+    if (m_capacity & kWideEndsBit)
+        return assignSameLengthAs<std::uint32_t>(i, value) || assignInPlaceAs<std::uint32_t>(i, value);
+    return assignSameLengthAs<std::uint16_t>(i, value) || assignInPlaceAs<std::uint16_t>(i, value);
 }
 
 void EditableDataContainer::PhysicalRow::unpack()

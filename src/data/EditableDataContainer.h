@@ -425,6 +425,10 @@ private:
         }
         template <typename End>
         bool assignInPlaceAs(std::size_t i, std::string_view value);
+        // The usual case of assignInPlaceAs, kept small: a value as long as the cell's bytes
+        // goes over them. False (nothing changed) for another length.
+        template <typename End>
+        bool assignSameLengthAs(std::size_t i, std::string_view value);
         void unpack();
         bool ownsCells() const noexcept { return m_capacity != 0 && !isPacked(); }
         void release() noexcept

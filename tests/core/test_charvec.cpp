@@ -1,6 +1,10 @@
 #include "core/CharVec.h"
+#include "core/ShortBytes.h"
 
 #include <QtTest>
+
+#include <array>
+#include <cstring>
 
 class TestCharVec : public QObject
 {
@@ -77,6 +81,26 @@ private slots:
         CharVec v(bytes, sizeof bytes);
         QCOMPARE(v.size(), sizeof bytes);
         QCOMPARE(std::memcmp(v.data(), bytes, sizeof bytes), 0);
+    }
+
+    // Every length across the short moves' steps (none, 1-3, 4-7, 8-16, the library's past 16),
+    // to another place and onto itself shifted either way: the bytes std::memmove leaves, and
+    // nothing written outside the target.
+    void shortMovesAsMemmove()
+    {
+        for (std::size_t size = 0; size <= 40; ++size) {
+            for (const int shift : {-64, -5, -1, 0, 1, 5}) {
+                std::array<char, 160> expected{};
+                for (std::size_t i = 0; i < expected.size(); ++i)
+                    expected[i] = char(i * 7 + 1);
+                std::array<char, 160> moved = expected;
+                const std::size_t from = 64;
+                const auto to = std::size_t(std::ptrdiff_t(from) + shift);
+                std::memmove(expected.data() + to, expected.data() + from, size);
+                moveShortBytes(moved.data() + to, moved.data() + from, size);
+                QVERIFY2(moved == expected, qPrintable(QStringLiteral("%1 bytes moved by %2").arg(size).arg(shift)));
+            }
+        }
     }
 };
 

@@ -652,6 +652,9 @@ void TestEditableStore::writeCellInPlace_data()
     QTest::addColumn<bool>("inLoaded");
     QTest::addColumn<bool>("inFilled");
     QTest::newRow("same length") << 1 << 1 << QByteArray("A LONGER LOADED CELL") << true << true;
+    QTest::newRow("same length, short") << 0 << 1 << QByteArray("B-1") << true << true;
+    QTest::newRow("same length, last cell") << 1 << 2 << QByteArray("C1") << true << true;
+    QTest::newRow("same length, wide offsets") << 2 << 0 << QByteArray("y") << true << true;
     QTest::newRow("shorter") << 1 << 1 << QByteArray("short") << true << true;
     QTest::newRow("emptied") << 0 << 0 << QByteArray() << true << true;
     QTest::newRow("the same bytes") << 0 << 2 << QByteArray("c0") << true << true;

@@ -47,7 +47,7 @@ private:
 // Extends the last run by the cell when it continues it, or starts a run: down a column while
 // the run runs down (or is one cell), along a row while it runs along (or is one cell).
 template <class RunList>
-void addCell(RunList& runs, int rawRow, int rawCol)
+[[gnu::always_inline]] inline void addCell(RunList& runs, int rawRow, int rawCol)
 {
     if (!runs.empty()) {
         CellRun& last = runs.back();
