@@ -3,6 +3,7 @@
 #include "core/CharVec.h"
 #include "core/FileParameters.h"
 #include "core/QueryRecords.h"
+#include "core/ShortBytes.h"
 #include "data/AsciiLiteralFinder.h"
 
 #include <QRegularExpression>
@@ -95,21 +96,20 @@ private:
         const std::size_t length = m_finder.needleSize();
         const std::string_view replacement = m_replacementBytes.view();
         if (replacement.size() == length) {
-            std::memcpy(out, bytes.data(), bytes.size());
+            moveShortBytes(out, bytes.data(), bytes.size());
             for (const std::size_t at : hits)
-                std::memcpy(out + at, replacement.data(), length);
+                moveShortBytes(out + at, replacement.data(), length);
             return;
         }
         std::size_t done = 0;
         for (const std::size_t at : hits) {
-            std::memcpy(out, bytes.data() + done, at - done);
+            moveShortBytes(out, bytes.data() + done, at - done);
             out += at - done;
-            if (!replacement.empty())
-                std::memcpy(out, replacement.data(), replacement.size());
+            moveShortBytes(out, replacement.data(), replacement.size());
             out += replacement.size();
             done = at + length;
         }
-        std::memcpy(out, bytes.data() + done, bytes.size() - done);
+        moveShortBytes(out, bytes.data() + done, bytes.size() - done);
     }
     // Whether a cell without the find text in its bytes never matches, and the cells lie one
     // after another: a literal, non-empty find text on UTF-8 bytes, where no other bytes decode

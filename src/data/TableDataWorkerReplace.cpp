@@ -4,6 +4,8 @@
 #include "data/CellReplacer.h"
 #include "data/SearchWalk.h"
 
+#include "core/ShortBytes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,8 +41,7 @@ public:
         m_cells.used += 1;
         *m_lengths.room(m_list.lengths, 1) = std::uint32_t(stored.size());
         m_lengths.used += 1;
-        if (!stored.empty())
-            std::memcpy(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
+        moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
         m_bytes.used += stored.size();
         *m_newLengths.room(m_list.newLengths, 1) = std::uint32_t(size);
         m_newLengths.used += 1;
