@@ -9,8 +9,9 @@
 // and of the hover moves alone ("zoom_frame_ms_median", "hover_frame_ms_median"), one per line;
 // with PNG, the last frame is also saved there. With QG_TRACE set, the times of the steps and of
 // each frame (with the processor time of all threads in the frame) go to the error output.
-#include "Offscreen.h"
 #include "charts/Chart.h"
+#include "Offscreen.h"
+#include "PerfControl.h"
 #include "charts/ChartWidget.h"
 #include "model/TableModel.h"
 #include "settings/Settings.h"
@@ -90,18 +91,9 @@ int main(int argc, char** argv)
 
     // QG_PERF_CONTROL names the control FIFO of a `perf record -D -1 --control fifo:...` run: the
     // profile then covers the first frame alone (QG_PERF_FRAMES=zoom: the frames after it).
-    const QByteArray perfControl = qgetenv("QG_PERF_CONTROL");
     const bool perfZoom = qgetenv("QG_PERF_FRAMES") == "zoom";
-    const auto perf = [&](const char* command) {
-        if (perfControl.isEmpty())
-            return;
-        if (FILE* control = std::fopen(perfControl.constData(), "w")) {
-            std::fputs(command, control);
-            std::fclose(control);
-        }
-    };
     if (!perfZoom)
-        perf("enable\n");
+        tellPerf("enable\n");
     const long faultsBefore = pageFaults();
     QElapsedTimer clock;
     clock.start();
@@ -121,7 +113,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "built %.3f (%ld page faults)\n", clock.nsecsElapsed() / 1e9, pageFaults() - faultsBefore);
     paint();
     const double first = clock.nsecsElapsed() / 1e9;
-    perf(perfZoom ? "enable\n" : "disable\n");
+    tellPerf(perfZoom ? "enable\n" : "disable\n");
     if (qEnvironmentVariableIsSet("QG_TRACE"))
         std::fprintf(stderr, "painted %.3f (%ld page faults)\n", first, pageFaults() - faultsBefore);
     // What the first frame left for the event loop runs before the next frames, as in the window
@@ -163,7 +155,7 @@ int main(int argc, char** argv)
     }
     const double total = clock.nsecsElapsed() / 1e9;
     if (perfZoom)
-        perf("disable\n");
+        tellPerf("disable\n");
     if (argc >= 4)
         frame.save(QString::fromLocal8Bit(argv[3]));
     const auto median = [](std::vector<double> values) {

@@ -6,6 +6,7 @@
 #include "Figures.h"
 #include "Offscreen.h"
 #include "OpenedWindow.h"
+#include "PerfControl.h"
 #include "mainwindow/MainWindow.h"
 #include "model/TableModel.h"
 #include "panels/FindReplaceWidget.h"
@@ -58,24 +59,13 @@ int benchReplaceAll(int argc, char** argv)
     bar->replaceEdit()->setText(replacement);
     QApplication::processEvents();
 
-    // QG_PERF_CONTROL names the control FIFO of a `perf record -D -1 --control fifo:...` run: the
-    // profile then covers the Replace All alone.
-    const QByteArray perfControl = qgetenv("QG_PERF_CONTROL");
-    const auto perf = [&](const char* command) {
-        if (perfControl.isEmpty())
-            return;
-        if (FILE* control = std::fopen(perfControl.constData(), "w")) {
-            std::fputs(command, control);
-            std::fclose(control);
-        }
-    };
-    perf("enable\n");
+    tellPerf("enable\n"); // the profile, when one is taken, covers the Replace All alone
     clock.start();
     bar->replaceAllButton()->click();
     QApplication::processEvents();
     view->viewport()->repaint();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    perf("disable\n");
+    tellPerf("disable\n");
     if (view->undoStack()->count() != 1 || sampleRows(*model) != expected) {
         std::fprintf(stderr, "replace-all: the texts were not replaced in one step\n");
         return 1;
