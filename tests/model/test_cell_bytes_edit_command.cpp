@@ -354,6 +354,41 @@ private slots:
         QCOMPARE(callers, std::set<std::thread::id>{std::this_thread::get_id()});
     }
 
+    // Redo and undo fit the columns of the changed cells alone, however many slices found them:
+    // a list the edit checks (it changes the cells of one column in the upper rows and of
+    // another in the lower ones) and a search's list of those cells.
+    void fitsTheChangedCellsColumns()
+    {
+        QByteArray text;
+        for (int r = 0; r < 40; ++r)
+            text += "A" + QByteArray::number(r) + (r < 20 ? ",b,C,D\r\n" : ",B,C,d\r\n");
+        QVERIFY(writeFile(m_file, text));
+        const RangeVector block({Range(0, 0, 39, 3, IndexModel)});
+        for (const Cells given : {Cells::Listed, Cells::Found}) {
+            for (const std::optional<int> parts : {std::optional<int>(1), std::optional<int>(4)}) {
+                TableModel model;
+                QVERIFY(loadAndWait(model, m_file));
+                QUndoStack stack;
+                UndoPushProtocol pusher(&stack, &model);
+                std::vector<std::vector<int>> fitted;
+                connect(&model, &TableModel::enforceAutoFitColWidthsSignal,
+                        [&fitted](std::vector<int> cols) { fitted.push_back(std::move(cols)); });
+                auto* command =
+                    given == Cells::Listed
+                        ? new CellBytesEditCommand(&model, listedCells(model, block),
+                                                   CellBytesEditCommand::Listed::Checked, block, markLowerStart,
+                                                   CellBytesEditCommand::EditThreads::Many, parts)
+                        : new CellBytesEditCommand(&model, listedCells(model, block, markLowerStart),
+                                                   CellBytesEditCommand::Listed::AllChange, block, markLowerStart,
+                                                   CellBytesEditCommand::EditThreads::Many, parts);
+                QCOMPARE(command->changedCellCount(), std::size_t(40));
+                QVERIFY(pusher.push(command));
+                pusher.undo();
+                QCOMPARE(fitted, (std::vector<std::vector<int>>{{1, 3}, {1, 3}}));
+            }
+        }
+    }
+
     // The selection after redo and undo is the one given; a step that grew cells, undone and
     // redone again and again, moves no record out of its place after the first redo.
     void selectionAndRepeatedSteps()

@@ -139,35 +139,44 @@ private slots:
 
     // A few cells take a few KiB; a whole column's bytes take blocks of 2 MiB, the last one
     // partly spare.
-    // Cells whose bytes are taken over from lists filled elsewhere read back in the order their
-    // stretches were given, whatever the order of the lists and of the stretches within them,
-    // empty cells (and a stretch of them alone) included, and a reader skips to any of them.
+    // Cells whose bytes and lengths are taken over from lists filled elsewhere read back in the
+    // order their stretches were given, after the cells parts appended, whatever the order of
+    // the lists and of the stretches within them, empty cells (and a stretch of them alone)
+    // included, and a reader skips to any of them.
     void readsAdoptedStretchesInOrder()
     {
         struct List {
-            std::string bytes;
-            std::vector<std::uint32_t> lengths;
+            HugePageVector<char> bytes;
+            HugePageVector<std::uint32_t> lengths;
+        };
+        const auto list = [](std::string_view bytes, std::initializer_list<std::uint32_t> lengths) {
+            return List{HugePageVector<char>(bytes.begin(), bytes.end()), HugePageVector<std::uint32_t>(lengths)};
         };
         // Two lists, as two threads fill them: "ab" "" "cde" | "" "" | "f" and "gh" | "" | "ijk".
-        List first{"abcdef", {2, 0, 3, 0, 0, 1}};
-        List second{"ghijk", {2, 0, 3}};
+        List first = list("abcdef", {2, 0, 3, 0, 0, 1});
+        List second = list("ghijk", {2, 0, 3});
         struct Stretch {
             List* list;
-            std::size_t firstCell, lastCell, firstByte;
+            std::size_t firstCell, lastCell, firstByte, lastByte;
         };
-        const std::vector<Stretch> order{{&second, 2, 3, 2}, {&first, 3, 5, 5}, {&first, 0, 3, 0},
-                                         {&second, 0, 2, 0}, {&first, 5, 6, 5}};
-        const CellList expected{"ijk", "", "", "ab", "", "cde", "gh", "", "f"};
-        HugePageVector<char> firstBytes(first.bytes.begin(), first.bytes.end());
-        HugePageVector<char> secondBytes(second.bytes.begin(), second.bytes.end());
+        const std::vector<Stretch> order{{&second, 2, 3, 2, 5},
+                                         {&first, 3, 5, 5, 5},
+                                         {&first, 0, 3, 0, 5},
+                                         {&second, 0, 2, 0, 2},
+                                         {&first, 5, 6, 5, 6}};
+        // Cells that parts appended come first.
+        const CellList before{"xy", "", "z"};
+        const CellList expected{"xy", "", "z", "ijk", "", "", "ab", "", "cde", "gh", "", "f"};
         ChunkedCellBytes bytes;
-        for (const Stretch& stretch : order) {
-            const char* kept = (stretch.list == &first ? firstBytes : secondBytes).data();
-            bytes.adoptCells(kept + stretch.firstByte, stretch.list->lengths.data() + stretch.firstCell,
-                             stretch.lastCell - stretch.firstCell);
+        keep(bytes, before);
+        for (const Stretch& stretch : order)
+            bytes.adoptCells(stretch.list->bytes.data() + stretch.firstByte, stretch.lastByte - stretch.firstByte,
+                             stretch.list->lengths.data() + stretch.firstCell, stretch.lastCell - stretch.firstCell);
+        // The lists are given over after their stretches: their memory stays where it is.
+        for (List* given : {&first, &second}) {
+            bytes.adoptBytes(std::move(given->bytes));
+            bytes.adoptLengths(std::move(given->lengths));
         }
-        bytes.adoptBytes(std::move(firstBytes));
-        bytes.adoptBytes(std::move(secondBytes));
         QCOMPARE(bytes.count(), expected.size());
         for (std::size_t from = 0; from <= expected.size(); ++from) {
             ChunkedCellBytes::Reader reader = bytes.reader();

@@ -291,23 +291,14 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
     const std::size_t positions = found.count();
     // When the edit changes every listed cell, as it does the cells its own search found, the
     // list's bytes are kept as they lie instead of being copied.
-    if (capture(positions, listed, false, forEachListed) == positions)
-        adoptListedBytes(std::move(found));
-    else
-        capture(positions, listed, true, forEachListed);
     // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
     // they come into view (a list of cells can reach every row of a long table).
+    std::vector<char> colSeen;
+    if (capture(positions, listed, false, forEachListed, &colSeen) == positions)
+        adoptListedBytes(std::move(found));
+    else
+        capture(positions, listed, true, forEachListed, &colSeen);
     const TableData& data = model->tableData();
-    std::vector<char> colSeen(std::size_t(std::max(model->columnCountRaw(), 0)));
-    const auto seeCol = [&colSeen](int col) {
-        if (col >= 0 && std::size_t(col) < colSeen.size())
-            colSeen[std::size_t(col)] = 1;
-    };
-    for (const CellRun& run : m_runs) {
-        const int across = run.count > 0 ? 1 : runLength(run);
-        for (int k = 0; k < across; ++k)
-            seeCol(run.col + k);
-    }
     for (std::size_t col = 0; col < colSeen.size(); ++col)
         if (colSeen[col])
             m_fitCols.push_back(data.modelColFromRawCol(int(col), false));
@@ -317,35 +308,36 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
 
 void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
 {
-    // The runs hold the cells now: their list goes before the lengths are copied, which keeps
-    // the step's peak of memory down.
+    // The runs hold the cells now: their list goes at once. The bytes and their lengths are
+    // kept where the search wrote them.
     for (MatchedCells::List& list : found.lists)
         HugePageVector<RawCell>().swap(list.cells);
     m_old = ChunkedCellBytes();
-    m_old.reserveCells(found.count());
-    if (found.withNewBytes) {
+    if (found.withNewBytes)
         m_new.emplace();
-        m_new->reserveCells(found.count());
-    }
     for (const MatchedCells::Stretch& stretch : found.stretches) {
         const MatchedCells::List& list = found.lists[stretch.list];
         const std::size_t cells = stretch.lastCell - stretch.firstCell;
-        m_old.adoptCells(list.bytes.data() + stretch.firstByte, list.lengths.data() + stretch.firstCell, cells);
+        m_old.adoptCells(list.bytes.data() + stretch.firstByte, stretch.lastByte - stretch.firstByte,
+                         list.lengths.data() + stretch.firstCell, cells);
         if (m_new)
-            m_new->adoptCells(list.newBytes.data() + stretch.firstNewByte, list.newLengths.data() + stretch.firstCell,
-                              cells);
+            m_new->adoptCells(list.newBytes.data() + stretch.firstNewByte, stretch.lastNewByte - stretch.firstNewByte,
+                              list.newLengths.data() + stretch.firstCell, cells);
     }
     for (MatchedCells::List& list : found.lists) {
         m_old.adoptBytes(std::move(list.bytes));
-        if (m_new)
+        m_old.adoptLengths(std::move(list.lengths));
+        if (m_new) {
             m_new->adoptBytes(std::move(list.newBytes));
+            m_new->adoptLengths(std::move(list.newLengths));
+        }
     }
     has_effect = !m_old.empty();
 }
 
 template <typename ForEachPosition>
 std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
-                                          const ForEachPosition& forEachPosition)
+                                          const ForEachPosition& forEachPosition, std::vector<char>* colsSeen)
 {
     const bool checks = listed != Listed::AllChange;
     const TableData& data = model->tableData();
@@ -374,6 +366,8 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
     std::vector<Runs> runs(static_cast<std::size_t>(slices));
     std::vector<std::size_t> made(static_cast<std::size_t>(slices));
     std::vector<std::size_t> kept(static_cast<std::size_t>(slices));
+    const std::size_t colFlags = colsSeen ? std::size_t(std::max(rawCols, 0)) : 0;
+    std::vector<std::vector<char>> partCols(static_cast<std::size_t>(slices));
     runParts(slices, [&](int part) {
         const auto at = std::size_t(part);
         std::optional<ChunkedCellBytes::Part> mineOld;
@@ -381,6 +375,9 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
             mineOld.emplace(std::move(old[at]));
         std::size_t seen = 0;
         std::size_t mineKept = 0;
+        // Written only when a flag changes, so that slices whose flags share a cache line do
+        // not pass it between them at every cell.
+        std::vector<char> mineCols(colFlags);
         CharVec copy;
         const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
             if (!store) {
@@ -401,6 +398,8 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
                     return;
                 addCell(mine, rawRow, rawCol);
                 ++mineKept;
+                if (std::size_t(rawCol) < colFlags && !mineCols[std::size_t(rawCol)])
+                    mineCols[std::size_t(rawCol)] = 1;
                 if (mineOld)
                     mineOld->append(bytes, seen);
             });
@@ -415,9 +414,16 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
             runs[at] = std::move(mine);
         }
         kept[at] = mineKept;
+        partCols[at] = std::move(mineCols);
         if (mineOld)
             old[at] = std::move(*mineOld);
     });
+    if (colsSeen) {
+        colsSeen->assign(colFlags, 0);
+        for (const std::vector<char>& flags : partCols)
+            for (std::size_t col = 0; col < colFlags; ++col)
+                (*colsSeen)[col] |= flags[col];
+    }
     if (keepBytes)
         m_old.join(std::move(old));
     if (listed) {

@@ -89,10 +89,11 @@ private:
     // (it calls at(rawRow, rawCol, bytes) for each, in order, the bytes from read(rawRow, rawCol)
     // or its own), in slices side by side, and keeps the old bytes and the runs of those the edit
     // changes (the old bytes only with keepBytes); returns how many it changes. listed: a
-    // position is one cell of a list; with Listed::AllChange, every one changes.
+    // position is one cell of a list; with Listed::AllChange, every one changes. colsSeen, when
+    // given, is set to a flag for each raw column: whether a changed cell lies in it.
     template <typename ForEachPosition>
     std::size_t capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
-                        const ForEachPosition& forEachPosition);
+                        const ForEachPosition& forEachPosition, std::vector<char>* colsSeen = nullptr);
     // Keeps the bytes of every listed cell as the old bytes, and its new bytes for the first
     // redo when the list has them, taken over from the list.
     void adoptListedBytes(MatchedCells&& found);

@@ -3,6 +3,7 @@
 #include "core/HugePages.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -132,6 +133,7 @@ public:
     // closes the gaps. Nothing else is appended before the parts are joined.
     std::vector<Part> parts(const std::vector<std::size_t>& cuts)
     {
+        assert(m_lengthStretches.empty());
         const std::size_t base = m_lengths.size();
         m_lengths.resize(base + (cuts.empty() ? 0 : cuts.back()));
         std::vector<Part> parts;
@@ -151,23 +153,23 @@ public:
         m_lengths.resize(std::size_t(end - m_lengths.data()));
         parts.clear();
     }
-    // Takes over the bytes of cells held elsewhere, kept from now on as they lie instead of
-    // being copied: a stretch of them becomes cells with adoptCells.
+    // Takes over the bytes of cells held elsewhere, and lists of their lengths, kept from now on
+    // as they lie instead of being copied: a stretch of them becomes cells with adoptCells.
     void adoptBytes(HugePageVector<char>&& bytes) { m_adopted.push_back(std::move(bytes)); }
-    // Appends count cells of these lengths whose bytes lie one after another from bytes, in
-    // memory given over by adoptBytes. Not while parts are filled.
-    void adoptCells(const char* bytes, const std::uint32_t* lengths, std::size_t count)
+    void adoptLengths(HugePageVector<std::uint32_t>&& lengths) { m_adoptedLengths.push_back(std::move(lengths)); }
+    // Appends count cells of these lengths whose size bytes (the lengths' sum) lie one after
+    // another from bytes, both in memory given over by adoptBytes and adoptLengths (or to be,
+    // before the cells are read). They follow the cells that parts appended; nothing is appended
+    // through parts after them.
+    void adoptCells(const char* bytes, std::size_t size, const std::uint32_t* lengths, std::size_t count)
     {
-        std::size_t size = 0;
-        for (std::size_t k = 0; k < count; ++k)
-            size += lengths[k];
-        m_lengths.insert(m_lengths.end(), lengths, lengths + count);
+        if (count > 0)
+            m_lengthStretches.push_back({lengths, count});
+        m_adoptedCount += count;
         // Every block holds a cell's bytes at least (see Reader::enter).
         if (size > 0)
             m_blocks.emplace_back(bytes, size);
     }
-    // Room for this many more cells' lengths.
-    void reserveCells(std::size_t count) { m_lengths.reserve(m_lengths.size() + count); }
 
     // Frees the lengths' spare room when most of it is spare (copying the few that are kept).
     void trim()
@@ -176,7 +178,7 @@ public:
             m_lengths.shrink_to_fit();
     }
 
-    std::size_t count() const { return m_lengths.size(); }
+    std::size_t count() const { return m_lengths.size() + m_adoptedCount; }
     // The room taken for bytes, used or not.
     std::size_t byteCapacity() const
     {
@@ -185,18 +187,23 @@ public:
             bytes += block.capacity();
         return bytes;
     }
-    bool empty() const { return m_lengths.empty(); }
+    bool empty() const { return count() == 0; }
 
     // Walks the cells in the order they were appended.
     class Reader
     {
     public:
-        explicit Reader(const ChunkedCellBytes& bytes) : m_bytes(bytes) {}
+        explicit Reader(const ChunkedCellBytes& bytes)
+            : m_bytes(bytes),
+              m_length(bytes.m_lengths.data()),
+              m_lengthsEnd(bytes.m_lengths.data() + bytes.m_lengths.size())
+        {
+        }
         std::string_view next()
         {
-            if (m_index >= m_bytes.m_lengths.size())
+            if (m_length == m_lengthsEnd && !nextStretch())
                 return {};
-            const std::size_t size = m_bytes.m_lengths[m_index++];
+            const std::size_t size = *m_length++;
             if (size == 0)
                 return {};
             enter(size);
@@ -208,9 +215,10 @@ public:
         // reads from its first cell on.
         void skip(std::size_t count)
         {
-            const std::size_t end = std::min(m_index + count, m_bytes.m_lengths.size());
-            for (; m_index < end; ++m_index) {
-                const std::size_t size = m_bytes.m_lengths[m_index];
+            for (; count > 0; --count) {
+                if (m_length == m_lengthsEnd && !nextStretch())
+                    return;
+                const std::size_t size = *m_length++;
                 if (size != 0) {
                     enter(size);
                     m_offset += size;
@@ -219,6 +227,16 @@ public:
         }
 
     private:
+        // Moves to the next adopted stretch of lengths; false past the last.
+        bool nextStretch()
+        {
+            if (m_stretch >= m_bytes.m_lengthStretches.size())
+                return false;
+            const LengthStretch& stretch = m_bytes.m_lengthStretches[m_stretch++];
+            m_length = stretch.first;
+            m_lengthsEnd = stretch.first + stretch.count;
+            return true;
+        }
         // The next cell of size bytes starts the next block when the current one has no room
         // left for it (every block holds whole cells).
         void enter(std::size_t size)
@@ -229,7 +247,10 @@ public:
             }
         }
         const ChunkedCellBytes& m_bytes;
-        std::size_t m_index = 0;
+        // The lengths read next: this list's own, then each adopted stretch in turn.
+        const std::uint32_t* m_length;
+        const std::uint32_t* m_lengthsEnd;
+        std::size_t m_stretch = 0;
         std::size_t m_block = 0;
         std::size_t m_offset = 0;
     };
@@ -260,6 +281,16 @@ private:
     std::vector<Block> m_blocks;
     // What adoptBytes took over, for blocks that do not own their bytes.
     std::vector<HugePageVector<char>> m_adopted;
-    // Written before read (parts() leaves its room unwritten for the parts to fill).
+    // The lengths of the cells parts appended. Written before read (parts() leaves its room
+    // unwritten for the parts to fill).
     ScratchVector<std::uint32_t> m_lengths;
+    // The lengths of the adopted cells, which follow: stretches of lists adoptLengths took over.
+    struct LengthStretch
+    {
+        const std::uint32_t* first;
+        std::size_t count;
+    };
+    std::vector<LengthStretch> m_lengthStretches;
+    std::vector<HugePageVector<std::uint32_t>> m_adoptedLengths;
+    std::size_t m_adoptedCount = 0;
 };
