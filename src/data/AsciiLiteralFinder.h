@@ -94,30 +94,45 @@ public:
         return found;
     }
 
+    // A thread's scratch for forEachRowMatch.
+    struct RowScratch
+    {
+        // Where each cell of the row ends, counted from the row's first byte.
+        std::vector<std::size_t> cellEnds;
+        // The starts of a cell's matches.
+        std::vector<std::size_t> hits;
+    };
+
     // The matches in the cells of one row whose bytes lie one after another in memory (a row as
-    // the in-memory store keeps it), all found in one pass over the row: calls cell(k, hits,
-    // count) for each cell k, in order, that matches, with the starts of its matches within the
-    // cell as forEachMatch gives them (only the first with firstOnly). The row must be ASCII
-    // without a NUL; true when it was. False, having called nothing, when it was not or the
-    // cells lie apart: such rows are for forEachMatch cell by cell. Empty cells may lie
-    // anywhere: they hold no match of a non-empty find text, the only one this serves.
+    // the in-memory store keeps it), all found in one pass over the row: calls cell(k, hits) for
+    // each cell k, in order, that matches, with the starts of its matches within the cell as
+    // forEachMatch gives them (only the first with firstOnly). The row must be ASCII without a
+    // NUL; true when it was. False, having called nothing, when it was not or the cells lie
+    // apart: such rows are for forEachMatch cell by cell. Empty cells may lie anywhere: they
+    // hold no match of a non-empty find text, the only one this serves.
     template <class Cell>
-    bool forEachRowMatch(const std::string_view* cells, std::size_t count, bool firstOnly,
-                         std::vector<std::size_t>* hits, const Cell& cell) const
+    bool forEachRowMatch(const std::string_view* cells, std::size_t count, bool firstOnly, RowScratch& scratch,
+                         const Cell& cell) const
     {
         const std::size_t size = m_needle.size();
         if (size == 0)
             return false;
+        // The row's bytes, and each cell's end within them (an empty cell ends where the one
+        // before it does, so that a walk by ends passes over it).
+        std::vector<std::size_t>& ends = scratch.cellEnds;
+        if (ends.size() < count)
+            ends.resize(count);
         const char* base = nullptr;
         const char* end = nullptr;
         for (std::size_t k = 0; k < count; ++k) {
-            if (cells[k].empty())
-                continue;
-            if (!base)
-                base = cells[k].data();
-            else if (cells[k].data() != end)
-                return false;
-            end = cells[k].data() + cells[k].size();
+            if (!cells[k].empty()) {
+                if (!base)
+                    base = end = cells[k].data();
+                else if (cells[k].data() != end)
+                    return false;
+                end += cells[k].size();
+            }
+            ends[k] = std::size_t(end - base);
         }
         if (!base)
             return true;
@@ -136,18 +151,20 @@ public:
                 from = at + 1;
             }
         };
+        std::vector<std::size_t>& hits = scratch.hits;
         std::size_t at = matchFrom(0);
-        for (std::size_t k = 0; k < count && at != std::string_view::npos; ++k) {
-            if (cells[k].empty())
-                continue;
-            const std::size_t first = std::size_t(cells[k].data() - base);
-            const std::size_t last = first + cells[k].size();
-            if (at >= last)
-                continue;
-            hits->clear();
+        for (std::size_t k = 0; at != std::string_view::npos; ++k) {
+            // The cells that end at or before the match hold none from it on.
+            while (k < count && ends[k] <= at)
+                ++k;
+            if (k == count)
+                break;
+            const std::size_t first = k > 0 ? ends[k - 1] : 0;
+            const std::size_t last = ends[k];
+            hits.clear();
             if (m_wholeCell) {
                 if (last - first == size && equalAt(row, first))
-                    hits->push_back(0);
+                    hits.push_back(0);
             } else {
                 // The search of forEachMatch within the cell: a match of the row that runs
                 // past the cell's end is none of the cell's.
@@ -155,15 +172,15 @@ public:
                     const std::size_t after = at + size;
                     if (!m_wholeWord
                         || ((at == first || separator(row[at - 1])) && (after == last || separator(row[after])))) {
-                        hits->push_back(at - first);
+                        hits.push_back(at - first);
                         if (firstOnly)
                             break;
                     }
                     at = matchFrom(after);
                 }
             }
-            if (!hits->empty())
-                cell(k, static_cast<const std::vector<std::size_t>&>(*hits));
+            if (!hits.empty())
+                cell(k, static_cast<const std::vector<std::size_t>&>(hits));
             if (at != std::string_view::npos && at < last && k + 1 < count)
                 at = matchFrom(last);
         }

@@ -36,7 +36,7 @@ public:
     // A thread's scratch for forEachMatchingCell.
     struct Scratch {
         CharVec replaced;
-        std::vector<std::size_t> hits;
+        AsciiLiteralFinder::RowScratch row;
     };
     // Calls found(k, size, fill) for each of the cells, in order, that matches: size is the
     // length of the cell's new stored bytes and fill(out) writes them to out. Cells whose bytes
@@ -54,7 +54,7 @@ public:
                                      - hits.size() * m_finder.needleSize();
             found(k, size, [&](char* out) { splice(cells[k], hits, out); });
         };
-        if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, &scratch.hits, rowMatch))
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, scratch.row, rowMatch))
             return;
         const auto cellMatch = [&](std::size_t k) {
             if (replace(cells[k], &scratch.replaced)) {

@@ -313,7 +313,7 @@ class CellMatcher
 {
 public:
     struct Scratch {
-        std::vector<std::size_t> hits;
+        AsciiLiteralFinder::RowScratch row;
         QByteArray text;
     };
 
@@ -339,7 +339,7 @@ public:
         const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
             found(k, int(hits.front()), int(m_finder.needleSize()), cells[k]);
         };
-        if (m_onBytes && m_finder.forEachRowMatch(cells, count, true, &scratch.hits, rowMatch))
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, true, scratch.row, rowMatch))
             return;
         int start = 0;
         int length = 0;
