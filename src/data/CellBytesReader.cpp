@@ -44,12 +44,25 @@ std::string_view CellBytesReader::bytes(int row, int col)
     return m_cells[std::size_t(col)].view();
 }
 
-void CellBytesReader::rowBytes(int row, const std::vector<int>& cols, std::string_view* out) const
+void CellBytesReader::rowBytes(int row, const std::vector<int>& cols, std::string_view* out, bool firstColumns) const
 {
     // A stage of the rows ahead at a time (entry, record ends, record bytes), as a save's walk
     // asks for them, so that the row's memory is there when it is read.
     m_editable->prefetchRow(row + 24, 0);
     m_editable->prefetchRow(row + 16, 1);
     m_editable->prefetchRow(row + 8, 2);
-    m_editable->rowCellViews(row, cols.data(), cols.size(), out);
+    if (firstColumns)
+        m_editable->firstRowCellViews(row, cols.size(), out);
+    else
+        m_editable->rowCellViews(row, cols.data(), cols.size(), out);
+}
+
+bool CellBytesReader::firstColumns(const std::vector<int>& cols) const
+{
+    if (!readsRows())
+        return false;
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        if (cols[k] != int(k))
+            return false;
+    return m_editable->firstColumnsInStoredOrder(int(cols.size()));
 }

@@ -27,8 +27,12 @@ public:
     // Whether rowBytes serves: the in-memory store, rows shown as stored.
     bool readsRows() const { return m_editable && !m_transposed; }
     // With readsRows, the bytes of the cells (row, cols[k]) into out[k], the row looked up once;
-    // the rows a walk down the table reaches next are asked for early.
-    void rowBytes(int row, const std::vector<int>& cols, std::string_view* out) const;
+    // the rows a walk down the table reaches next are asked for early. firstColumns: cols are
+    // the first columns, in the order stored (firstColumns(cols) said so).
+    void rowBytes(int row, const std::vector<int>& cols, std::string_view* out, bool firstColumns = false) const;
+    // Whether cols are the columns [0, n) and the store keeps them in that order, so that a
+    // row's cells are read one after another.
+    bool firstColumns(const std::vector<int>& cols) const;
 
 private:
     AbstractDataContainer* m_container;

@@ -944,6 +944,14 @@ void EditableDataContainer::rowCellViews(int row, const int* cols, std::size_t c
     physical->cellViews(count, [&](std::size_t k) { return mappedCol(cols[k]); }, out);
 }
 
+void EditableDataContainer::firstRowCellViews(int row, std::size_t count, std::string_view* out) const
+{
+    if (const PhysicalRow* physical = physicalRowPtr(row))
+        physical->firstCellViews(count, out);
+    else
+        std::fill(out, out + count, std::string_view());
+}
+
 void EditableDataContainer::prefetchRow(int row, int stage) const
 {
     if (row < 0 || row >= m_rowCount)

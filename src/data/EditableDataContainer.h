@@ -130,6 +130,10 @@ public:
     void emptyRows(const std::vector<int>& rows);
     // cellView of (row, cols[k]) into out[k] for each k < count, the row looked up once.
     void rowCellViews(int row, const int* cols, std::size_t count, std::string_view* out) const;
+    // The same for the columns [0, count) when firstColumnsInStoredOrder(count): the cells are
+    // read one after another, no column looked up.
+    void firstRowCellViews(int row, std::size_t count, std::string_view* out) const;
+    bool firstColumnsInStoredOrder(int count) const { return columnsInStoredOrder(count); }
     // Asks the memory system early for what reading a row touches, one stage at a time: its row
     // map entry (0), its row entry (1), its cells (2). A walk over rows out of order issues each
     // stage some rows ahead of the next.
@@ -270,6 +274,20 @@ private:
                 return m_cells[i].view();
             return (m_capacity & kWideEndsBit) ? packedCell<std::uint32_t>(i) : packedCell<std::uint16_t>(i);
         }
+        // The first count cells (empty past the row's end).
+        void firstCellViews(std::size_t count, std::string_view* out) const
+        {
+            const std::size_t cells = std::min<std::size_t>(count, m_size);
+            if (!isPacked()) {
+                for (std::size_t k = 0; k < cells; ++k)
+                    out[k] = m_cells[k].view();
+            } else if (m_capacity & kWideEndsBit) {
+                packedFirstCellViews<std::uint32_t>(cells, out);
+            } else {
+                packedFirstCellViews<std::uint16_t>(cells, out);
+            }
+            std::fill(out + cells, out + count, std::string_view());
+        }
         // The cells at the given physical positions (empty outside the row), a packed row's
         // record read once for all of them.
         template <typename ColOf>
@@ -394,6 +412,22 @@ private:
                     std::memcpy(&from, m_record + std::size_t(c - 1) * sizeof(End), sizeof(End));
                 std::memcpy(&to, m_record + std::size_t(c) * sizeof(End), sizeof(End));
                 out[k] = std::string_view(bytes + from, std::size_t(to - from));
+            }
+        }
+        template <typename End>
+        void packedFirstCellViews(std::size_t cells, std::string_view* out) const
+        {
+            if (cells == 0)
+                return;
+            End total;
+            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
+            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            End from = 0;
+            for (std::size_t k = 0; k < cells; ++k) {
+                End to;
+                std::memcpy(&to, m_record + k * sizeof(End), sizeof(End));
+                out[k] = std::string_view(bytes + from, std::size_t(to - from));
+                from = to;
             }
         }
         template <typename End>

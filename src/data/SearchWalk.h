@@ -42,11 +42,14 @@ public:
     void forEachRow(int from, int to, CellBytesReader& reader, const Visit& visit) const
     {
         std::vector<std::string_view> views;
+        // The visible columns are mostly all of them, in the order stored: a row's cells are
+        // then read one after another.
+        const bool firstColumns = !m_selection && reader.firstColumns(m_visibleCols);
         const auto row = [&](int r, const std::vector<int>& cols) {
             if (views.size() != cols.size())
                 views.resize(cols.size());
             if (reader.readsRows()) {
-                reader.rowBytes(r, cols, views.data());
+                reader.rowBytes(r, cols, views.data(), firstColumns);
                 return visit(r, cols.data(), views.data(), cols.size());
             }
             const bool together = reader.readsInPlace();

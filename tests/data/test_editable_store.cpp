@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -576,6 +577,27 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
     QCOMPARE(loaded.colCount(), filled.colCount());
     for (int r = 0; r < filled.rowCount(); ++r)
         QCOMPARE(loaded.rowLength(r), filled.rowLength(r));
+
+    // A row's first cells read one after another, as a walk over all the columns in their
+    // stored order reads them, are those the columns' lookup gives, one past the table's width
+    // (empty) and one row below it included. Reordered or inserted columns are not in their
+    // stored order.
+    for (EditableDataContainer* store : {&loaded, &filled}) {
+        const int width = store->colCount() + 1;
+        const bool inOrder = store->firstColumnsInStoredOrder(width);
+        QCOMPARE(inOrder, edit != "reorder" && edit != "insert and remove");
+        if (!inOrder)
+            continue;
+        std::vector<int> cols(static_cast<std::size_t>(width));
+        std::iota(cols.begin(), cols.end(), 0);
+        std::vector<std::string_view> looked(cols.size());
+        std::vector<std::string_view> first(cols.size(), std::string_view("stale"));
+        for (int r = 0; r <= store->rowCount(); ++r) {
+            store->rowCellViews(r, cols.data(), cols.size(), looked.data());
+            store->firstRowCellViews(r, cols.size(), first.data());
+            QCOMPARE(first, looked);
+        }
+    }
 }
 
 void TestEditableStore::loadedCellsWrittenBackStayInPlace_data()
