@@ -63,6 +63,7 @@ TableRowCursor::TableRowCursor(const TableData& data, std::vector<int> rawCols, 
     , m_transposed(data.isTransposed())
     , m_readOnly(data.getReadOnlyMode() == ReadOnlyMode::ReadOnly)
 {
+    m_firstColumns = m_loaded && m_loaded->firstColumnsInOrder(m_cols);
     m_firstRow = std::max(firstRawRow, 0);
     m_endRow = m_container ? std::min(endRawRow, data.numRawRows(false)) : 0;
     m_nextRow = m_firstRow;
@@ -97,8 +98,12 @@ void TableRowCursor::fillBlock()
         return;
     if (m_loaded) {
         // The row looked up once for all its columns (a negative column reads as empty).
-        for (std::size_t r = 0; r < m_rows.size(); ++r)
-            m_loaded->rowCellViews(m_rows[r], m_cols.data(), cols, &m_views[r * cols]);
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            if (m_firstColumns)
+                m_loaded->firstRowCellViews(m_rows[r], cols, &m_views[r * cols]);
+            else
+                m_loaded->rowCellViews(m_rows[r], m_cols.data(), cols, &m_views[r * cols]);
+        }
         return;
     }
     m_cells.resize(m_rows.size() * cols);

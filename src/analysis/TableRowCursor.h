@@ -92,6 +92,7 @@ private:
 
     AbstractDataContainer* m_container = nullptr;
     const EditableDataContainer* m_loaded = nullptr; // the store when its cells can be viewed in place
+    bool m_firstColumns = false;                     // m_cols are the loaded store's first columns in their own order
     std::vector<int> m_cols;
     std::vector<int> m_hidden; // sorted raw rows
     std::size_t m_nextHidden = 0;

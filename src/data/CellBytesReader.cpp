@@ -59,10 +59,5 @@ void CellBytesReader::rowBytes(int row, const std::vector<int>& cols, std::strin
 
 bool CellBytesReader::firstColumns(const std::vector<int>& cols) const
 {
-    if (!readsRows())
-        return false;
-    for (std::size_t k = 0; k < cols.size(); ++k)
-        if (cols[k] != int(k))
-            return false;
-    return m_editable->firstColumnsInStoredOrder(int(cols.size()));
+    return readsRows() && m_editable->firstColumnsInOrder(cols);
 }

@@ -130,10 +130,17 @@ public:
     void emptyRows(const std::vector<int>& rows);
     // cellView of (row, cols[k]) into out[k] for each k < count, the row looked up once.
     void rowCellViews(int row, const int* cols, std::size_t count, std::string_view* out) const;
-    // The same for the columns [0, count) when firstColumnsInStoredOrder(count): the cells are
+    // The same for the columns [0, count) when firstColumnsInOrder says they are: the cells are
     // read one after another, no column looked up.
     void firstRowCellViews(int row, std::size_t count, std::string_view* out) const;
-    bool firstColumnsInStoredOrder(int count) const { return columnsInStoredOrder(count); }
+    // Whether cols are the columns [0, n), each kept in its own stored column.
+    bool firstColumnsInOrder(const std::vector<int>& cols) const
+    {
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            if (cols[k] != int(k))
+                return false;
+        return columnsInStoredOrder(int(cols.size()));
+    }
     // Asks the memory system early for what reading a row touches, one stage at a time: its row
     // map entry (0), its row entry (1), its cells (2). A walk over rows out of order issues each
     // stage some rows ahead of the next.

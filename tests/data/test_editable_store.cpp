@@ -583,13 +583,12 @@ void TestEditableStore::loadedRowsEditLikeFilledRows()
     // (empty) and one row below it included. Reordered or inserted columns are not in their
     // stored order.
     for (EditableDataContainer* store : {&loaded, &filled}) {
-        const int width = store->colCount() + 1;
-        const bool inOrder = store->firstColumnsInStoredOrder(width);
+        std::vector<int> cols(static_cast<std::size_t>(store->colCount() + 1));
+        std::iota(cols.begin(), cols.end(), 0);
+        const bool inOrder = store->firstColumnsInOrder(cols);
         QCOMPARE(inOrder, edit != "reorder" && edit != "insert and remove");
         if (!inOrder)
             continue;
-        std::vector<int> cols(static_cast<std::size_t>(width));
-        std::iota(cols.begin(), cols.end(), 0);
         std::vector<std::string_view> looked(cols.size());
         std::vector<std::string_view> first(cols.size(), std::string_view("stale"));
         for (int r = 0; r <= store->rowCount(); ++r) {
