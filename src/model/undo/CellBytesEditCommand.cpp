@@ -529,6 +529,16 @@ CellBytesEditCommand::Slices CellBytesEditCommand::slicesFor(int parts, bool tra
     return slices;
 }
 
+const CellBytesEditCommand::Slices& CellBytesEditCommand::slicesOnce(int parts, bool transposed)
+{
+    if (m_slices.cuts.empty() || parts != m_slicesParts || transposed != m_slicesTransposed) {
+        m_slices = slicesFor(parts, transposed);
+        m_slicesParts = parts;
+        m_slicesTransposed = transposed;
+    }
+    return m_slices;
+}
+
 template <typename BytesOf>
 void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf)
 {
@@ -538,7 +548,7 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
         store = nullptr;
     const bool transposed = data.isTransposed();
     const std::size_t cells = m_old.count();
-    const Slices parts = slicesFor(store ? partsFor(cells, callsEdit) : 1, transposed);
+    const Slices& parts = slicesOnce(store ? partsFor(cells, callsEdit) : 1, transposed);
     const std::vector<std::size_t>& cuts = parts.cuts;
 
     // A cell that takes more room than its row has is written after the slices, on this thread.

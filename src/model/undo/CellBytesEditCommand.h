@@ -116,6 +116,8 @@ private:
     // Up to parts slices, found in one pass over the runs to the cuts, and the slices' stored
     // rows side by side.
     Slices slicesFor(int parts, bool transposed) const;
+    // slicesFor, made once for each redo and undo that asks the same: the runs never change.
+    const Slices& slicesOnce(int parts, bool transposed);
 
     CellEdit m_edit;
     EditThreads m_threads;
@@ -125,6 +127,10 @@ private:
     ChunkedCellBytes m_old;
     // Their bytes after it, as the search that found them made them, until the first redo.
     std::optional<ChunkedCellBytes> m_new;
+    // The slices the last write used, and what they were made for.
+    Slices m_slices;
+    int m_slicesParts = 0;
+    bool m_slicesTransposed = false;
     // The model columns of the changed cells, for the cells' form (m_fitLines).
     bool m_fitLines = false;
     std::vector<int> m_fitCols;
