@@ -479,7 +479,14 @@ CellBytesEditCommand::Slices CellBytesEditCommand::slicesFor(int parts, bool tra
     // starts in the runs.
     Slices slices{{0}, {RunSpot()}};
     RunSpot spot;
+    // Cells apart from each other (a search's cells, mostly) are a run each: a position is its
+    // run, and the walk is not needed.
+    const bool singleCells = m_runs.size() == cells;
     const auto passRunsBefore = [&](std::size_t at) {
+        if (singleCells) {
+            spot.run = spot.start = std::min(at, cells);
+            return;
+        }
         while (spot.run < m_runs.size() && spot.start + std::size_t(runLength(m_runs[spot.run])) <= at)
             spot.start += std::size_t(runLength(m_runs[spot.run++]));
     };
