@@ -181,9 +181,7 @@ template <typename End>
         std::memcpy(&start, m_record + (i - 1) * sizeof(End), sizeof(End));
     if (value.size() != std::size_t(end - start))
         return false;
-    End total;
-    std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
-    char* bytes = const_cast<char*>(m_record) - ((std::size_t(total) + 3) & ~std::size_t(3));
+    char* bytes = const_cast<char*>(m_record) - paddedTotal<End>();
     moveShortBytes(bytes + start, value.data(), value.size());
     return true;
 }

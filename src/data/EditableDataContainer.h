@@ -426,9 +426,7 @@ private:
         {
             if (cells == 0)
                 return;
-            End total;
-            std::memcpy(&total, m_record + (m_size - 1) * sizeof(End), sizeof(End));
-            const char* bytes = m_record - ((std::size_t(total) + 3) & ~std::size_t(3));
+            const char* bytes = m_record - paddedTotal<End>();
             End from = 0;
             for (std::size_t k = 0; k < cells; ++k) {
                 End to;

@@ -289,11 +289,11 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
         found.forEach(begin, end, [&at](RawCell cell, std::string_view bytes) { at(cell.row, cell.col, bytes); });
     };
     const std::size_t positions = found.count();
-    // When the edit changes every listed cell, as it does the cells its own search found, the
-    // list's bytes are kept as they lie instead of being copied.
     // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
     // they come into view (a list of cells can reach every row of a long table).
     std::vector<char> colSeen;
+    // When the edit changes every listed cell, as it does the cells its own search found, the
+    // list's bytes are kept as they lie instead of being copied.
     if (capture(positions, listed, false, forEachListed, &colSeen) == positions)
         adoptListedBytes(std::move(found));
     else

@@ -165,7 +165,6 @@ public:
     {
         if (count > 0)
             m_lengthStretches.push_back({lengths, count});
-        m_adoptedCount += count;
         // Every block holds a cell's bytes at least (see Reader::enter).
         if (size > 0)
             m_blocks.emplace_back(bytes, size);
@@ -178,7 +177,13 @@ public:
             m_lengths.shrink_to_fit();
     }
 
-    std::size_t count() const { return m_lengths.size() + m_adoptedCount; }
+    std::size_t count() const
+    {
+        std::size_t cells = m_lengths.size();
+        for (const LengthStretch& stretch : m_lengthStretches)
+            cells += stretch.count;
+        return cells;
+    }
     // The room taken for bytes, used or not.
     std::size_t byteCapacity() const
     {
@@ -292,5 +297,4 @@ private:
     };
     std::vector<LengthStretch> m_lengthStretches;
     std::vector<HugePageVector<std::uint32_t>> m_adoptedLengths;
-    std::size_t m_adoptedCount = 0;
 };
