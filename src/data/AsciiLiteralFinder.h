@@ -2,6 +2,7 @@
 
 #include "core/AsciiBytes.h"
 #include "core/QueryRecords.h"
+#include "data/PackedCells.h"
 
 #include <QChar>
 #include <QByteArray>
@@ -104,18 +105,17 @@ public:
     };
 
     // The matches in the cells of one row whose bytes lie one after another in memory (a row as
-    // the in-memory store keeps it), all found in one pass over the row: calls cell(k, hits) for
-    // each cell k, in order, that matches, with the starts of its matches within the cell as
-    // forEachMatch gives them (only the first with firstOnly). The row must be ASCII without a
-    // NUL; true when it was. False, having called nothing, when it was not or the cells lie
-    // apart: such rows are for forEachMatch cell by cell. Empty cells may lie anywhere: they
-    // hold no match of a non-empty find text, the only one this serves.
+    // the in-memory store keeps it), all found in one pass over the row: calls cell(k, bytes,
+    // hits) for each cell k, in order, that matches, with its bytes and the starts of its matches
+    // within them as forEachMatch gives them (only the first with firstOnly). The row must be
+    // ASCII without a NUL; true when it was. False, having called nothing, when it was not or
+    // the cells lie apart: such rows are for forEachMatch cell by cell. Empty cells may lie
+    // anywhere: they hold no match of a non-empty find text, the only one this serves.
     template <class Cell>
     bool forEachRowMatch(const std::string_view* cells, std::size_t count, bool firstOnly, RowScratch& scratch,
                          const Cell& cell) const
     {
-        const std::size_t size = m_needle.size();
-        if (size == 0)
+        if (m_needle.empty())
             return false;
         // The row's bytes, and each cell's end within them (an empty cell ends where the one
         // before it does, so that a walk by ends passes over it).
@@ -136,7 +136,35 @@ public:
         }
         if (!base)
             return true;
-        const std::string_view row(base, std::size_t(end - base));
+        const std::size_t* endOf = ends.data();
+        return forEachMatchInRow(
+            std::string_view(base, std::size_t(end - base)), [endOf](std::size_t k) { return endOf[k]; }, count,
+            firstOnly, scratch.hits, cell);
+    }
+    // The same for the cells of a row as the store keeps them packed.
+    template <class Cell>
+    bool forEachRowMatch(const PackedCells& cells, bool firstOnly, RowScratch& scratch, const Cell& cell) const
+    {
+        if (m_needle.empty())
+            return false;
+        if (cells.count == 0)
+            return true;
+        const auto match = [&](const auto& endOf) {
+            return forEachMatchInRow(std::string_view(cells.bytes, endOf(cells.count - 1)), endOf, cells.count,
+                                     firstOnly, scratch.hits, cell);
+        };
+        if (cells.wideEnds)
+            return match([&cells](std::size_t k) { return cells.endAs<std::uint32_t>(k); });
+        return match([&cells](std::size_t k) { return cells.endAs<std::uint16_t>(k); });
+    }
+
+private:
+    // forEachRowMatch over a row's bytes, cell k ending endOf(k) bytes in (non-decreasing).
+    template <class EndOf, class Cell>
+    bool forEachMatchInRow(std::string_view row, const EndOf& endOf, std::size_t count, bool firstOnly,
+                           std::vector<std::size_t>& hits, const Cell& cell) const
+    {
+        const std::size_t size = m_needle.size();
         if (!cleanAscii(row))
             return false;
         // The first match at or after `from` anywhere in the row.
@@ -151,16 +179,15 @@ public:
                 from = at + 1;
             }
         };
-        std::vector<std::size_t>& hits = scratch.hits;
         std::size_t at = matchFrom(0);
         for (std::size_t k = 0; at != std::string_view::npos; ++k) {
             // The cells that end at or before the match hold none from it on.
-            while (k < count && ends[k] <= at)
+            while (k < count && endOf(k) <= at)
                 ++k;
             if (k == count)
                 break;
-            const std::size_t first = k > 0 ? ends[k - 1] : 0;
-            const std::size_t last = ends[k];
+            const std::size_t first = k > 0 ? endOf(k - 1) : 0;
+            const std::size_t last = endOf(k);
             hits.clear();
             if (m_wholeCell) {
                 if (last - first == size && equalAt(row, first))
@@ -180,14 +207,13 @@ public:
                 }
             }
             if (!hits.empty())
-                cell(k, static_cast<const std::vector<std::size_t>&>(hits));
+                cell(k, row.substr(first, last - first), static_cast<const std::vector<std::size_t>&>(hits));
             if (at != std::string_view::npos && at < last && k + 1 < count)
                 at = matchFrom(last);
         }
         return true;
     }
 
-private:
     static constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     static constexpr std::uint64_t kTops = 0x8080808080808080ull;
 

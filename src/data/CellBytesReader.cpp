@@ -44,17 +44,28 @@ std::string_view CellBytesReader::bytes(int row, int col)
     return m_cells[std::size_t(col)].view();
 }
 
-void CellBytesReader::rowBytes(int row, const std::vector<int>& cols, std::string_view* out, bool firstColumns) const
+void CellBytesReader::prefetchAhead(int row) const
 {
     // A stage of the rows ahead at a time (entry, record ends, record bytes), as a save's walk
     // asks for them, so that the row's memory is there when it is read.
     m_editable->prefetchRow(row + 24, 0);
     m_editable->prefetchRow(row + 16, 1);
     m_editable->prefetchRow(row + 8, 2);
+}
+
+void CellBytesReader::rowBytes(int row, const std::vector<int>& cols, std::string_view* out, bool firstColumns) const
+{
+    prefetchAhead(row);
     if (firstColumns)
         m_editable->firstRowCellViews(row, cols.size(), out);
     else
         m_editable->rowCellViews(row, cols.data(), cols.size(), out);
+}
+
+bool CellBytesReader::packedRow(int row, std::size_t count, PackedCells* out) const
+{
+    prefetchAhead(row);
+    return m_editable->firstPackedCells(row, count, out);
 }
 
 bool CellBytesReader::firstColumns(const std::vector<int>& cols) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CharVec.h"
+#include "data/PackedCells.h"
 
 #include <string_view>
 #include <vector>
@@ -33,8 +34,14 @@ public:
     // Whether cols are the columns [0, n) and the store keeps them in that order, so that a
     // row's cells are read one after another.
     bool firstColumns(const std::vector<int>& cols) const;
+    // With firstColumns, the row's first count cells as the store keeps them packed, asked for
+    // early as rowBytes does; false (out unset) for a row that owns its cells.
+    bool packedRow(int row, std::size_t count, PackedCells* out) const;
 
 private:
+    // Asks for the memory of the rows a walk down the table reaches next.
+    void prefetchAhead(int row) const;
+
     AbstractDataContainer* m_container;
     EditableDataContainer* m_editable;
     ReadOnlyDataContainer* m_readOnly;

@@ -37,9 +37,10 @@ public:
     struct Scratch {
         CharVec replaced;
         AsciiLiteralFinder::RowScratch row;
+        std::vector<std::string_view> views;
     };
-    // Calls found(k, size, fill) for each of the cells, in order, that matches: size is the
-    // length of the cell's new stored bytes and fill(out) writes them to out. Cells whose bytes
+    // Calls found(k, stored, size, fill) for each of the cells, in order, that matches: stored
+    // is its bytes, size the length of its new stored bytes and fill(out) writes them to out. Cells whose bytes
     // lie one after another in memory (a row as the in-memory store keeps it) are searched as
     // one text first: a row of ASCII cells in one pass that finds every match
     // (AsciiLiteralFinder::forEachRowMatch); another row for where the find text occurs, as only
@@ -49,17 +50,12 @@ public:
     void forEachMatchingCell(const std::string_view* cells, std::size_t count, Scratch& scratch,
                              const Found& found) const
     {
-        const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
-            const std::size_t size = cells[k].size() + hits.size() * m_replacementBytes.size()
-                                     - hits.size() * m_finder.needleSize();
-            found(k, size, [&](char* out) { splice(cells[k], hits, out); });
-        };
-        if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, scratch.row, rowMatch))
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, false, scratch.row, rowMatch(found)))
             return;
         const auto cellMatch = [&](std::size_t k) {
             if (replace(cells[k], &scratch.replaced)) {
                 const std::string_view made = scratch.replaced.view();
-                found(k, made.size(), [&](char* out) {
+                found(k, cells[k], made.size(), [&](char* out) {
                     if (!made.empty())
                         std::memcpy(out, made.data(), made.size());
                 });
@@ -86,7 +82,31 @@ public:
         }
     }
 
+    // Whether forEachMatchingCell serves for packed rows: a literal, non-empty find text
+    // answered on ASCII bytes.
+    bool readsPackedRows() const { return m_onBytes && m_finder.needleSize() > 0; }
+    // The same for the count cells of a row whose first cells.count the store keeps packed.
+    template <class Found>
+    void forEachMatchingCell(const PackedCells& cells, std::size_t count, Scratch& scratch, const Found& found) const
+    {
+        if (m_onBytes && m_finder.forEachRowMatch(cells, false, scratch.row, rowMatch(found)))
+            return;
+        scratch.views.resize(count);
+        cells.views(count, scratch.views.data());
+        forEachMatchingCell(scratch.views.data(), count, scratch, found);
+    }
+
 private:
+    // What forEachRowMatch calls for a cell of the row that matches: found as for a cell.
+    template <class Found>
+    auto rowMatch(const Found& found) const
+    {
+        return [this, &found](std::size_t k, std::string_view bytes, const std::vector<std::size_t>& hits) {
+            const std::size_t size =
+                bytes.size() + hits.size() * m_replacementBytes.size() - hits.size() * m_finder.needleSize();
+            found(k, bytes, size, [&](char* out) { splice(bytes, hits, out); });
+        };
+    }
     bool replaceText(std::string_view stored, CharVec* out) const;
     // Writes the new bytes of an ASCII cell whose matches start at hits to out: the bytes
     // between the matches, and the replacement's in place of each. A replacement as long as

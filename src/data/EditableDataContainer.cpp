@@ -950,6 +950,14 @@ void EditableDataContainer::firstRowCellViews(int row, std::size_t count, std::s
         std::fill(out, out + count, std::string_view());
 }
 
+bool EditableDataContainer::firstPackedCells(int row, std::size_t count, PackedCells* out) const
+{
+    if (const PhysicalRow* physical = physicalRowPtr(row))
+        return physical->firstPackedCells(count, out);
+    *out = PackedCells();
+    return true;
+}
+
 void EditableDataContainer::prefetchRow(int row, int stage) const
 {
     if (row < 0 || row >= m_rowCount)

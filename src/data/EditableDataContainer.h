@@ -2,6 +2,7 @@
 
 #include "core/HugePages.h"
 #include "data/AbstractDataContainer.h"
+#include "data/PackedCells.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -133,6 +134,9 @@ public:
     // The same for the columns [0, count) when firstColumnsInOrder says they are: the cells are
     // read one after another, no column looked up.
     void firstRowCellViews(int row, std::size_t count, std::string_view* out) const;
+    // The columns [0, count) of a row, when firstColumnsInOrder says they are, as the row keeps
+    // them packed (a row no edit has unpacked); false for a row that owns its cells.
+    bool firstPackedCells(int row, std::size_t count, PackedCells* out) const;
     // Whether cols are the columns [0, n), each kept in its own stored column.
     bool firstColumnsInOrder(const std::vector<int>& cols) const
     {
@@ -335,6 +339,23 @@ private:
             return m_record - ((m_capacity & kWideEndsBit) ? paddedTotal<std::uint32_t>() : paddedTotal<std::uint16_t>());
         }
         const CharVec* cellsArray() const { return isPacked() ? nullptr : m_cells; }
+        // The first `count` cells of a packed row (or of an empty one); false when the row owns
+        // its cells.
+        bool firstPackedCells(std::size_t count, PackedCells* out) const
+        {
+            if (m_size == 0) {
+                *out = PackedCells();
+                return true;
+            }
+            if (!isPacked())
+                return false;
+            const bool wide = (m_capacity & kWideEndsBit) != 0;
+            out->bytes = m_record - (wide ? paddedTotal<std::uint32_t>() : paddedTotal<std::uint16_t>());
+            out->ends = m_record;
+            out->count = std::min<std::size_t>(count, m_size);
+            out->wideEnds = wide;
+            return true;
+        }
         // A packed row's cell bytes, one after another; empty when the row owns its cells.
         std::string_view packedCellBytes() const
         {

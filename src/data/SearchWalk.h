@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class TableData;
@@ -41,11 +42,24 @@ public:
     template <class Visit>
     void forEachRow(int from, int to, CellBytesReader& reader, const Visit& visit) const
     {
+        forEachRow(from, to, reader, visit, nullptr);
+    }
+    // The same; where the walk reads a row's cells one after another, in the order stored, and
+    // the store keeps them packed, visitPacked(row, cells, count) is called in place of visit
+    // (the cells (row, k) for k < count, packed as PackedCells).
+    template <class Visit, class VisitPacked>
+    void forEachRow(int from, int to, CellBytesReader& reader, const Visit& visit, const VisitPacked& visitPacked) const
+    {
         std::vector<std::string_view> views;
         // The visible columns are mostly all of them, in the order stored: a row's cells are
         // then read one after another.
         const bool firstColumns = !m_selection && reader.firstColumns(m_visibleCols);
         const auto row = [&](int r, const std::vector<int>& cols) {
+            if constexpr (!std::is_same_v<VisitPacked, std::nullptr_t>) {
+                PackedCells packed;
+                if (firstColumns && reader.packedRow(r, cols.size(), &packed))
+                    return visitPacked(r, packed, cols.size());
+            }
             if (views.size() != cols.size())
                 views.resize(cols.size());
             if (reader.readsRows()) {

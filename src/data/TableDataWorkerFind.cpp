@@ -315,6 +315,7 @@ public:
     struct Scratch {
         AsciiLiteralFinder::RowScratch row;
         QByteArray text;
+        std::vector<std::string_view> views;
     };
 
     CellMatcher(const TableData& data, const FindReplaceQuery& query)
@@ -336,10 +337,7 @@ public:
     void forEachMatchingCell(const std::string_view* cells, std::size_t count, Scratch& scratch,
                              const Found& found) const
     {
-        const auto rowMatch = [&](std::size_t k, const std::vector<std::size_t>& hits) {
-            found(k, int(hits.front()), int(m_finder.needleSize()), cells[k]);
-        };
-        if (m_onBytes && m_finder.forEachRowMatch(cells, count, true, scratch.row, rowMatch))
+        if (m_onBytes && m_finder.forEachRowMatch(cells, count, true, scratch.row, rowMatch(found)))
             return;
         int start = 0;
         int length = 0;
@@ -349,7 +347,29 @@ public:
                 found(k, start, length, text);
     }
 
+    // Whether forEachMatchingCell serves for packed rows: a literal, non-empty find text
+    // answered on ASCII bytes.
+    bool readsPackedRows() const { return m_onBytes && m_finder.needleSize() > 0; }
+    // The same for the count cells of a row whose first cells.count the store keeps packed.
+    template <class Found>
+    void forEachMatchingCell(const PackedCells& cells, std::size_t count, Scratch& scratch, const Found& found) const
+    {
+        if (m_onBytes && m_finder.forEachRowMatch(cells, true, scratch.row, rowMatch(found)))
+            return;
+        scratch.views.resize(count);
+        cells.views(count, scratch.views.data());
+        forEachMatchingCell(scratch.views.data(), count, scratch, found);
+    }
+
 private:
+    // What forEachRowMatch calls for a cell of the row that matches: found with its first match.
+    template <class Found>
+    auto rowMatch(const Found& found) const
+    {
+        return [this, &found](std::size_t k, std::string_view bytes, const std::vector<std::size_t>& hits) {
+            found(k, int(hits.front()), int(m_finder.needleSize()), bytes);
+        };
+    }
     bool match(std::string_view bytes, Scratch& scratch, int* start, int* length, std::string_view* text) const
     {
         // The decoded text ends at the first NUL character.
@@ -474,16 +494,23 @@ bool TableDataWorker::collectMatches(FindMatches* result, const FindReplaceQuery
         stretch.first = mine.size();
         CellBytesReader reader(data);
         CellMatcher::Scratch scratch;
-        walk.forEachRow(walk.taskFirstRow(task), walk.taskEndRow(task), reader,
-                        [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
+        const auto rowCells = [&](int row, const int* cols, const auto& cells, std::size_t count) {
             if (!counter.count(count))
                 return false;
-            matcher.forEachMatchingCell(bytes, count, scratch,
+            matcher.forEachMatchingCell(cells, count, scratch,
                                         [&](std::size_t k, int start, int length, std::string_view text) {
-                mine.add(row, cols[k], start, length, text);
-            });
+                                            mine.add(row, cols ? cols[k] : int(k), start, length, text);
+                                        });
             return true;
-        });
+        };
+        const int first = walk.taskFirstRow(task);
+        const int end = walk.taskEndRow(task);
+        if (matcher.readsPackedRows())
+            walk.forEachRow(first, end, reader, rowCells, [&](int row, const PackedCells& cells, std::size_t count) {
+                return rowCells(row, nullptr, cells, count);
+            });
+        else
+            walk.forEachRow(first, end, reader, rowCells);
         stretch.last = mine.size();
     });
     if (!completed)

@@ -132,16 +132,25 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         CellReplacer::Scratch scratch;
         {
             ListWriter writer(mine);
-            walk.forEachRow(walk.taskFirstRow(task), walk.taskEndRow(task), reader,
-                            [&](int row, const int* cols, const std::string_view* bytes, std::size_t count) {
+            const auto rowCells = [&](int row, const int* cols, const auto& cells, std::size_t count) {
                 if (!counter.count(count))
                     return false;
-                matcher.forEachMatchingCell(bytes, count, scratch,
-                                            [&](std::size_t k, std::size_t size, const auto& fill) {
-                    writer.add(RawCell{row, cols[k]}, bytes[k], size, fill);
-                });
+                matcher.forEachMatchingCell(
+                    cells, count, scratch,
+                    [&](std::size_t k, std::string_view stored, std::size_t size, const auto& fill) {
+                        writer.add(RawCell{row, cols ? cols[k] : int(k)}, stored, size, fill);
+                    });
                 return true;
-            });
+            };
+            const int first = walk.taskFirstRow(task);
+            const int end = walk.taskEndRow(task);
+            if (matcher.readsPackedRows())
+                walk.forEachRow(first, end, reader, rowCells,
+                                [&](int row, const PackedCells& cells, std::size_t count) {
+                                    return rowCells(row, nullptr, cells, count);
+                                });
+            else
+                walk.forEachRow(first, end, reader, rowCells);
         }
         stretch.lastCell = mine.cells.size();
         stretch.lastByte = mine.bytes.size();

@@ -404,6 +404,15 @@ private slots:
             TableData table;
             QVERIFY(grid::loadText(table, m_dir, csv));
             QVERIFY(table.format().encoding == EncodingType::UTF8);
+            // Some rows edited past their room, so that they keep cells of their own beside the
+            // loaded ones.
+            for (int edits = pick(3); edits > 0; --edits) {
+                QByteArray value;
+                for (int n = 4 + pick(12); n > 0; --n)
+                    value += pieces[pick(kinds)];
+                QVERIFY(table.setCellBytesRaw(pick(rows), pick(cols),
+                                              CharVec(value.constData(), std::size_t(value.size()))));
+            }
             const FindReplaceQuery q = query(finds[pick(8)], pick(8), "X");
             const FindResultVector expected = table.replaceAll(q);
             QStringList found;
