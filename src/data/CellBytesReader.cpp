@@ -44,8 +44,16 @@ std::string_view CellBytesReader::bytes(int row, int col)
     return m_cells[std::size_t(col)].view();
 }
 
+void CellBytesReader::readRows(int first, int last)
+{
+    if (readsRows())
+        m_askAhead = !m_editable->rowsInStoredOrder(first, last);
+}
+
 void CellBytesReader::prefetchAhead(int row) const
 {
+    if (!m_askAhead)
+        return;
     // A stage of the rows ahead at a time (entry, record ends, record bytes), as a save's walk
     // asks for them, so that the row's memory is there when it is read.
     m_editable->prefetchRow(row + 24, 0);

@@ -34,6 +34,10 @@ public:
     // Whether cols are the columns [0, n) and the store keeps them in that order, so that a
     // row's cells are read one after another.
     bool firstColumns(const std::vector<int>& cols) const;
+    // Rows [first, last) are read next, in order: when the store keeps them one after another,
+    // the processor's own prefetcher follows the walk, and rowBytes and packedRow ask for
+    // nothing early.
+    void readRows(int first, int last);
     // With firstColumns, the row's first count cells as the store keeps them packed, asked for
     // early as rowBytes does; false (out unset) for a row that owns its cells.
     bool packedRow(int row, std::size_t count, PackedCells* out) const;
@@ -50,4 +54,5 @@ private:
     std::vector<CharVec> m_cells;
     CharVec m_cell;
     int m_row = -1;
+    bool m_askAhead = true;
 };

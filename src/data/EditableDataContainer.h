@@ -149,6 +149,9 @@ public:
     // map entry (0), its row entry (1), its cells (2). A walk over rows out of order issues each
     // stage some rows ahead of the next.
     void prefetchRow(int row, int stage) const;
+    // Whether the rows [first, last) lie in physical rows one after another, whose records a
+    // walk then reads in the order the processor's own prefetcher follows.
+    bool rowsInStoredOrder(int first, int last) const;
 
     // Writes value over the cell (row, col) inside the table when that takes no room beyond
     // what its row already has: the cell holds value already, a loaded row's record takes it in
@@ -591,9 +594,6 @@ private:
     // asks for what the groups of rows ahead will touch, a stage per group (see
     // EditableDataContainerWriter.cpp).
     void prefetchAhead(int row, int first, int last) const;
-    // Whether the rows [first, last) lie in physical rows one after another, whose records a
-    // walk then reads in the order the processor's own prefetcher follows.
-    bool rowsInStoredOrder(int first, int last) const;
     // One stage for the rows [from, to): their entries (0), the end offsets of their records
     // (1), the records' bytes (2).
     void prefetchRows(int from, int to, int stage) const;

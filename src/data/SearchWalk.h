@@ -54,6 +54,7 @@ public:
         // The visible columns are mostly all of them, in the order stored: a row's cells are
         // then read one after another.
         const bool firstColumns = !m_selection && reader.firstColumns(m_visibleCols);
+        reader.readRows(from, to);
         const auto row = [&](int r, const std::vector<int>& cols) {
             if constexpr (!std::is_same_v<VisitPacked, std::nullptr_t>) {
                 PackedCells packed;
