@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -49,4 +52,26 @@ inline LoadedWindow openLoadedWindow(const char* file, const char* driver)
     opened.view = view;
     opened.loadSeconds = double(clock.nsecsElapsed()) / 1e9;
     return opened;
+}
+
+// Handles the events a step has posted and has widget painted once: by those events when they
+// paint it (the window's own paint after a change), else by a repaint. A repaint after the
+// events' own paint would paint the same frame a second time.
+inline void handleEventsAndPaint(QWidget* widget)
+{
+    struct PaintSeen : QObject
+    {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted = true;
+            return false;
+        }
+    } seen;
+    widget->installEventFilter(&seen);
+    QApplication::processEvents();
+    widget->removeEventFilter(&seen);
+    if (!seen.painted)
+        widget->repaint();
 }

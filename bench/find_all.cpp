@@ -47,9 +47,13 @@ int benchFindAll(int argc, char** argv)
     FindResultsWidget* list = window->findResultsWidget();
     clock.start();
     bar->findAllButton()->click();
-    QApplication::processEvents();
-    if (list->table())
-        list->table()->viewport()->repaint();
+    if (list->table()) {
+        handleEventsAndPaint(list->table()->viewport());
+    } else {
+        QApplication::processEvents();
+        if (list->table())
+            list->table()->viewport()->repaint();
+    }
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const int found = list->resultsModel() ? int(list->resultsModel()->results().size()) : 0;
     std::fprintf(stderr, "find-all: %d rows, %d matches listed\n", rows, found);

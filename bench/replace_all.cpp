@@ -1,7 +1,7 @@
 // replace-all: the main window on FILE (offscreen); the find bar opened for replacing, FIND and
 // REPLACE typed into it, then its Replace All button, until the table shows the new texts and
-// has painted once; then the step is undone. Prints the seconds of the Replace All alone, of its
-// undo and of the load before it. The first two and the last two rows are checked against a
+// has painted once (handleEventsAndPaint); then the step is undone. Prints the seconds of the
+// Replace All alone, of its undo and of the load before it. The first two and the last two rows are checked against a
 // plain replacement of their texts, and again after the undo against the texts before.
 #include "Figures.h"
 #include "Offscreen.h"
@@ -62,8 +62,7 @@ int benchReplaceAll(int argc, char** argv)
     tellPerf("enable\n"); // the profile, when one is taken, covers the Replace All alone
     clock.start();
     bar->replaceAllButton()->click();
-    QApplication::processEvents();
-    view->viewport()->repaint();
+    handleEventsAndPaint(view->viewport());
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     tellPerf("disable\n");
     if (view->undoStack()->count() != 1 || sampleRows(*model) != expected) {
@@ -72,8 +71,7 @@ int benchReplaceAll(int argc, char** argv)
     }
     clock.restart();
     view->undo(false);
-    QApplication::processEvents();
-    view->viewport()->repaint();
+    handleEventsAndPaint(view->viewport());
     const double undo = double(clock.nsecsElapsed()) / 1e9;
     if (sampleRows(*model) != before) {
         std::fprintf(stderr, "replace-all: undo did not give the texts back\n");

@@ -747,6 +747,9 @@ private slots:
             QTest::addRow("%s: back-references", s)
                 << store << QByteArray("me@host,x\n") << query("(\\w+)@(\\w+)", Regex, "\\2 at \\1")
                 << QStringList{"0,0=me@host"} << QStringList{"0,0=host at me<me@host"};
+            QTest::addRow("%s: whole cell of a text that repeats its first letter", s)
+                << store << QByteArray("aa,aaa,xaa,aa\n") << query("aa", WholeCell, "b")
+                << QStringList{"0,0=aa", "0,3=aa"} << QStringList{"0,0=b<aa", "0,3=b<aa"};
             QTest::addRow("%s: whole cell alternation", s)
                 << store << QByteArray("cat,hotdog,catalog,dog\n") << query("cat|dog", Regex | WholeCell, "pet")
                 << QStringList{"0,0=cat", "0,3=dog"} << QStringList{"0,0=pet<cat", "0,3=pet<dog"};
