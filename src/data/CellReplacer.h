@@ -117,6 +117,11 @@ private:
         const std::string_view replacement = m_replacementBytes.view();
         if (replacement.size() == length) {
             moveShortBytes(out, bytes.data(), bytes.size());
+            if (length == 1) {
+                for (const std::size_t at : hits)
+                    out[at] = replacement[0];
+                return;
+            }
             for (const std::size_t at : hits)
                 moveShortBytes(out + at, replacement.data(), length);
             return;

@@ -38,15 +38,15 @@ public:
     void add(RawCell cell, std::string_view stored, std::size_t size, const Fill& fill)
     {
         *m_cells.room(m_list.cells, 1) = cell;
-        m_cells.used += 1;
+        m_cells.at += 1;
         *m_lengths.room(m_list.lengths, 1) = std::uint32_t(stored.size());
-        m_lengths.used += 1;
-        moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
-        m_bytes.used += stored.size();
+        m_lengths.at += 1;
         *m_newLengths.room(m_list.newLengths, 1) = std::uint32_t(size);
-        m_newLengths.used += 1;
+        m_newLengths.at += 1;
+        moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
+        m_bytes.at += stored.size();
         fill(m_newBytes.room(m_list.newBytes, size));
-        m_newBytes.used += size;
+        m_newBytes.at += size;
     }
     // Cuts the arrays to what was written.
     void done()
@@ -59,27 +59,38 @@ public:
     }
 
 private:
-    // An array's items written so far; past them lies room that growing it made.
+    // Where an array's next items go, and the end of the room growing it made past its items.
     template <class T>
     struct Cursor {
         static constexpr std::size_t kStretch = (std::size_t(1) << 14) / sizeof(T);
-        std::size_t used;
+        T* at;
+        T* end;
 
-        explicit Cursor(const HugePageVector<T>& list)
-            : used(list.size())
+        explicit Cursor(HugePageVector<T>& list)
+            : at(list.data() + list.size()),
+              end(at)
         {
         }
         // Where count more items go.
         T* room(HugePageVector<T>& list, std::size_t count)
         {
-            if (count > list.size() - used)
-                list.resize(used + std::max(count, kStretch));
-            return list.data() + used;
+            if (count > std::size_t(end - at))
+                grow(list, count);
+            return at;
+        }
+        [[gnu::noinline]] void grow(HugePageVector<T>& list, std::size_t count)
+        {
+            const auto used = std::size_t(at - list.data());
+            list.resize(used + std::max(count, kStretch));
+            at = list.data() + used;
+            end = list.data() + list.size();
         }
         void done(HugePageVector<T>& list)
         {
+            const auto used = std::size_t(at - list.data());
             if (list.size() != used)
                 list.resize(used);
+            at = end = list.data() + used;
         }
     };
 
