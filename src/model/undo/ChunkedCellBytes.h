@@ -146,7 +146,8 @@ public:
     {
         std::uint32_t* end = parts.empty() ? m_lengths.data() + m_lengths.size() : parts.front().m_lengths;
         for (Part& part : parts) {
-            std::memmove(end, part.m_lengths, part.m_count * sizeof(std::uint32_t));
+            if (part.m_count > 0) // an empty part may have no lengths at all
+                std::memmove(end, part.m_lengths, part.m_count * sizeof(std::uint32_t));
             end += part.m_count;
             moveBlocks(part.m_blocks);
         }
