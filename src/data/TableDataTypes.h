@@ -63,14 +63,29 @@ struct RawCell
 struct MatchedCells
 {
     // Cells, the length of each one's bytes, and those bytes one after another; with new
-    // bytes, the same for the bytes each cell's replacement makes.
+    // bytes, the same for the bytes each cell's replacement makes. The new lengths are kept
+    // only once one differs from its cell's length (newLengthsData).
     struct List
     {
         HugePageVector<RawCell> cells;
         HugePageVector<std::uint32_t> lengths;
         HugePageVector<char> bytes;
+        // Empty while every cell's new bytes are as long as its bytes; else one a cell.
         HugePageVector<std::uint32_t> newLengths;
         HugePageVector<char> newBytes;
+
+        // The length of each cell's new bytes.
+        const std::uint32_t* newLengthsData() const { return newLengths.empty() ? lengths.data() : newLengths.data(); }
+        // Keeps the length of the new bytes of the cell added last.
+        void addNewLength(std::uint32_t length)
+        {
+            if (newLengths.empty()) {
+                if (length == lengths.back())
+                    return;
+                newLengths.assign(lengths.begin(), lengths.end() - 1);
+            }
+            newLengths.push_back(length);
+        }
 
         void add(RawCell cell, std::string_view stored)
         {
@@ -81,7 +96,7 @@ struct MatchedCells
         void add(RawCell cell, std::string_view stored, std::string_view replaced)
         {
             add(cell, stored);
-            newLengths.push_back(std::uint32_t(replaced.size()));
+            addNewLength(std::uint32_t(replaced.size()));
             append(newBytes, replaced);
         }
         // Appends to one of the byte lists with one copy: an insert into a vector of this

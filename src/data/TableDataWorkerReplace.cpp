@@ -26,7 +26,8 @@ public:
           m_lengths(list.lengths),
           m_bytes(list.bytes),
           m_newLengths(list.newLengths),
-          m_newBytes(list.newBytes)
+          m_newBytes(list.newBytes),
+          m_newLengthsApart(!list.newLengths.empty())
     {
     }
     ~ListWriter() { done(); }
@@ -41,8 +42,8 @@ public:
         m_cells.at += 1;
         *m_lengths.room(m_list.lengths, 1) = std::uint32_t(stored.size());
         m_lengths.at += 1;
-        *m_newLengths.room(m_list.newLengths, 1) = std::uint32_t(size);
-        m_newLengths.at += 1;
+        if (size != stored.size() || m_newLengthsApart) [[unlikely]]
+            addNewLength(size);
         moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
         m_bytes.at += stored.size();
         fill(m_newBytes.room(m_list.newBytes, size));
@@ -54,11 +55,26 @@ public:
         m_cells.done(m_list.cells);
         m_lengths.done(m_list.lengths);
         m_bytes.done(m_list.bytes);
-        m_newLengths.done(m_list.newLengths);
+        if (m_newLengthsApart)
+            m_newLengths.done(m_list.newLengths);
         m_newBytes.done(m_list.newBytes);
     }
 
 private:
+    // The new length of the cell added last, once one differs from its cell's length: the
+    // lengths so far are copied as the new ones before it (MatchedCells::List::newLengths).
+    [[gnu::noinline]] void addNewLength(std::size_t size)
+    {
+        if (!m_newLengthsApart) {
+            const auto cells = std::size_t(m_lengths.at - m_list.lengths.data());
+            m_list.newLengths.assign(m_list.lengths.data(), m_list.lengths.data() + cells - 1);
+            m_newLengths = Cursor<std::uint32_t>(m_list.newLengths);
+            m_newLengthsApart = true;
+        }
+        *m_newLengths.room(m_list.newLengths, 1) = std::uint32_t(size);
+        m_newLengths.at += 1;
+    }
+
     // Where an array's next items go, and the end of the room growing it made past its items.
     template <class T>
     struct Cursor {
@@ -100,6 +116,7 @@ private:
     Cursor<char> m_bytes;
     Cursor<std::uint32_t> m_newLengths;
     Cursor<char> m_newBytes;
+    bool m_newLengthsApart;
 };
 
 } // namespace

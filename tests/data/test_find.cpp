@@ -98,8 +98,8 @@ QByteArrayList newBytesOf(const MatchedCells& found)
         const MatchedCells::List& list = found.lists[stretch.list];
         std::size_t at = stretch.firstNewByte;
         for (std::size_t k = stretch.firstCell; k < stretch.lastCell; ++k) {
-            out << QByteArray(list.newBytes.data() + at, qsizetype(list.newLengths[k]));
-            at += list.newLengths[k];
+            out << QByteArray(list.newBytes.data() + at, qsizetype(list.newLengthsData()[k]));
+            at += list.newLengthsData()[k];
         }
     }
     return out;

@@ -322,7 +322,7 @@ void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
                          list.lengths.data() + stretch.firstCell, cells);
         if (m_new)
             m_new->adoptCells(list.newBytes.data() + stretch.firstNewByte, stretch.lastNewByte - stretch.firstNewByte,
-                              list.newLengths.data() + stretch.firstCell, cells);
+                              list.newLengthsData() + stretch.firstCell, cells);
     }
     for (MatchedCells::List& list : found.lists) {
         m_old.adoptBytes(std::move(list.bytes));

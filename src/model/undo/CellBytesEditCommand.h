@@ -125,7 +125,9 @@ private:
     Runs m_runs;
     // The changed cells' stored bytes before the edit, in the order of the runs.
     ChunkedCellBytes m_old;
-    // Their bytes after it, as the search that found them made them, until the first redo.
+    // Their bytes after it, as the search that found them made them, until the first redo. Its
+    // cells' lengths may be those m_old keeps (cells whose new bytes are as long as the old),
+    // so it goes before m_old does.
     std::optional<ChunkedCellBytes> m_new;
     // The slices the last write used, and what they were made for.
     Slices m_slices;
