@@ -416,6 +416,27 @@ private:
     void growEnds();
     // Adds the row of the record that starts at m_recordStart, its end offsets at ends.
     void addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total);
+    // A row the block road took, its 2-byte end offsets at ends (null for an empty row): the road
+    // makes its rows a batch at a time (addPackedRows), since a call out of its vector code
+    // saves and clears the vector registers.
+    struct TakenRow
+    {
+        const char* ends;
+        std::uint32_t kept;
+        std::uint32_t total;
+    };
+    static constexpr std::size_t kTakenRows = 64;
+    void addPackedRows(const TakenRow* rows, std::size_t count);
+    // A packed row, made where the list keeps it: a row returned, then moved in, would be read
+    // back right after the call wrote it in halves, which stalls the processor.
+    struct PackedRow
+    {
+        const char* ends;
+        std::size_t size;
+        bool wide;
+        std::size_t total;
+        operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide, total); }
+    };
 #if defined(QUILLGRID_SCAN_AVX2)
     // Where copyBlockRecords stopped: the index of the last record end it took (-1: none) and
     // the next record's start, and whether that record goes on past the blocks it reads.
@@ -903,6 +924,13 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
         m_recordOpen = false;
     }
     std::ptrdiff_t last = -1;
+    TakenRow taken[kTakenRows];
+    std::size_t takenCount = 0;
+    const auto addTaken = [&] {
+        if (takenCount > 0)
+            addPackedRows(taken, takenCount);
+        takenCount = 0;
+    };
     while (units - from >= 64) {
         if (pos + qint64(from) >= m_reach.stopAt || !m_gate.admitsNext()) [[unlikely]]
             break;
@@ -947,8 +975,10 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
                 break;
             ++k;
         }
-        if (end < 0) [[unlikely]]
+        if (end < 0) [[unlikely]] {
+            addTaken();
             return {last, from, k + 1 == kMostBlocks};
+        }
         // The units that are not the cells': the terminators, and of the quotes the opening
         // and closing ones and the first of each doubled one. A quote opens a field only at its
         // start and closes it only before a terminator or a second quote; a record with any
@@ -967,8 +997,10 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
             const std::uint64_t nextTerm = (terms[j] >> 1) | (j < k ? terms[j + 1] << 63 : 0);
             const std::uint64_t opening = q & inside[j];
             const std::uint64_t closing = q & ~inside[j];
-            if ((opening & ~(prevQuote | prevTerm)) || (closing & ~(nextQuote | nextTerm)))
+            if ((opening & ~(prevQuote | prevTerm)) || (closing & ~(nextQuote | nextTerm))) {
+                addTaken();
                 return {last, from, false};
+            }
             drops[j] = q & ~(opening & prevQuote);
             cells[j] &= ~drops[j];
         }
@@ -993,14 +1025,16 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
         m_gate.admit(pos + qint64(from));
         m_colCount = std::max(m_colCount, int(fields));
         if (kept == 0) {
-            m_rows.emplace_back();
+            taken[takenCount++] = TakenRow{nullptr, 0, 0};
         } else {
             // Each block's cells and end offsets are stored in whole vectors: the block has room
             // for what reaches past them.
             const std::size_t padded = (total + 3) & ~std::size_t(3);
             const std::size_t room = padded + 2 * fields + 128;
-            if (std::size_t(m_blockEnd - m_recordStart) < room) [[unlikely]]
+            if (std::size_t(m_blockEnd - m_recordStart) < room) [[unlikely]] {
+                addTaken(); // a new block notes the rows made so far
                 newBlock(room);
+            }
             char* const endsAt = m_recordStart + padded;
             // The cells first: a block's bytes stored 64 at a time may reach where the end
             // offsets go. The blocks are read again (they are at hand) rather than kept.
@@ -1025,8 +1059,11 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
                 // terminators before it, plus the cell bytes of the blocks before.
                 to = ops.ends(to, terms[j], out[j]);
             }
-            addPackedRow(endsAt, kept, false, total);
+            taken[takenCount++] = TakenRow{endsAt, std::uint32_t(kept), std::uint32_t(total)};
+            m_recordStart = m_pos = endsAt + kept * 2;
         }
+        if (takenCount == kTakenRows)
+            addTaken();
         const std::size_t recordEnd = std::size_t(64 * k + end);
         last = std::ptrdiff_t(from + recordEnd);
         from += recordEnd + 1;
@@ -1034,6 +1071,7 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
         if (record[recordEnd] == char(u.cr) && from < units && p[from] == char(u.lf))
             ++from;
     }
+    addTaken();
     return {last, from, false};
 }
 #endif
@@ -1111,17 +1149,19 @@ void EditableDataContainer::Loader<W>::endRecord()
 template <int W>
 void EditableDataContainer::Loader<W>::addPackedRow(char* ends, std::size_t kept, bool wide, std::size_t total)
 {
-    // The row is made where the list keeps it: a row returned, then moved in, would be read
-    // back right after the call wrote it in halves, which stalls the processor.
-    struct PackedRow {
-        const char* ends;
-        std::size_t size;
-        bool wide;
-        std::size_t total;
-        operator PhysicalRow() const { return PhysicalRow::packed(ends, size, wide, total); }
-    };
     m_rows.emplace_back(PackedRow{ends, kept, wide, total});
     m_recordStart = m_pos = ends + kept * (wide ? 4 : 2);
+}
+
+template <int W>
+void EditableDataContainer::Loader<W>::addPackedRows(const TakenRow* rows, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rows[i].kept == 0)
+            m_rows.emplace_back();
+        else
+            m_rows.emplace_back(PackedRow{rows[i].ends, rows[i].kept, false, rows[i].total});
+    }
 }
 
 // Room for the rows still to come, estimated from the mean record length so far, so that the

@@ -368,15 +368,23 @@ void TestEditableChunkedLoad::generatedFileAtSeveralChunkSizes()
 
 void TestEditableChunkedLoad::recordsAcrossReusedBlocks()
 {
-    const QString path = newFile(blockFillingFile());
-    const Loaded whole = loadWhole(path, LoadSettings());
-    QVERIFY(whole.ok);
-    QVERIFY(whole.rows > 40000);
-    for (const qint64 chunk : {qint64(1) << 20, qint64(5) << 19, qint64(3) << 20})
-        for (const int threads : {2, 3}) {
-            const Loaded chunked = loadInChunks(path, LoadSettings(), threads, chunk);
-            COMPARE_LOADS(chunked, whole);
-        }
+    // Besides the file of every length, one of plain short records, which the road that takes
+    // records 64 bytes at a time reads through a block's end.
+    QByteArray plain;
+    for (int i = 0; plain.size() < (6 << 20); ++i)
+        plain += QByteArray::number(i) + ",name " + QByteArray::number(i % 977) + ",2024-01-" +
+                 QByteArray::number(10 + i % 19) + ",," + QByteArray(i % 23, 'x') + "\n";
+    for (const QByteArray& bytes : {blockFillingFile(), plain}) {
+        const QString path = newFile(bytes);
+        const Loaded whole = loadWhole(path, LoadSettings());
+        QVERIFY(whole.ok);
+        QVERIFY(whole.rows > 40000);
+        for (const qint64 chunk : {qint64(1) << 20, qint64(5) << 19, qint64(3) << 20})
+            for (const int threads : {2, 3}) {
+                const Loaded chunked = loadInChunks(path, LoadSettings(), threads, chunk);
+                COMPARE_LOADS(chunked, whole);
+            }
+    }
 }
 
 // A load up to a row limit keeps the rows before it, whichever chunk the limit falls in.
