@@ -102,6 +102,8 @@ public:
         std::vector<std::size_t> cellEnds;
         // The starts of a cell's matches.
         std::vector<std::size_t> hits;
+        // Views of a packed row's cells, for a row the row search does not serve.
+        std::vector<std::string_view> views;
     };
 
     // The matches in the cells of one row whose bytes lie one after another in memory (a row as
@@ -156,6 +158,20 @@ public:
         if (cells.wideEnds)
             return match([&cells](std::size_t k) { return cells.endAs<std::uint32_t>(k); });
         return match([&cells](std::size_t k) { return cells.endAs<std::uint16_t>(k); });
+    }
+
+    // forEachRowMatch over a packed row when onBytes (the query is answered on bytes); false,
+    // having called nothing, for a row it does not serve or without onBytes: views of the row's
+    // count cells are then in scratch.views, for the search cell by cell.
+    template <class Cell>
+    bool forEachPackedRowMatch(bool onBytes, const PackedCells& cells, std::size_t count, bool firstOnly,
+                               RowScratch& scratch, const Cell& cell) const
+    {
+        if (onBytes && forEachRowMatch(cells, firstOnly, scratch, cell))
+            return true;
+        scratch.views.resize(count);
+        cells.views(count, scratch.views.data());
+        return false;
     }
 
 private:

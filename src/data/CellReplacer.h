@@ -37,7 +37,6 @@ public:
     struct Scratch {
         CharVec replaced;
         AsciiLiteralFinder::RowScratch row;
-        std::vector<std::string_view> views;
     };
     // Calls found(k, stored, size, fill) for each of the cells, in order, that matches: stored
     // is its bytes, size the length of its new stored bytes and fill(out) writes them to out. Cells whose bytes
@@ -89,11 +88,8 @@ public:
     template <class Found>
     void forEachMatchingCell(const PackedCells& cells, std::size_t count, Scratch& scratch, const Found& found) const
     {
-        if (m_onBytes && m_finder.forEachRowMatch(cells, false, scratch.row, rowMatch(found)))
-            return;
-        scratch.views.resize(count);
-        cells.views(count, scratch.views.data());
-        forEachMatchingCell(scratch.views.data(), count, scratch, found);
+        if (!m_finder.forEachPackedRowMatch(m_onBytes, cells, count, false, scratch.row, rowMatch(found)))
+            forEachMatchingCell(scratch.row.views.data(), count, scratch, found);
     }
 
 private:

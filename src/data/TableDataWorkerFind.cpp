@@ -315,7 +315,6 @@ public:
     struct Scratch {
         AsciiLiteralFinder::RowScratch row;
         QByteArray text;
-        std::vector<std::string_view> views;
     };
 
     CellMatcher(const TableData& data, const FindReplaceQuery& query)
@@ -354,11 +353,8 @@ public:
     template <class Found>
     void forEachMatchingCell(const PackedCells& cells, std::size_t count, Scratch& scratch, const Found& found) const
     {
-        if (m_onBytes && m_finder.forEachRowMatch(cells, true, scratch.row, rowMatch(found)))
-            return;
-        scratch.views.resize(count);
-        cells.views(count, scratch.views.data());
-        forEachMatchingCell(scratch.views.data(), count, scratch, found);
+        if (!m_finder.forEachPackedRowMatch(m_onBytes, cells, count, true, scratch.row, rowMatch(found)))
+            forEachMatchingCell(scratch.row.views.data(), count, scratch, found);
     }
 
 private:
