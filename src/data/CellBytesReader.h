@@ -15,8 +15,9 @@ class TableData;
 // allows it: the in-memory store hands out views of its cells; the read-only store re-reads the
 // file for every request, so it is read a whole row at a time (one stretch of the file per row),
 // and a transposed read-only table, whose rows shown are stored columns, one cell at a time. A
-// view stays valid until the next read. Readers of the in-memory store keep no state, so several
-// threads may read it at once, each through a reader of its own.
+// view stays valid until the next read. Readers of the in-memory store keep no cells (only
+// whether to ask for rows early), so several threads may read it at once, each through a reader
+// of its own.
 class CellBytesReader
 {
 public:
