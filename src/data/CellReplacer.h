@@ -39,9 +39,9 @@ public:
         AsciiLiteralFinder::RowScratch row;
     };
     // Calls found(k, stored, size, fill) for each of the cells, in order, that matches: stored
-    // is its bytes, size the length of its new stored bytes and fill(out) writes them to out. Cells whose bytes
-    // lie one after another in memory (a row as the in-memory store keeps it) are searched as
-    // one text first: a row of ASCII cells in one pass that finds every match
+    // is its bytes, size the length of its new stored bytes and fill(out) writes them to out.
+    // Cells whose bytes lie one after another in memory (a row as the in-memory store keeps it)
+    // are searched as one text first: a row of ASCII cells in one pass that finds every match
     // (AsciiLiteralFinder::forEachRowMatch); another row for where the find text occurs, as only
     // a cell that holds it can match, so that most cells are passed over without a call of
     // their own.
