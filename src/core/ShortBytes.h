@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,5 +38,33 @@ inline void moveShortBytes(char* to, const char* from, std::size_t size)
         to[0] = first;
         to[size / 2] = middle;
         to[size - 1] = last;
+    }
+}
+
+// Exchanges size bytes between two places that do not overlap: as moveShortBytes, the first
+// and the last word of each, both read before either is written.
+inline void exchangeShortBytes(char* a, char* b, std::size_t size)
+{
+    const auto exchange = [a, b, size](auto word) {
+        using Word = decltype(word);
+        Word aHead, aTail, bHead, bTail;
+        std::memcpy(&aHead, a, sizeof(Word));
+        std::memcpy(&aTail, a + size - sizeof(Word), sizeof(Word));
+        std::memcpy(&bHead, b, sizeof(Word));
+        std::memcpy(&bTail, b + size - sizeof(Word), sizeof(Word));
+        std::memcpy(a, &bHead, sizeof(Word));
+        std::memcpy(a + size - sizeof(Word), &bTail, sizeof(Word));
+        std::memcpy(b, &aHead, sizeof(Word));
+        std::memcpy(b + size - sizeof(Word), &aTail, sizeof(Word));
+    };
+    if (size > 16) {
+        std::swap_ranges(a, a + size, b);
+    } else if (size >= 8) {
+        exchange(std::uint64_t());
+    } else if (size >= 4) {
+        exchange(std::uint32_t());
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            std::swap(a[i], b[i]);
     }
 }

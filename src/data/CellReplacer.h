@@ -84,6 +84,9 @@ public:
     // Whether forEachMatchingCell serves for packed rows: a literal, non-empty find text
     // answered on ASCII bytes.
     bool readsPackedRows() const { return m_onBytes && m_finder.needleSize() > 0; }
+    // Whether the cells that match are likely to keep their length: a literal find text answered
+    // on bytes, and a replacement as long. A cell beyond ASCII, matched as text, may not.
+    bool keepsLengths() const { return readsPackedRows() && m_replacementBytes.size() == m_finder.needleSize(); }
     // The same for the count cells of a row whose first cells.count the store keeps packed.
     template <class Found>
     void forEachMatchingCell(const PackedCells& cells, std::size_t count, Scratch& scratch, const Found& found) const

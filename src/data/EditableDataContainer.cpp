@@ -171,18 +171,40 @@ bool EditableDataContainer::PhysicalRow::assignInPlaceAs(std::size_t i, std::str
 }
 
 template <typename End>
-[[gnu::always_inline]] inline bool EditableDataContainer::PhysicalRow::assignSameLengthAs(std::size_t i,
-                                                                                          std::string_view value)
+[[gnu::always_inline]] inline char* EditableDataContainer::PhysicalRow::sameLengthCellAs(std::size_t i,
+                                                                                         std::size_t size)
 {
     End end;
     std::memcpy(&end, m_record + i * sizeof(End), sizeof(End));
     End start = 0;
     if (i > 0)
         std::memcpy(&start, m_record + (i - 1) * sizeof(End), sizeof(End));
-    if (value.size() != std::size_t(end - start))
+    if (size != std::size_t(end - start))
+        return nullptr;
+    return const_cast<char*>(m_record) - paddedTotal<End>() + start;
+}
+
+template <typename End>
+[[gnu::always_inline]] inline bool EditableDataContainer::PhysicalRow::assignSameLengthAs(std::size_t i,
+                                                                                          std::string_view value)
+{
+    char* cell = sameLengthCellAs<End>(i, value.size());
+    if (!cell)
         return false;
-    char* bytes = const_cast<char*>(m_record) - paddedTotal<End>();
-    moveShortBytes(bytes + start, value.data(), value.size());
+    moveShortBytes(cell, value.data(), value.size());
+    return true;
+}
+
+[[gnu::always_inline]] inline bool EditableDataContainer::PhysicalRow::exchangeInPlace(std::size_t i, char* bytes,
+                                                                                       std::size_t size)
+{
+    if (!isPacked() || i >= m_size)
+        return false;
+    char* cell = (m_capacity & kWideEndsBit) ? sameLengthCellAs<std::uint32_t>(i, size)
+                                             : sameLengthCellAs<std::uint16_t>(i, size);
+    if (!cell)
+        return false;
+    exchangeShortBytes(cell, bytes, size);
     return true;
 }
 
@@ -677,16 +699,45 @@ bool EditableDataContainer::repack(PhysicalRow& row, std::size_t i, std::string_
     return true;
 }
 
-bool EditableDataContainer::writeCellInPlace(int row, int col, std::string_view value)
+// Inlined: a call per cell costs a write of millions of cells more than the lookup.
+[[gnu::always_inline]] inline EditableDataContainer::PhysicalRow* EditableDataContainer::rowOfCell(int row, int col,
+                                                                                                   std::size_t* at)
 {
     if (row < 0 || col < 0 || row >= m_rowCount || col >= m_colCount)
-        return false;
+        return nullptr;
     const int physicalRow = mappedRow(row);
     const int physicalCol = mappedCol(col);
     if (physicalRow < 0 || std::size_t(physicalRow) >= m_rows.size() || physicalCol < 0)
+        return nullptr;
+    *at = std::size_t(physicalCol);
+    return &m_rows[std::size_t(physicalRow)];
+}
+
+bool EditableDataContainer::exchangeCellInPlace(int row, int col, char* bytes, std::size_t size)
+{
+    std::size_t at = 0;
+    PhysicalRow* found = rowOfCell(row, col, &at);
+    if (!found)
         return false;
-    PhysicalRow& cells = m_rows[std::size_t(physicalRow)];
-    const auto at = std::size_t(physicalCol);
+    PhysicalRow& cells = *found;
+    if (at >= cells.size())
+        return size == 0;
+    if (cells.isPacked())
+        return cells.exchangeInPlace(at, bytes, size);
+    CharVec& cell = cells.writable(at);
+    if (cell.size() != size)
+        return false;
+    exchangeShortBytes(cell.data(), bytes, size);
+    return true;
+}
+
+bool EditableDataContainer::writeCellInPlace(int row, int col, std::string_view value)
+{
+    std::size_t at = 0;
+    PhysicalRow* found = rowOfCell(row, col, &at);
+    if (!found)
+        return false;
+    PhysicalRow& cells = *found;
     if (at >= cells.size())
         return value.empty();
     // Bytes equal to the cell's are written over it as they are: no comparison first.

@@ -160,6 +160,10 @@ public:
     // setCell must write the cell. The cells version stays: the writer calls noteCellsWritten
     // once after the last write.
     bool writeCellInPlace(int row, int col, std::string_view value);
+    // Exchanges the cell's bytes with the size bytes at `bytes` when the cell holds as many: the
+    // cell then holds them, and `bytes` what the cell held. Only that row is touched, as by
+    // writeCellInPlace. False (nothing changed) when the cell's length is another.
+    bool exchangeCellInPlace(int row, int col, char* bytes, std::size_t size);
     void noteCellsWritten() { ++m_cellsVersion; }
 
     // Changes whenever a stored cell may have changed (not when only the maps change).
@@ -380,6 +384,9 @@ private:
         // record was given (so a cell that shrank grows back in place); false (nothing changed)
         // otherwise.
         bool assignInPlace(std::size_t i, std::string_view value);
+        // Exchanges cell i of a packed row with the size bytes at `bytes` when it holds as many;
+        // false (nothing changed) otherwise.
+        bool exchangeInPlace(std::size_t i, char* bytes, std::size_t size);
         // A packed row whose record lies in bytes that were copied from `from` on to `to` on
         // points at the copy.
         void moveRecord(const char* from, const char* to)
@@ -492,6 +499,9 @@ private:
         // goes over them. False (nothing changed) for another length.
         template <typename End>
         bool assignSameLengthAs(std::size_t i, std::string_view value);
+        // Where cell i of a packed row starts, when it holds size bytes; else null.
+        template <typename End>
+        char* sameLengthCellAs(std::size_t i, std::size_t size);
         void unpack();
         bool ownsCells() const noexcept { return m_capacity != 0 && !isPacked(); }
         void release() noexcept
@@ -557,6 +567,9 @@ private:
 
     const PhysicalRow* physicalRowPtr(int row) const;
     std::string_view cellAt(int row, int col) const;
+    // The physical row of the cell (row, col) inside the table, and in *at its place in that
+    // row (which may be past the row's cells); null outside the table.
+    PhysicalRow* rowOfCell(int row, int col, std::size_t* at);
     // The lookup rule: the map's entry inside the map, the index itself outside it.
     int mappedRow(int row) const
     {

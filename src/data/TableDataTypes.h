@@ -62,9 +62,9 @@ struct RawCell
 // that nothing is copied to join them (an undo step takes the lists' bytes over as they are).
 struct MatchedCells
 {
-    // Cells, the length of each one's bytes, and those bytes one after another; with new
-    // bytes, the same for the bytes each cell's replacement makes. The new lengths are kept
-    // only once one differs from its cell's length (newLengthsData).
+    // Cells, the length of each one's bytes, and those bytes one after another (where listed:
+    // storedBytesListed); with new bytes, the same for the bytes each cell's replacement makes.
+    // The new lengths are kept only once one differs from its cell's length (newLengthsData).
     struct List
     {
         HugePageVector<RawCell> cells;
@@ -128,6 +128,11 @@ struct MatchedCells
     // Every cell comes with its new bytes: the search that found it made them, so that the
     // first write of the replacement copies them instead of replacing again.
     bool withNewBytes = false;
+    // The lists hold each cell's stored bytes. A search whose replacements are as long as what
+    // they replace leaves them where they are stored (the lists' bytes stay empty; their lengths
+    // are kept): the first write of the replacement exchanges them with the new bytes. forEach
+    // then visits each cell with no bytes.
+    bool storedBytesListed = true;
 
     std::size_t count() const
     {
@@ -150,10 +155,12 @@ struct MatchedCells
         openStretch().add(cell, stored, replaced);
         closeStretch();
     }
-    // Calls visit(cell, bytes) for the cells [begin, end) in order.
+    // Calls visit(cell, bytes) for the cells [begin, end) in order (bytes empty where the lists
+    // do not hold them).
     template <class Visit>
     void forEach(std::size_t begin, std::size_t end, const Visit& visit) const
     {
+        const bool listed = storedBytesListed;
         std::size_t start = 0;
         for (const Stretch& stretch : stretches) {
             const std::size_t size = stretch.lastCell - stretch.firstCell;
@@ -166,7 +173,8 @@ struct MatchedCells
                     offset += list.lengths[j];
                 for (; k < last; ++k) {
                     const std::size_t length = list.lengths[k];
-                    visit(list.cells[k], std::string_view(list.bytes.data() + offset, length));
+                    visit(list.cells[k],
+                          listed ? std::string_view(list.bytes.data() + offset, length) : std::string_view());
                     offset += length;
                 }
             }

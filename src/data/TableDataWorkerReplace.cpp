@@ -20,14 +20,16 @@ namespace {
 class ListWriter
 {
 public:
-    explicit ListWriter(MatchedCells::List& list)
+    // keepStored: the cells' stored bytes are listed too (MatchedCells::storedBytesListed).
+    ListWriter(MatchedCells::List& list, bool keepStored)
         : m_list(list),
           m_cells(list.cells),
           m_lengths(list.lengths),
           m_bytes(list.bytes),
           m_newLengths(list.newLengths),
           m_newBytes(list.newBytes),
-          m_newLengthsApart(!list.newLengths.empty())
+          m_newLengthsApart(!list.newLengths.empty()),
+          m_keepStored(keepStored)
     {
     }
     ~ListWriter() { done(); }
@@ -44,8 +46,10 @@ public:
         m_lengths.at += 1;
         if (size != stored.size() || m_newLengthsApart) [[unlikely]]
             addNewLength(size);
-        moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
-        m_bytes.at += stored.size();
+        if (m_keepStored) {
+            moveShortBytes(m_bytes.room(m_list.bytes, stored.size()), stored.data(), stored.size());
+            m_bytes.at += stored.size();
+        }
         fill(m_newBytes.room(m_list.newBytes, size));
         m_newBytes.at += size;
     }
@@ -117,6 +121,7 @@ private:
     Cursor<std::uint32_t> m_newLengths;
     Cursor<char> m_newBytes;
     bool m_newLengthsApart;
+    const bool m_keepStored;
 };
 
 } // namespace
@@ -133,6 +138,10 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
     // no task takes fresh memory of its own (the first touch of memory is dear); each task's
     // stretch of those lists keeps its place in the order, and the lists are never joined.
     std::vector<MatchedCells::List> found(static_cast<std::size_t>(std::max(walk.threads(), 1)));
+    // A replacement that keeps every cell's length leaves the stored bytes in the table: the
+    // first write exchanges them with the new ones, and this search copies one list of bytes,
+    // not two. (Cells whose length changes after all have them read from the table instead.)
+    const bool keepStored = !matcher.keepsLengths();
     // Room for a thread's share of the cells, taken once: room not filled is never touched
     // (large lists take pages of their own), and a list that grows copies itself into fresh
     // memory. The bytes' room is a guess well above the usual cell.
@@ -141,7 +150,8 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         const auto share = std::size_t(walk.cells()) / found.size() + 1;
         mine.cells.reserve(share);
         mine.lengths.reserve(share);
-        mine.bytes.reserve(share * kRoomPerCell);
+        if (keepStored)
+            mine.bytes.reserve(share * kRoomPerCell);
         mine.newLengths.reserve(share);
         mine.newBytes.reserve(share * kRoomPerCell);
     }
@@ -159,7 +169,7 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         // The replacement is made where the cell is found, once: the step's first redo copies it.
         CellReplacer::Scratch scratch;
         {
-            ListWriter writer(mine);
+            ListWriter writer(mine, keepStored);
             const auto rowCells = [&](int row, const int* cols, const auto& cells, std::size_t count) {
                 if (!counter.count(count))
                     return false;
@@ -189,6 +199,7 @@ bool TableDataWorker::collectMatchedCells(MatchedCells* result, const FindReplac
         return false;
     result->lists = std::move(found);
     result->withNewBytes = true;
+    result->storedBytesListed = keepStored;
     for (const MatchedCells::Stretch& stretch : stretches)
         if (stretch.lastCell > stretch.firstCell)
             result->stretches.push_back(stretch);

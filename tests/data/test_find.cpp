@@ -77,15 +77,25 @@ QStringList places(const FindResultVector& results)
         out << QStringLiteral("%1,%2").arg(r.cell.row1).arg(r.cell.col1);
     return out;
 }
-// "r,c=bytes" of each cell found with the bytes it came with, which must be the cell's.
+// "r,c" of each cell found, with the bytes it came with, which must be the cell's; or, where the
+// list leaves them in the table, its length, which must be theirs.
 QStringList places(const MatchedCells& found, const TableData& table)
 {
     QStringList out;
     CharVec stored;
+    std::vector<std::uint32_t> lengths;
+    for (const MatchedCells::Stretch& stretch : found.stretches) {
+        const MatchedCells::List& list = found.lists[stretch.list];
+        lengths.insert(lengths.end(), list.lengths.begin() + qsizetype(stretch.firstCell),
+                       list.lengths.begin() + qsizetype(stretch.lastCell));
+    }
+    std::size_t k = 0;
     found.forEach(0, found.count(), [&](RawCell cell, std::string_view given) {
         table.getCellBytesRaw(&stored, cell.row, cell.col);
-        out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col)
-                   + (given == stored.view() ? QString() : QStringLiteral(" (not its bytes)"));
+        const bool same = found.storedBytesListed ? given == stored.view() : lengths[k] == stored.size();
+        ++k;
+        out << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col) +
+                   (same ? QString() : QStringLiteral(" (not its bytes)"));
     });
     return out;
 }

@@ -90,6 +90,9 @@ struct EditOutcome {
 struct TableSetup {
     bool transposed = false;
     std::vector<int> hiddenRows;
+    // Raw rows whose first cell is written first, too long for a record of the store: they keep
+    // cells of their own.
+    std::vector<int> ownedRows = {};
 };
 
 using EditFunction = bool (*)(std::string_view, CharVec*);
@@ -127,9 +130,21 @@ MatchedCells listedCells(const TableModel& model, const RangeVector& blocks, Edi
     return found;
 }
 
+// The list as a search hands it over when its replacements are as long as what they replace:
+// the cells' stored bytes are left in the table (only their lengths are listed).
+MatchedCells leftInTable(MatchedCells found)
+{
+    for (MatchedCells::List& list : found.lists)
+        list.bytes.clear();
+    for (MatchedCells::Stretch& stretch : found.stretches)
+        stretch.firstByte = stretch.lastByte = 0;
+    found.storedBytesListed = false;
+    return found;
+}
+
 // How a command is given its cells: as ranges, as a list it checks with the edit, or as a list
-// a search made, of changed cells with their new bytes.
-enum class Cells { Ranges, Listed, Found };
+// a search made, of changed cells with their new bytes, and with their stored bytes or without.
+enum class Cells { Ranges, Listed, Found, FoundLeftInTable };
 
 Range flaggedColumn(int col, std::vector<int> flagged)
 {
@@ -167,6 +182,9 @@ class TestCellBytesEditCommand : public QObject
             model.toggleTranspose();
         if (!setup.hiddenRows.empty())
             model.setHiddenRows(setup.hiddenRows, true);
+        for (const int row : setup.ownedRows)
+            if (!model.tableData().setCellBytesRaw(row, 0, CharVec("ab" + std::string(5000, 'x'))))
+                return outcome;
         QUndoStack stack;
         UndoPushProtocol pusher(&stack, &model);
         CellBytesEditCommand* command = nullptr;
@@ -175,8 +193,11 @@ class TestCellBytesEditCommand : public QObject
         else if (given == Cells::Listed)
             command = new CellBytesEditCommand(&model, listedCells(model, ranges), CellBytesEditCommand::Listed::Checked,
                                                ranges, edit, threads, parts);
-        else
+        else if (given == Cells::Found)
             command = new CellBytesEditCommand(&model, listedCells(model, ranges, edit),
+                                               CellBytesEditCommand::Listed::AllChange, ranges, edit, threads, parts);
+        else
+            command = new CellBytesEditCommand(&model, leftInTable(listedCells(model, ranges, edit)),
                                                CellBytesEditCommand::Listed::AllChange, ranges, edit, threads, parts);
         outcome.changed = command->changedCellCount();
         outcome.runs = command->runCount();
@@ -286,12 +307,15 @@ private slots:
                             Range(7, 0, 7, 2, IndexModel)})
             << plain << false;
         // The cells of closed blocks as a list of raw cells with their bytes, and as a search
-        // hands them over with their new bytes, give what the blocks give on one thread.
+        // hands them over with their new bytes (and its stored bytes or not), give what the
+        // blocks give on one thread.
         QTest::newRow("listed block") << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << plain << true;
         QTest::newRow("listed blocks") << RangeVector({Range(3, 2, 9, 3, IndexModel), Range(12, 0, 14, 1, IndexModel)})
                                        << plain << true;
         QTest::newRow("listed, hidden rows") << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << hidden << true;
         QTest::newRow("listed, transposed") << RangeVector({Range(0, 0, 3, 20, IndexModel)}) << transposed << true;
+        QTest::newRow("listed, rows that own their cells")
+            << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << TableSetup{false, {}, {1, 2, 9, 15}} << true;
     }
     void partsMatchOneThread()
     {
@@ -308,7 +332,10 @@ private slots:
             QCOMPARE(one.cells[3], one.cells[0]);
             // nullopt: the slices the command chooses itself.
             const std::optional<int> slicings[] = {std::nullopt, 2, 3, 4, 7, 16};
-            for (const Cells given : listed ? std::vector{Cells::Listed, Cells::Found} : std::vector{Cells::Ranges}) {
+            // Left in the table, the stored bytes are exchanged with the new ones where every cell
+            // keeps its length (upperAscii), and read from the table where one does not.
+            for (const Cells given : listed ? std::vector{Cells::Listed, Cells::Found, Cells::FoundLeftInTable}
+                                            : std::vector{Cells::Ranges}) {
                 for (const std::optional<int> parts : slicings) {
                     const EditOutcome split = runEdit(setup, ranges, edit, Threads::Many, parts, given);
                     QCOMPARE(split.changed, one.changed);

@@ -284,20 +284,30 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
                                            std::optional<int> parts, QUndoCommand* parent)
     : CellBytesEditCommand(model, selection, std::move(edit), threads, parts, parent)
 {
-    // The bytes come with the cells: the store is not read again.
-    const auto forEachListed = [&found](std::size_t begin, std::size_t end, const auto&, const auto& at) {
-        found.forEach(begin, end, [&at](RawCell cell, std::string_view bytes) { at(cell.row, cell.col, bytes); });
+    // The bytes come with the cells, where the list holds them: the store is not read again.
+    const bool bytesListed = found.storedBytesListed;
+    const auto forEachListed = [&found, bytesListed](std::size_t begin, std::size_t end, const auto& read,
+                                                     const auto& at) {
+        found.forEach(begin, end, [&](RawCell cell, std::string_view bytes) {
+            at(cell.row, cell.col, bytesListed ? bytes : read(cell.row, cell.col));
+        });
     };
     const std::size_t positions = found.count();
     // The lines fitted after redo and undo: the columns of the changed cells, and the rows as
     // they come into view (a list of cells can reach every row of a long table).
     std::vector<char> colSeen;
     // When the edit changes every listed cell, as it does the cells its own search found, the
-    // list's bytes are kept as they lie instead of being copied.
-    if (capture(positions, listed, false, forEachListed, &colSeen) == positions)
-        adoptListedBytes(std::move(found));
-    else
+    // list's bytes are kept as they lie instead of being copied. Stored bytes the list left in
+    // the table are exchanged with the new ones by the first redo when every cell keeps its
+    // length; else they are read now, before anything is written.
+    if (capture(positions, listed, false, forEachListed, &colSeen) == positions) {
+        const bool exchanges = !bytesListed && exchangesListedBytes(found);
+        if (!bytesListed && !exchanges)
+            capture(positions, listed, true, forEachListed);
+        adoptListedBytes(std::move(found), exchanges);
+    } else {
         capture(positions, listed, true, forEachListed, &colSeen);
+    }
     const TableData& data = model->tableData();
     for (std::size_t col = 0; col < colSeen.size(); ++col)
         if (colSeen[col])
@@ -306,30 +316,58 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
     listed_cells = static_cast<long long>(m_old.count());
 }
 
-void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found)
+bool CellBytesEditCommand::exchangesListedBytes(const MatchedCells& found) const
+{
+    if (!found.withNewBytes)
+        return false;
+    for (const MatchedCells::List& list : found.lists)
+        if (!list.newLengths.empty())
+            return false;
+    const TableData& data = model->tableData();
+    const auto* store = qobject_cast<const EditableDataContainer*>(data.container());
+    return store && !store->isReadOnly && !data.isLoading();
+}
+
+void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found, bool exchanges)
 {
     // The runs hold the cells now: their list goes at once. The bytes and their lengths are
     // kept where the search wrote them.
     for (MatchedCells::List& list : found.lists)
         HugePageVector<RawCell>().swap(list.cells);
-    m_old = ChunkedCellBytes();
-    if (found.withNewBytes)
+    m_exchangePending = exchanges;
+    const bool adoptsOld = found.storedBytesListed || exchanges;
+    if (found.storedBytesListed)
+        m_old = ChunkedCellBytes();
+    ChunkedCellBytes* newBytes = nullptr;
+    if (m_exchangePending) {
+        newBytes = &m_old;
+    } else if (found.withNewBytes) {
         m_new.emplace();
+        newBytes = &*m_new;
+    }
     for (const MatchedCells::Stretch& stretch : found.stretches) {
         const MatchedCells::List& list = found.lists[stretch.list];
         const std::size_t cells = stretch.lastCell - stretch.firstCell;
-        m_old.adoptCells(list.bytes.data() + stretch.firstByte, stretch.lastByte - stretch.firstByte,
-                         list.lengths.data() + stretch.firstCell, cells);
-        if (m_new)
-            m_new->adoptCells(list.newBytes.data() + stretch.firstNewByte, stretch.lastNewByte - stretch.firstNewByte,
-                              list.newLengthsData() + stretch.firstCell, cells);
+        if (found.storedBytesListed)
+            m_old.adoptCells(list.bytes.data() + stretch.firstByte, stretch.lastByte - stretch.firstByte,
+                             list.lengths.data() + stretch.firstCell, cells);
+        if (newBytes)
+            newBytes->adoptCells(list.newBytes.data() + stretch.firstNewByte,
+                                 stretch.lastNewByte - stretch.firstNewByte, list.newLengthsData() + stretch.firstCell,
+                                 cells);
     }
     for (MatchedCells::List& list : found.lists) {
-        m_old.adoptBytes(std::move(list.bytes));
-        m_old.adoptLengths(std::move(list.lengths));
-        if (m_new) {
-            m_new->adoptBytes(std::move(list.newBytes));
-            m_new->adoptLengths(std::move(list.newLengths));
+        if (adoptsOld) {
+            m_old.adoptBytes(std::move(list.bytes));
+            m_old.adoptLengths(std::move(list.lengths));
+        }
+        if (newBytes) {
+            newBytes->adoptBytes(std::move(list.newBytes));
+            // The new lengths are the old ones (list.lengths) while none differs.
+            if (!list.newLengths.empty())
+                newBytes->adoptLengths(std::move(list.newLengths));
+            else if (!adoptsOld)
+                newBytes->adoptLengths(std::move(list.lengths));
         }
     }
     has_effect = !m_old.empty();
@@ -380,6 +418,8 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
         std::vector<char> mineCols(colFlags);
         CharVec copy;
         const auto stored = [&](int rawRow, int rawCol) -> std::string_view {
+            if (!checks && !keepBytes)
+                return {}; // only where the cells are is wanted
             if (!store) {
                 data.getCellBytesRaw(&copy, rawRow, rawCol);
                 return copy.view();
@@ -546,7 +586,7 @@ const CellBytesEditCommand::Slices& CellBytesEditCommand::slicesOnce(int parts, 
     return m_slices;
 }
 
-template <typename BytesOf>
+template <CellBytesEditCommand::Write How, typename BytesOf>
 void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf)
 {
     TableData& data = model->tableData();
@@ -558,11 +598,24 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
     const Slices& parts = slicesOnce(store ? partsFor(cells, callsEdit) : 1, transposed);
     const std::vector<std::size_t>& cuts = parts.cuts;
 
-    // A cell that takes more room than its row has is written after the slices, on this thread.
+    // A cell that takes more room than its row has is written after the slices, on this thread
+    // (with, for an exchange, where its old bytes go).
     struct Deferred {
         int rawRow;
         int rawCol;
         CharVec bytes;
+        char* exchanged;
+    };
+    // The bytes of a cell written anew, its old bytes first put where its new ones were.
+    const auto writeAnew = [&data](int rawRow, int rawCol, CharVec bytes, char* exchanged) {
+        if (How == Write::Exchange) {
+            CharVec held;
+            data.getCellBytesRaw(&held, rawRow, rawCol);
+            // The cell holds what the list says it does: as many bytes as its new ones.
+            if (!held.empty())
+                std::memcpy(exchanged, held.data(), std::min(held.size(), bytes.size()));
+        }
+        data.setCellBytesRaw(rawRow, rawCol, std::move(bytes));
     };
     const int slices = int(cuts.size()) - 1;
     const std::vector<RunSpot>& spots = parts.spots;
@@ -579,37 +632,49 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
             [&](int rawRow, int rawCol) {
                 if (!bytesOf(old.next(), scratch, &bytes))
                     return;
-                const bool written = store
-                    && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
-                                   : store->writeCellInPlace(rawRow, rawCol, bytes));
+                // The source's bytes are the command's own (m_old) when they are exchanged.
+                char* const exchanged = How == Write::Exchange ? const_cast<char*>(bytes.data()) : nullptr;
+                bool written = false;
+                if (How == Write::Exchange)
+                    written =
+                        store && (transposed ? store->exchangeCellInPlace(rawCol, rawRow, exchanged, bytes.size())
+                                             : store->exchangeCellInPlace(rawRow, rawCol, exchanged, bytes.size()));
+                else
+                    written = store && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
+                                                   : store->writeCellInPlace(rawRow, rawCol, bytes));
                 if (!written) {
                     if (slices == 1)
-                        data.setCellBytesRaw(rawRow, rawCol, CharVec(bytes));
+                        writeAnew(rawRow, rawCol, CharVec(bytes), exchanged);
                     else
-                        mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes)});
+                        mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes), exchanged});
                 }
             },
             spots[std::size_t(part)]);
     });
-    for (const std::vector<Deferred>& slice : deferred)
-        for (const Deferred& cell : slice)
-            data.setCellBytesRaw(cell.rawRow, cell.rawCol, cell.bytes);
+    for (std::vector<Deferred>& slice : deferred)
+        for (Deferred& cell : slice)
+            writeAnew(cell.rawRow, cell.rawCol, std::move(cell.bytes), cell.exchanged);
     if (store)
         store->noteCellsWritten();
 }
 
 void CellBytesEditCommand::redo()
 {
-    if (m_new) {
+    const auto asGiven = [](std::string_view made, CharVec&, std::string_view* bytes) {
+        *bytes = made;
+        return true;
+    };
+    if (m_exchangePending) {
+        // m_old holds the new bytes until they are exchanged with the stored ones.
+        writeCells<Write::Exchange>(m_old, false, asGiven);
+        m_exchangePending = false;
+    } else if (m_new) {
         // The new bytes are held for the first redo alone: later ones make them again, so that
         // a step on the stack keeps one copy of its cells.
-        writeCells(*m_new, false, [](std::string_view made, CharVec&, std::string_view* bytes) {
-            *bytes = made;
-            return true;
-        });
+        writeCells<Write::Over>(*m_new, false, asGiven);
         m_new.reset();
     } else {
-        writeCells(m_old, true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
+        writeCells<Write::Over>(m_old, true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
             if (!m_edit(old, &scratch))
                 return false;
             *bytes = scratch.view();
@@ -624,7 +689,7 @@ void CellBytesEditCommand::redo()
 
 void CellBytesEditCommand::undo()
 {
-    writeCells(m_old, false, [](std::string_view old, CharVec&, std::string_view* bytes) {
+    writeCells<Write::Over>(m_old, false, [](std::string_view old, CharVec&, std::string_view* bytes) {
         *bytes = old;
         return true;
     });

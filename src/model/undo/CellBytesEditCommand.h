@@ -14,7 +14,9 @@
 // kept, by raw position with their old stored bytes; their new bytes are the edit of the old
 // ones, made again at each redo instead of being kept beside them (a whole column's second copy
 // would cost as much fresh memory as the first). A search that made the new bytes already hands
-// them over for the first redo alone, which copies them and lets them go. Redo and undo write
+// them over for the first redo alone, which copies them and lets them go; or, when every cell
+// keeps its length and the search left the old bytes in the table, exchanges them with the old
+// bytes, whose copy they then hold. Redo and undo write
 // bytes back without going through the model's texts, and a cell the edit leaves alone is
 // never written.
 //
@@ -94,9 +96,15 @@ private:
     template <typename ForEachPosition>
     std::size_t capture(std::size_t positions, std::optional<Listed> listed, bool keepBytes,
                         const ForEachPosition& forEachPosition, std::vector<char>* colsSeen = nullptr);
-    // Keeps the bytes of every listed cell as the old bytes, and its new bytes for the first
-    // redo when the list has them, taken over from the list.
-    void adoptListedBytes(MatchedCells&& found);
+    // Whether the first redo may exchange the listed cells' new bytes with their stored ones,
+    // which the list left in the table: every cell keeps its length, in a store that writes in
+    // place.
+    bool exchangesListedBytes(const MatchedCells& found) const;
+    // Keeps the bytes of every listed cell as the old bytes (unless a capture read them from
+    // the table), and its new bytes for the first redo when the list has them, taken over from
+    // the list; or, with exchanges, the new bytes in the old bytes' place, for the first redo
+    // to exchange with those the list left in the table.
+    void adoptListedBytes(MatchedCells&& found, bool exchanges);
     // Fits the lines of the ranges, or the columns of the changed cells and the rows in view.
     void fitLines();
     // The slices for items cells: one for a few cells, or for work that calls the edit under
@@ -105,7 +113,10 @@ private:
     // Writes the changed cells' bytes, made by bytesOf from those of source, in the order of
     // the runs (false: the cell stays), in slices side by side where no two slices write to
     // one stored row, on one thread otherwise. callsEdit: bytesOf calls the edit.
-    template <typename BytesOf>
+    // Write::Exchange: source's bytes are the command's own, and each cell's bytes are
+    // exchanged with them instead (both as long).
+    enum class Write { Over, Exchange };
+    template <Write How, typename BytesOf>
     void writeCells(const ChunkedCellBytes& source, bool callsEdit, const BytesOf& bytesOf);
     // Slices of the changed cells that no two write to one stored row: where each begins, and
     // the last ends (cuts), and the spot each begins at (spots).
@@ -123,8 +134,10 @@ private:
     EditThreads m_threads;
     std::optional<int> m_parts;
     Runs m_runs;
-    // The changed cells' stored bytes before the edit, in the order of the runs.
+    // The changed cells' stored bytes before the edit, in the order of the runs; their new bytes
+    // while m_exchangePending.
     ChunkedCellBytes m_old;
+    bool m_exchangePending = false;
     // Their bytes after it, as the search that found them made them, until the first redo. Its
     // cells' lengths may be those m_old keeps (cells whose new bytes are as long as the old),
     // so it goes before m_old does.
