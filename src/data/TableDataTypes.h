@@ -47,11 +47,12 @@ struct FindResult
 
 using FindResultVector = std::vector<FindResult>;
 
-// A cell by its raw indices in the orientation shown.
+// A cell by its raw indices in the orientation shown. Trivial, so that a list's room for cells
+// is not written before the cells are.
 struct RawCell
 {
-    int row = 0;
-    int col = 0;
+    int row;
+    int col;
     bool operator==(const RawCell& other) const = default;
 };
 
@@ -65,14 +66,16 @@ struct MatchedCells
     // Cells, the length of each one's bytes, and those bytes one after another (where listed:
     // storedBytesListed); with new bytes, the same for the bytes each cell's replacement makes.
     // The new lengths are kept only once one differs from its cell's length (newLengthsData).
+    // Scratch room: a list that grows is written before it is read, so its new room is not
+    // zeroed first.
     struct List
     {
-        HugePageVector<RawCell> cells;
-        HugePageVector<std::uint32_t> lengths;
-        HugePageVector<char> bytes;
+        ScratchVector<RawCell> cells;
+        ScratchVector<std::uint32_t> lengths;
+        ScratchVector<char> bytes;
         // Empty while every cell's new bytes are as long as its bytes; else one a cell.
-        HugePageVector<std::uint32_t> newLengths;
-        HugePageVector<char> newBytes;
+        ScratchVector<std::uint32_t> newLengths;
+        ScratchVector<char> newBytes;
 
         // The length of each cell's new bytes.
         const std::uint32_t* newLengthsData() const { return newLengths.empty() ? lengths.data() : newLengths.data(); }
@@ -101,7 +104,7 @@ struct MatchedCells
         }
         // Appends to one of the byte lists with one copy: an insert into a vector of this
         // allocator would copy byte by byte.
-        static void append(HugePageVector<char>& list, std::string_view more)
+        static void append(ScratchVector<char>& list, std::string_view more)
         {
             if (more.empty())
                 return;

@@ -86,26 +86,26 @@ private:
         T* at;
         T* end;
 
-        explicit Cursor(HugePageVector<T>& list)
+        explicit Cursor(ScratchVector<T>& list)
             : at(list.data() + list.size()),
               end(at)
         {
         }
         // Where count more items go.
-        T* room(HugePageVector<T>& list, std::size_t count)
+        T* room(ScratchVector<T>& list, std::size_t count)
         {
             if (count > std::size_t(end - at))
                 grow(list, count);
             return at;
         }
-        [[gnu::noinline]] void grow(HugePageVector<T>& list, std::size_t count)
+        [[gnu::noinline]] void grow(ScratchVector<T>& list, std::size_t count)
         {
             const auto used = std::size_t(at - list.data());
             list.resize(used + std::max(count, kStretch));
             at = list.data() + used;
             end = list.data() + list.size();
         }
-        void done(HugePageVector<T>& list)
+        void done(ScratchVector<T>& list)
         {
             const auto used = std::size_t(at - list.data());
             if (list.size() != used)

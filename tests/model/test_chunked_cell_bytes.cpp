@@ -146,11 +146,11 @@ private slots:
     void readsAdoptedStretchesInOrder()
     {
         struct List {
-            HugePageVector<char> bytes;
-            HugePageVector<std::uint32_t> lengths;
+            ScratchVector<char> bytes;
+            ScratchVector<std::uint32_t> lengths;
         };
         const auto list = [](std::string_view bytes, std::initializer_list<std::uint32_t> lengths) {
-            return List{HugePageVector<char>(bytes.begin(), bytes.end()), HugePageVector<std::uint32_t>(lengths)};
+            return List{ScratchVector<char>(bytes.begin(), bytes.end()), ScratchVector<std::uint32_t>(lengths)};
         };
         // Two lists, as two threads fill them: "ab" "" "cde" | "" "" | "f" and "gh" | "" | "ijk".
         List first = list("abcdef", {2, 0, 3, 0, 0, 1});

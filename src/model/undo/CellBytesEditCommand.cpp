@@ -333,7 +333,7 @@ void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found, bool exchanges
     // The runs hold the cells now: their list goes at once. The bytes and their lengths are
     // kept where the search wrote them.
     for (MatchedCells::List& list : found.lists)
-        HugePageVector<RawCell>().swap(list.cells);
+        decltype(list.cells)().swap(list.cells);
     m_exchangePending = exchanges;
     const bool adoptsOld = found.storedBytesListed || exchanges;
     if (found.storedBytesListed)

@@ -156,8 +156,8 @@ public:
     }
     // Takes over the bytes of cells held elsewhere, and lists of their lengths, kept from now on
     // as they lie instead of being copied: a stretch of them becomes cells with adoptCells.
-    void adoptBytes(HugePageVector<char>&& bytes) { m_adopted.push_back(std::move(bytes)); }
-    void adoptLengths(HugePageVector<std::uint32_t>&& lengths) { m_adoptedLengths.push_back(std::move(lengths)); }
+    void adoptBytes(ScratchVector<char>&& bytes) { m_adopted.push_back(std::move(bytes)); }
+    void adoptLengths(ScratchVector<std::uint32_t>&& lengths) { m_adoptedLengths.push_back(std::move(lengths)); }
     // Appends count cells of these lengths whose size bytes (the lengths' sum) lie one after
     // another from bytes, both in memory given over by adoptBytes and adoptLengths (or to be,
     // before the cells are read). They follow the cells that parts appended; nothing is appended
@@ -286,7 +286,7 @@ private:
     std::size_t m_blockBytes;
     std::vector<Block> m_blocks;
     // What adoptBytes took over, for blocks that do not own their bytes.
-    std::vector<HugePageVector<char>> m_adopted;
+    std::vector<ScratchVector<char>> m_adopted;
     // The lengths of the cells parts appended. Written before read (parts() leaves its room
     // unwritten for the parts to fill).
     ScratchVector<std::uint32_t> m_lengths;
@@ -297,5 +297,5 @@ private:
         std::size_t count;
     };
     std::vector<LengthStretch> m_lengthStretches;
-    std::vector<HugePageVector<std::uint32_t>> m_adoptedLengths;
+    std::vector<ScratchVector<std::uint32_t>> m_adoptedLengths;
 };
