@@ -931,8 +931,14 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
             addPackedRows(taken, takenCount);
         takenCount = 0;
     };
+    // Read once: the cells' bytes written at every record could alias them, which would have
+    // them read again at each use.
+    const bool quoting = u.quoting;
+    const char cr = char(u.cr);
+    const char lf = char(u.lf);
+    const qint64 stopAt = m_reach.stopAt;
     while (units - from >= 64) {
-        if (pos + qint64(from) >= m_reach.stopAt || !m_gate.admitsNext()) [[unlikely]]
+        if (pos + qint64(from) >= stopAt || !m_gate.admitsNext()) [[unlikely]]
             break;
         // The record's blocks up to the one with its end, 64 units each: their terminators,
         // quotes and the units inside quotes (those of the last block up to the record end).
@@ -952,7 +958,7 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
             std::uint64_t t = recordEnds;
             if constexpr (Delim)
                 t |= bits.delimiters;
-            std::uint64_t q = u.quoting ? bits.quotes : 0;
+            std::uint64_t q = quoting ? bits.quotes : 0;
             std::uint64_t in = quoted;
             if (q) [[unlikely]] {
                 in = prefixParity(q) ^ quoted;
@@ -1068,7 +1074,7 @@ EditableDataContainer::Loader<W>::copyBlockRecords(const char* p, std::size_t un
         last = std::ptrdiff_t(from + recordEnd);
         from += recordEnd + 1;
         // CR LF is one record end.
-        if (record[recordEnd] == char(u.cr) && from < units && p[from] == char(u.lf))
+        if (record[recordEnd] == cr && from < units && p[from] == lf)
             ++from;
     }
     addTaken();
