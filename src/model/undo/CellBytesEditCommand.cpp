@@ -135,9 +135,12 @@ void joinRunsInPlace(Runs& runs, const std::vector<std::size_t>& cuts, const std
 template <typename Each>
 void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const Each& each, RunSpot spot = RunSpot())
 {
+    // Read once: cells written in between could alias the list's own fields.
+    const CellRun* const data = runs.data();
+    const std::size_t count = runs.size();
     std::size_t start = spot.start;
-    for (std::size_t r = spot.run; r < runs.size(); ++r) {
-        const CellRun& run = runs[r];
+    for (std::size_t r = spot.run; r < count; ++r) {
+        const CellRun run = data[r];
         const auto length = std::size_t(runLength(run));
         if (start + length > first && start < last)
             each(run, int(std::max(first, start) - start), int(std::min(last, start + length) - start));
@@ -622,6 +625,9 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
     std::vector<std::vector<Deferred>> deferred;
     deferred.resize(std::size_t(slices));
     runParts(slices, [&](int part) {
+        // Held here: the cells written could alias what the slices share.
+        EditableDataContainer* const target = store;
+        const bool across = transposed;
         ChunkedCellBytes::Reader old = source.reader();
         old.skip(cuts[std::size_t(part)]);
         CharVec scratch;
@@ -636,12 +642,11 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
                 char* const exchanged = How == Write::Exchange ? const_cast<char*>(bytes.data()) : nullptr;
                 bool written = false;
                 if (How == Write::Exchange)
-                    written =
-                        store && (transposed ? store->exchangeCellInPlace(rawCol, rawRow, exchanged, bytes.size())
-                                             : store->exchangeCellInPlace(rawRow, rawCol, exchanged, bytes.size()));
+                    written = target && (across ? target->exchangeCellInPlace(rawCol, rawRow, exchanged, bytes.size())
+                                                : target->exchangeCellInPlace(rawRow, rawCol, exchanged, bytes.size()));
                 else
-                    written = store && (transposed ? store->writeCellInPlace(rawCol, rawRow, bytes)
-                                                   : store->writeCellInPlace(rawRow, rawCol, bytes));
+                    written = target && (across ? target->writeCellInPlace(rawCol, rawRow, bytes)
+                                                : target->writeCellInPlace(rawRow, rawCol, bytes));
                 if (!written) {
                     if (slices == 1)
                         writeAnew(rawRow, rawCol, CharVec(bytes), exchanged);

@@ -213,7 +213,7 @@ public:
             if (size == 0)
                 return {};
             enter(size);
-            const std::string_view cell(m_bytes.m_blocks[m_block].data() + m_offset, size);
+            const std::string_view cell(m_block + m_offset, size);
             m_offset += size;
             return cell;
         }
@@ -244,11 +244,13 @@ public:
             return true;
         }
         // The next cell of size bytes starts the next block when the current one has no room
-        // left for it (every block holds whole cells).
+        // left for it (every block holds whole cells; the first cell starts the first block).
         void enter(std::size_t size)
         {
-            if (m_bytes.m_blocks[m_block].size() - m_offset < size) {
-                ++m_block;
+            if (m_blockSize - m_offset < size) {
+                const Block& next = m_bytes.m_blocks[m_nextBlock++];
+                m_block = next.data();
+                m_blockSize = next.size();
                 m_offset = 0;
             }
         }
@@ -257,7 +259,10 @@ public:
         const std::uint32_t* m_length;
         const std::uint32_t* m_lengthsEnd;
         std::size_t m_stretch = 0;
-        std::size_t m_block = 0;
+        // The block being read, held here rather than looked up at each cell, and the next one.
+        const char* m_block = nullptr;
+        std::size_t m_blockSize = 0;
+        std::size_t m_nextBlock = 0;
         std::size_t m_offset = 0;
     };
     Reader reader() const { return Reader(*this); }
