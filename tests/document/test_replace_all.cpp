@@ -149,6 +149,12 @@ private slots:
         QTest::newRow("many rows transposed, a selection")
             << many << query("o", InSelection, "0") << TableSetup{{2}, {}, true, QRect(0, 1, 2500, 1)};
         QTest::newRow("one row") << QByteArray("foo,x foo,foo foo\n") << query("foo", 0, "X") << plain;
+        // No found cell continues the one before it down a column or along a row, over many tasks.
+        QByteArray apart;
+        for (int row = 0; row < 3000; ++row)
+            apart += row % 2 ? "x,y,a foo\n" : "foo b,x,y\n";
+        QTest::newRow("many rows, cells apart") << apart << query("foo", 0, "bar") << plain;
+        QTest::newRow("many rows, cells apart, longer") << apart << query("foo", 0, "quux") << plain;
     }
     void parallelMatchesOneThread()
     {

@@ -316,6 +316,16 @@ private slots:
         QTest::newRow("listed, transposed") << RangeVector({Range(0, 0, 3, 20, IndexModel)}) << transposed << true;
         QTest::newRow("listed, rows that own their cells")
             << RangeVector({Range(0, 0, 20, 3, IndexModel)}) << TableSetup{false, {}, {1, 2, 9, 15}} << true;
+        // No listed cell continues the one before it down a column or along a row: a search's
+        // list of them serves as the runs.
+        RangeVector apart;
+        for (int r = 0; r < 36; ++r)
+            apart.ranges.push_back(Range(r, (2 * r + r / 9) % 4, IndexModel));
+        apart.ranges.push_back(Range(36, 0, IndexModel));
+        apart.ranges.push_back(Range(36, 2, IndexModel));
+        QTest::newRow("listed column") << RangeVector({Range(0, 1, 30, 1, IndexModel)}) << plain << true;
+        QTest::newRow("listed cells apart") << apart << plain << true;
+        QTest::newRow("listed cells apart, transposed") << apart << transposed << true;
     }
     void partsMatchOneThread()
     {

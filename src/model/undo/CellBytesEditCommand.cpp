@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -150,19 +151,16 @@ void forEachRunPart(const Runs& runs, std::size_t first, std::size_t last, const
     }
 }
 
-// Calls each(rawRow, rawCol) for the cells [first, last) of the runs, in order, from spot on.
+// What each(rawRow, rawCol) for every cell of a run's part [from, to) is, as each(run, from, to).
 template <typename Each>
-void forEachRunCell(const Runs& runs, std::size_t first, std::size_t last, const Each& each, RunSpot spot = RunSpot())
+auto eachCellOfPart(const Each& each)
 {
-    forEachRunPart(
-        runs, first, last,
-        [&each](const CellRun& run, int from, int to) {
-            for (int k = from; k < to; ++k) {
-                const auto [row, col] = runCell(run, k);
-                each(row, col);
-            }
-        },
-        spot);
+    return [&each](const CellRun& run, int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto [row, col] = runCell(run, k);
+            each(row, col);
+        }
+    };
 }
 
 // A range's cells as a value write visits them, numbered by position: a row or column range's
@@ -300,13 +298,17 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
     // they come into view (a list of cells can reach every row of a long table).
     std::vector<char> colSeen;
     // When the edit changes every listed cell, as it does the cells its own search found, the
-    // list's bytes are kept as they lie instead of being copied. Stored bytes the list left in
-    // the table are exchanged with the new ones by the first redo when every cell keeps its
-    // length; else they are read now, before anything is written.
-    if (capture(positions, listed, false, forEachListed, &colSeen) == positions) {
+    // list's bytes are kept as they lie instead of being copied, and so are its cells when each
+    // is a run of its own. Stored bytes the list left in the table are exchanged with the new
+    // ones by the first redo when every cell keeps its length; else they are read now, before
+    // anything is written.
+    const bool apart = listed == Listed::AllChange && listedCellsApart(found, &colSeen);
+    if (apart || capture(positions, listed, false, forEachListed, &colSeen) == positions) {
         const bool exchanges = !bytesListed && exchangesListedBytes(found);
         if (!bytesListed && !exchanges)
             capture(positions, listed, true, forEachListed);
+        if (apart)
+            adoptListedCells(found);
         adoptListedBytes(std::move(found), exchanges);
     } else {
         capture(positions, listed, true, forEachListed, &colSeen);
@@ -317,6 +319,78 @@ CellBytesEditCommand::CellBytesEditCommand(TableModel* model, MatchedCells found
             m_fitCols.push_back(data.modelColFromRawCol(int(col), false));
     m_fitLines = true;
     listed_cells = static_cast<long long>(m_old.count());
+}
+
+bool CellBytesEditCommand::listedCellsApart(const MatchedCells& found, std::vector<char>* colsSeen) const
+{
+    const std::size_t positions = found.count();
+    const std::size_t colFlags = std::size_t(std::max(model->columnCountRaw(), 0));
+    const int slices = partsFor(positions, false);
+    std::vector<std::vector<char>> partCols(static_cast<std::size_t>(slices));
+    std::vector<char> partApart(static_cast<std::size_t>(slices), 1);
+    runParts(slices, [&](int part) {
+        const Slice slice = sliceOf(positions, slices, part);
+        std::vector<char> mine(colFlags);
+        bool apart = true;
+        // From the cell before the slice's first, which the first must not continue.
+        std::optional<RawCell> previous;
+        found.forEach(slice.begin > 0 ? slice.begin - 1 : 0, slice.end, [&](RawCell cell, std::string_view) {
+            if (!apart)
+                return;
+            // As addCell would join them: down a column, or along a row.
+            if (previous && ((cell.col == previous->col && cell.row == previous->row + 1) ||
+                             (cell.row == previous->row && cell.col == previous->col + 1))) {
+                apart = false;
+                return;
+            }
+            previous = cell;
+            if (std::size_t(cell.col) < colFlags && !mine[std::size_t(cell.col)])
+                mine[std::size_t(cell.col)] = 1;
+        });
+        partApart[std::size_t(part)] = apart;
+        partCols[std::size_t(part)] = std::move(mine);
+    });
+    if (std::find(partApart.begin(), partApart.end(), 0) != partApart.end())
+        return false;
+    colsSeen->assign(colFlags, 0);
+    for (const std::vector<char>& flags : partCols)
+        for (std::size_t col = 0; col < flags.size(); ++col)
+            (*colsSeen)[col] |= flags[col];
+    return true;
+}
+
+void CellBytesEditCommand::adoptListedCells(MatchedCells& found)
+{
+    m_cellsApart = true;
+    Runs().swap(m_runs);
+    std::size_t start = 0;
+    for (const MatchedCells::Stretch& stretch : found.stretches) {
+        const std::size_t count = stretch.lastCell - stretch.firstCell;
+        m_apart.push_back(CellStretch{found.lists[stretch.list].cells.data() + stretch.firstCell, count});
+        m_apartStarts.push_back(start);
+        start += count;
+    }
+    // Moved, the lists keep their cells where the stretches point.
+    for (MatchedCells::List& list : found.lists)
+        m_apartLists.push_back(std::move(list.cells));
+}
+
+template <typename Each>
+void CellBytesEditCommand::forEachChangedPart(std::size_t first, std::size_t last, const Each& each, RunSpot spot) const
+{
+    if (!m_cellsApart) {
+        forEachRunPart(m_runs, first, last, each, spot);
+        return;
+    }
+    // The stretch that holds the first cell (stretches are never empty), then those after it.
+    auto s = std::size_t(std::upper_bound(m_apartStarts.begin(), m_apartStarts.end(), first) - m_apartStarts.begin());
+    for (s = s > 0 ? s - 1 : 0; s < m_apart.size() && m_apartStarts[s] < last; ++s) {
+        const std::size_t base = m_apartStarts[s];
+        const CellStretch stretch = m_apart[s];
+        const std::size_t to = std::min(last, base + stretch.count) - base;
+        for (std::size_t k = std::max(first, base) - base; k < to; ++k)
+            each(CellRun{stretch.first[k].row, stretch.first[k].col, 1}, 0, 1);
+    }
 }
 
 bool CellBytesEditCommand::exchangesListedBytes(const MatchedCells& found) const
@@ -524,7 +598,7 @@ CellBytesEditCommand::Slices CellBytesEditCommand::slicesFor(int parts, bool tra
     RunSpot spot;
     // Cells apart from each other (a search's cells, mostly) are a run each: a position is its
     // run, and the walk is not needed.
-    const bool singleCells = m_runs.size() == cells;
+    const bool singleCells = m_cellsApart || m_runs.size() == cells;
     const auto passRunsBefore = [&](std::size_t at) {
         if (singleCells) {
             spot.run = spot.start = std::min(at, cells);
@@ -560,8 +634,8 @@ CellBytesEditCommand::Slices CellBytesEditCommand::slicesFor(int parts, bool tra
     runParts(count, [&](int part) {
         const auto at = std::size_t(part);
         Rows rows{INT_MAX, INT_MIN};
-        forEachRunPart(
-            m_runs, slices.cuts[at], slices.cuts[at + 1],
+        forEachChangedPart(
+            slices.cuts[at], slices.cuts[at + 1],
             [&](const CellRun& run, int from, int to) {
                 const auto [firstRow, firstCol] = runCell(run, from);
                 const auto [lastRow, lastCol] = runCell(run, to - 1);
@@ -633,8 +707,7 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
         CharVec scratch;
         std::string_view bytes;
         std::vector<Deferred>& mine = deferred[std::size_t(part)];
-        forEachRunCell(
-            m_runs, cuts[std::size_t(part)], cuts[std::size_t(part) + 1],
+        const auto writeCell =
             [&](int rawRow, int rawCol) {
                 if (!bytesOf(old.next(), scratch, &bytes))
                     return;
@@ -653,8 +726,9 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
                     else
                         mine.push_back(Deferred{rawRow, rawCol, CharVec(bytes), exchanged});
                 }
-            },
-            spots[std::size_t(part)]);
+            };
+        forEachChangedPart(cuts[std::size_t(part)], cuts[std::size_t(part) + 1], eachCellOfPart(writeCell),
+                           spots[std::size_t(part)]);
     });
     for (std::vector<Deferred>& slice : deferred)
         for (Deferred& cell : slice)

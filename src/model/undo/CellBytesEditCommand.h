@@ -64,7 +64,7 @@ public:
 
     std::size_t changedCellCount() const { return m_old.count(); }
     // The runs the changed cells form (see CellRun).
-    std::size_t runCount() const { return m_runs.size(); }
+    std::size_t runCount() const { return m_cellsApart ? m_old.count() : m_runs.size(); }
 
     // Changed cells next to each other in raw indices: count cells from (row, col) down the
     // column, or along the row when count is negative. A whole column that changes is one run.
@@ -100,6 +100,16 @@ private:
     // which the list left in the table: every cell keeps its length, in a store that writes in
     // place.
     bool exchangesListedBytes(const MatchedCells& found) const;
+    // Whether no two listed cells one after another make a run (so every cell is a run of its
+    // own), checked in slices side by side; then colsSeen gets a flag for each raw column:
+    // whether a listed cell lies in it.
+    bool listedCellsApart(const MatchedCells& found, std::vector<char>* colsSeen) const;
+    // Keeps the listed cells as they lie, each a run of one, in place of runs.
+    void adoptListedCells(MatchedCells& found);
+    // Calls each(run, from, to) for the runs that hold the changed cells [first, last), from
+    // and to bounding those cells within the run, from spot (at or before first) on.
+    template <typename Each>
+    void forEachChangedPart(std::size_t first, std::size_t last, const Each& each, RunSpot spot) const;
     // Keeps the bytes of every listed cell as the old bytes (unless a capture read them from
     // the table), and its new bytes for the first redo when the list has them, taken over from
     // the list; or, with exchanges, the new bytes in the old bytes' place, for the first redo
@@ -134,6 +144,17 @@ private:
     EditThreads m_threads;
     std::optional<int> m_parts;
     Runs m_runs;
+    // Or, for cells that lie apart (m_cellsApart), the search's own lists of them: stretches,
+    // and the position each starts at. A run for each would take half as much again.
+    struct CellStretch
+    {
+        const RawCell* first;
+        std::size_t count;
+    };
+    bool m_cellsApart = false;
+    std::vector<CellStretch> m_apart;
+    std::vector<std::size_t> m_apartStarts;
+    std::vector<ScratchVector<RawCell>> m_apartLists;
     // The changed cells' stored bytes before the edit, in the order of the runs; their new bytes
     // while m_exchangePending.
     ChunkedCellBytes m_old;
