@@ -58,9 +58,10 @@ struct RawCell
 
 // The cells that match a query, in the order find all lists them (the table's rows as shown
 // from the top, each left to right, or the cells of a selection in its walk), with the stored
-// bytes each held when it was found, in the same order. Threads that search side by side each
-// fill a list of their own; the stretches of those lists, one after another, give the order, so
-// that nothing is copied to join them (an undo step takes the lists' bytes over as they are).
+// bytes each held when it was found (or only their lengths: storedBytesListed), in the same
+// order. Threads that search side by side each fill a list of their own; the stretches of those
+// lists, one after another, give the order, so that nothing is copied to join them (an undo step
+// takes the lists' cells and bytes over as they are).
 struct MatchedCells
 {
     // Cells, the length of each one's bytes, and those bytes one after another (where listed:
