@@ -1,8 +1,9 @@
 // replace-all: the main window on FILE (offscreen); the find bar opened for replacing, FIND and
 // REPLACE typed into it, then its Replace All button, until the table shows the new texts and
 // has painted once (handleEventsAndPaint); then the step is undone. Prints the seconds of the
-// Replace All alone, of its undo and of the load before it. The first two and the last two rows are checked against a
-// plain replacement of their texts, and again after the undo against the texts before.
+// Replace All alone, of its undo and of the load before it. The first two and the last two rows
+// are checked against a plain replacement of their texts, and again after the undo against the
+// texts before.
 #include "Figures.h"
 #include "Offscreen.h"
 #include "OpenedWindow.h"

@@ -163,6 +163,24 @@ auto eachCellOfPart(const Each& each)
     };
 }
 
+// The flags of slices side by side (a flag for each raw column: whether a cell lies in it),
+// joined: set where any slice set it.
+std::vector<char> joinedColumnFlags(const std::vector<std::vector<char>>& parts, std::size_t columns)
+{
+    std::vector<char> joined(columns, 0);
+    for (const std::vector<char>& flags : parts)
+        for (std::size_t col = 0; col < columns; ++col)
+            joined[col] |= flags[col];
+    return joined;
+}
+
+// Takes the bytes a write is given as the cell's bytes. (An object of its own type, so that the
+// write of each cell inlines it.)
+constexpr auto bytesAsGiven = [](std::string_view given, CharVec&, std::string_view* bytes) {
+    *bytes = given;
+    return true;
+};
+
 // A range's cells as a value write visits them, numbered by position: a row or column range's
 // positions are its lines (flagged ones too, visiting nothing), a block's go along each row.
 struct RangeCells {
@@ -352,10 +370,7 @@ bool CellBytesEditCommand::listedCellsApart(const MatchedCells& found, std::vect
     });
     if (std::find(partApart.begin(), partApart.end(), 0) != partApart.end())
         return false;
-    colsSeen->assign(colFlags, 0);
-    for (const std::vector<char>& flags : partCols)
-        for (std::size_t col = 0; col < flags.size(); ++col)
-            (*colsSeen)[col] |= flags[col];
+    *colsSeen = joinedColumnFlags(partCols, colFlags);
     return true;
 }
 
@@ -407,8 +422,8 @@ bool CellBytesEditCommand::exchangesListedBytes(const MatchedCells& found) const
 
 void CellBytesEditCommand::adoptListedBytes(MatchedCells&& found, bool exchanges)
 {
-    // The runs hold the cells now: their list goes at once. The bytes and their lengths are
-    // kept where the search wrote them.
+    // The runs hold the cells now (or the lists adoptListedCells kept): the list goes at once.
+    // The bytes and their lengths are kept where the search wrote them.
     for (MatchedCells::List& list : found.lists)
         decltype(list.cells)().swap(list.cells);
     m_exchangePending = exchanges;
@@ -535,12 +550,8 @@ std::size_t CellBytesEditCommand::capture(std::size_t positions, std::optional<L
         if (mineOld)
             old[at] = std::move(*mineOld);
     });
-    if (colsSeen) {
-        colsSeen->assign(colFlags, 0);
-        for (const std::vector<char>& flags : partCols)
-            for (std::size_t col = 0; col < colFlags; ++col)
-                (*colsSeen)[col] |= flags[col];
-    }
+    if (colsSeen)
+        *colsSeen = joinedColumnFlags(partCols, colFlags);
     if (keepBytes)
         m_old.join(std::move(old));
     if (listed) {
@@ -739,18 +750,14 @@ void CellBytesEditCommand::writeCells(const ChunkedCellBytes& source, bool calls
 
 void CellBytesEditCommand::redo()
 {
-    const auto asGiven = [](std::string_view made, CharVec&, std::string_view* bytes) {
-        *bytes = made;
-        return true;
-    };
     if (m_exchangePending) {
         // m_old holds the new bytes until they are exchanged with the stored ones.
-        writeCells<Write::Exchange>(m_old, false, asGiven);
+        writeCells<Write::Exchange>(m_old, false, bytesAsGiven);
         m_exchangePending = false;
     } else if (m_new) {
         // The new bytes are held for the first redo alone: later ones make them again, so that
         // a step on the stack keeps one copy of its cells.
-        writeCells<Write::Over>(*m_new, false, asGiven);
+        writeCells<Write::Over>(*m_new, false, bytesAsGiven);
         m_new.reset();
     } else {
         writeCells<Write::Over>(m_old, true, [this](std::string_view old, CharVec& scratch, std::string_view* bytes) {
@@ -768,10 +775,7 @@ void CellBytesEditCommand::redo()
 
 void CellBytesEditCommand::undo()
 {
-    writeCells<Write::Over>(m_old, false, [](std::string_view old, CharVec&, std::string_view* bytes) {
-        *bytes = old;
-        return true;
-    });
+    writeCells<Write::Over>(m_old, false, bytesAsGiven);
     fitLines();
     model->setSelection(undo_selection.ranges.empty() ? redo_selection : undo_selection, true);
     undoTail();
