@@ -334,7 +334,6 @@ void TableView::connectModelSignals()
     connect(model, &TableModel::enforceAutoFitColWidthsSignal, this, &TableView::enforceAutoFitColWidths);
     connect(model, &TableModel::addContextSignal, this, &AbstractTableView::addContextSignal);
     connect(model, &TableModel::removeContextSignal, this, &AbstractTableView::removeContextSignal);
-    connect(model, &QAbstractItemModel::columnsInserted, this, &TableView::columnsInserted);
     connect(model, &QAbstractItemModel::rowsInserted, this, &TableView::setVerticalFrozenHeight);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TableView::setVerticalFrozenHeight);
     connect(model, &TableModel::startProgressUpdateSignal, this, &TableView::startProgressUpdateSignal);

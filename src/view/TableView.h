@@ -663,7 +663,6 @@ public slots:
     void rowResized(int row, int oldHeight, int newHeight);
     void frozenColResized(int col, int oldWidth, int newWidth);
     void frozenRowResized(int row, int oldHeight, int newHeight);
-    void columnsInserted(const QModelIndex& parent, int first, int last);
     void setNumHeaderRowsSlot(int count);
     void setNumHeaderColsSlot(int count);
     void setFreezeHeaderRowsSlot(bool freeze);

@@ -183,14 +183,17 @@ void TableView::setFrozenColWidths(bool include_hor_table)
     }
     if (!include_hor_table)
         return;
-    // Only sections that differ from the default size are copied, with the band's signals
-    // blocked: copying every width one by one is quadratic in QHeaderView.
+    // Setting the default size sets every section of the band to it; then only the sections
+    // that differ from it are copied, with the band's signals blocked: copying every width one
+    // by one is quadratic in QHeaderView. The band hides no column of its own.
     QHeaderView* band = m_horizontalFrozen->horizontalHeader();
     const QSignalBlocker block(band);
     band->setDefaultSectionSize(own->defaultSectionSize());
-    for (int c = 0; c < count && c < band->count(); ++c) {
+    const int fresh = band->defaultSectionSize();
+    const int shared = std::min(count, band->count());
+    for (int c = 0; c < shared; ++c) {
         const int size = own->sectionSize(c);
-        if (band->sectionSize(c) != size)
+        if (size != fresh)
             band->resizeSection(c, size);
     }
 }
@@ -275,12 +278,6 @@ void TableView::frozenRowResized(int row, int, int newHeight)
     setRowHeight(row, newHeight);
     setHorizontalFrozenHeight();
     setCornerFrozenHeight();
-}
-
-void TableView::columnsInserted(const QModelIndex&, int first, int last)
-{
-    for (int c = first; c <= last; ++c)
-        m_horizontalFrozen->setColumnWidth(c, columnWidth(c));
 }
 
 void TableView::setNumberOfHeaderRows(int count, bool emit_signal)

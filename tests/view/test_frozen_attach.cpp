@@ -206,6 +206,49 @@ private slots:
         QCOMPARE(rowsBand->columnWidth(0), 55);
     }
 
+    // Inserting or removing columns makes the band over the header rows anew: each of its
+    // columns keeps the grid's width, wider or narrower than the default, and the inserted
+    // ones too, through undo and redo.
+    void bandKeepsTheGridsWidthsThroughColumnEdits()
+    {
+        ViewFixture f(table(), 420, 300, [](Settings& s) { applyAtStart(s, Freeze{1, 0, true, false}); });
+        QVERIFY(f.showActive());
+        FrozenTableView* band = f.view->horizontalFrozenView();
+        QVERIFY(band->isVisible());
+        f.view->setColumnWidth(0, 71);
+        f.view->setColumnWidth(2, 93);
+        f.view->setColumnWidth(3, 40);
+        const auto check = [&](const char* when) {
+            const int cols = f.view->horizontalHeader()->count();
+            const QList<int> grid = sectionSizes(f.view->horizontalHeader(), cols);
+            const QList<int> bandSizes = sectionSizes(band->horizontalHeader(), cols);
+            if (band->horizontalHeader()->count() != cols || bandSizes != grid)
+                return QStringLiteral("%1: grid %2 columns, band %3; widths differ")
+                    .arg(QLatin1String(when))
+                    .arg(cols)
+                    .arg(band->horizontalHeader()->count());
+            return QString();
+        };
+        const auto passes = [](const QString& failure) { return failure.isEmpty(); };
+        QVERIFY2(passes(check("at the start")), qPrintable(check("at the start")));
+        // Enough columns to grow the grid past its spare columns at the end.
+        const int before = f.view->horizontalHeader()->count();
+        f.select(0, 2);
+        f.view->insertCols(before, true);
+        QVERIFY(f.view->horizontalHeader()->count() > before);
+        QVERIFY2(passes(check("inserted")), qPrintable(check("inserted")));
+        // A new column at the grid's own new width reaches the band as well.
+        f.view->setColumnWidth(2, 120);
+        QCOMPARE(band->columnWidth(2), 120);
+        f.view->undo(false);
+        QVERIFY2(passes(check("undone")), qPrintable(check("undone")));
+        f.view->redo(false);
+        QVERIFY2(passes(check("redone")), qPrintable(check("redone")));
+        f.view->undo(false);
+        QCOMPARE(f.view->horizontalHeader()->count(), before);
+        QVERIFY2(passes(check("removed")), qPrintable(check("removed")));
+    }
+
     // A band that nobody shows or measures holds no model; unfreezing hides the bands and the
     // grid's selection keeps working across the freeze and unfreeze.
     void unusedBandsHoldNoModelAndUnfreezeHides()
