@@ -218,35 +218,27 @@ private slots:
         f.view->setColumnWidth(0, 71);
         f.view->setColumnWidth(2, 93);
         f.view->setColumnWidth(3, 40);
-        const auto check = [&](const char* when) {
-            const int cols = f.view->horizontalHeader()->count();
-            const QList<int> grid = sectionSizes(f.view->horizontalHeader(), cols);
-            const QList<int> bandSizes = sectionSizes(band->horizontalHeader(), cols);
-            if (band->horizontalHeader()->count() != cols || bandSizes != grid)
-                return QStringLiteral("%1: grid %2 columns, band %3; widths differ")
-                    .arg(QLatin1String(when))
-                    .arg(cols)
-                    .arg(band->horizontalHeader()->count());
-            return QString();
+        // Every column's width, the band's and the grid's alike.
+        const auto widths = [](const QTableView* view) {
+            return sectionSizes(view->horizontalHeader(), view->horizontalHeader()->count());
         };
-        const auto passes = [](const QString& failure) { return failure.isEmpty(); };
-        QVERIFY2(passes(check("at the start")), qPrintable(check("at the start")));
+        QCOMPARE(widths(band), widths(f.view.get()));
         // Enough columns to grow the grid past its spare columns at the end.
         const int before = f.view->horizontalHeader()->count();
         f.select(0, 2);
         f.view->insertCols(before, true);
         QVERIFY(f.view->horizontalHeader()->count() > before);
-        QVERIFY2(passes(check("inserted")), qPrintable(check("inserted")));
-        // A new column at the grid's own new width reaches the band as well.
+        QCOMPARE(widths(band), widths(f.view.get()));
+        // A width set afterwards reaches the band as well.
         f.view->setColumnWidth(2, 120);
         QCOMPARE(band->columnWidth(2), 120);
         f.view->undo(false);
-        QVERIFY2(passes(check("undone")), qPrintable(check("undone")));
+        QCOMPARE(widths(band), widths(f.view.get()));
         f.view->redo(false);
-        QVERIFY2(passes(check("redone")), qPrintable(check("redone")));
+        QCOMPARE(widths(band), widths(f.view.get()));
         f.view->undo(false);
         QCOMPARE(f.view->horizontalHeader()->count(), before);
-        QVERIFY2(passes(check("removed")), qPrintable(check("removed")));
+        QCOMPARE(widths(band), widths(f.view.get()));
     }
 
     // A band that nobody shows or measures holds no model; unfreezing hides the bands and the
