@@ -4474,7 +4474,7 @@ lectura</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 llegaría al shell que %2 ejecuta en otro equipo, que lo leería como código y no recibe los valores.</translation>
+        <translation>%1 llegaría al shell que %2 ejecuta en otro equipo; ese shell lo leería como código y no recibe los valores.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>

@@ -4474,7 +4474,7 @@ seule</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine, qui le lirait comme du code et ne reçoit pas les valeurs.</translation>
+        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine&#xa0;; ce shell le lirait comme du code et ne reçoit pas les valeurs.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>

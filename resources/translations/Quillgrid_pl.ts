@@ -4479,7 +4479,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, a %2 odczytuje go jako wyrażenie arytmetyczne lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
+        <translation>Wartość symbolu zastępczego %1 nie jest liczbą całkowitą, a %2 odczytuje ją jako wyrażenie arytmetyczne lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>

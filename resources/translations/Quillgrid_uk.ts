@@ -4499,7 +4499,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, щоб %2 читала все подальше як операнди.</translation>
+        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, тоді %2 читатиме все подальше як операнди.</translation>
     </message>
     <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
