@@ -3089,7 +3089,7 @@
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation>&amp;Данные</translation>
+        <translation>Да&amp;нные</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -3181,11 +3181,11 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Обратная связь</translation>
+        <translation>Обра&amp;тная связь</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -3149,7 +3149,7 @@
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation>По&amp;шук</translation>
+        <translation>&amp;Пошук</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -3169,11 +3169,11 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Інструменти</translation>
+        <translation>І&amp;нструменти</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>&amp;Перехід</translation>
+        <translation>Пере&amp;хід</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Довідка</translation>
+        <translation>Дов&amp;ідка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

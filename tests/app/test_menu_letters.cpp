@@ -255,15 +255,15 @@ private slots:
         QTRY_COMPARE(reader.questions.size(), std::size_t(2));
 
         QStringList faults;
-        faults += menuletters::sharedLetterFaults(code + QLatin1String(": large file"), reader.questions[0]);
-        faults += menuletters::sharedLetterFaults(code + QLatin1String(": open a local file"), reader.questions[1]);
+        faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": large file"), reader.questions[0]);
+        faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": open a local file"), reader.questions[1]);
 
         // Each menu is known by an entry only it has.
         const auto readMenu = [&](const char* place, const char* entry, QAbstractScrollArea* area, QPoint pos) {
             const QStringList entries = rightClickMenu(area, pos);
             if (!entries.contains(f.action(QString::fromLatin1(entry))->text()))
                 return false;
-            faults += menuletters::sharedLetterFaults(code + QLatin1String(": ") + QLatin1String(place), entries);
+            faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": ") + QLatin1String(place), entries);
             return true;
         };
         QVERIFY(readMenu("cell menu", "Edit Selected Cell", f.view, cellCentre(f.view, 1, 1)));
@@ -301,7 +301,7 @@ private slots:
                 QVERIFY2(translations.contains(key), qPrintable(key));
                 buttons << translations.value(key);
             }
-            faults += menuletters::sharedLetterFaults(info->code + QLatin1String(": ") + QLatin1String(question.name),
+            faults += menuletters::sharedLetterFaults(info->code, info->code + QLatin1String(": ") + QLatin1String(question.name),
                                                       buttons);
         }
         printAll(faults);

@@ -240,27 +240,28 @@ QStringList mnemonicClashes(const QString& language, const std::vector<MenuLevel
     QStringList faults;
     for (std::size_t m = 0; m < english.size(); ++m) {
         const QStringList& items = translated[m].items;
-        for (const auto& [letter, positions] : menuletters::sharedLetters(items)) {
+        for (const auto& [key, positions] : menuletters::sharedKeys(language, items)) {
             QStringList sharing;
             for (qsizetype i : positions)
                 sharing << QStringLiteral("\"%1\" (%2)").arg(items[i], english[m].items.value(i));
             faults << QStringLiteral("%1: menu \"%2\" (%3): %4 share the mnemonic %5")
                           .arg(language, translated[m].title, english[m].title, sharing.join(QLatin1String(", ")),
-                               letter);
+                               menuletters::sharedKeyName(key, items, positions));
         }
     }
     return faults;
 }
 
-// The menu bar's titles whose Alt letter is the first key of a command's default shortcut: the
-// two would make that key ambiguous, and Qt then runs neither. The shortcuts are the command
-// table's own, so a new default Alt shortcut is checked as soon as it is added.
+// The menu bar's titles whose Alt letter, by the key it sits on, is the first key of a command's
+// default shortcut: the two would make that key ambiguous, and Qt then runs neither. The
+// shortcuts are the command table's own, so a new default Alt shortcut is checked as soon as it
+// is added.
 QStringList altShortcutClashes(const QString& language, const MenuLevel& english_bar, const MenuLevel& bar)
 {
     QStringList faults;
     const Commands commands;
     for (qsizetype i = 0; i < bar.items.size(); ++i) {
-        const QKeySequence letter = QKeySequence::mnemonic(bar.items[i]);
+        const QKeySequence letter = menuletters::altKeyOf(language, bar.items[i]);
         if (letter.isEmpty())
             continue;
         for (const Command& command : commands.commands)
@@ -369,6 +370,37 @@ private slots:
         QCOMPARE(altShortcutClashes(fixture.language, english.front(), translated.front()),
                  QStringList({QString::fromUtf8("ja: menu bar: \"お問い合わせ(&K)\" (Contact &Us) takes Alt+K, "
                                                 "the default shortcut of \"Move Selection Down\"")}));
+    }
+
+    // A Cyrillic letter counts as the key it sits on: the Russian Data menu takes Alt+L from
+    // Move Selection Right, the Contact Us menu Alt+J from Move Selection Left, and a Latin
+    // letter beside a Cyrillic one on the same key (ф and a, с and c) is a clash though the
+    // letters differ.
+    void cyrillicLettersClashByTheirKeys()
+    {
+        WindowFixture f;
+        const std::vector<MenuLevel> english = menuLevels(f.window->windowMenuBar());
+        FakeTranslator translator({{"MainWindow|&Data", QString::fromUtf8("&Данные")},
+                                   {"MainWindow|Contact &Us", QString::fromUtf8("&Обратная связь")},
+                                   {"MainWindow|&Case", QString::fromUtf8("Регистр (&C)")},
+                                   {"MainWindow|&Sort", QString::fromUtf8("&Сортировка")},
+                                   {"MainWindow|&Filter", QString::fromUtf8("&Фильтр")}});
+        const EnglishAtEnd english_at_end{f.window};
+        f.window->setLanguage(LANGUAGE_PORTUGUESE);
+        const std::vector<MenuLevel> translated = menuLevels(f.window->windowMenuBar());
+        // The English File menu, untranslated here, shares a letter of its own.
+        QCOMPARE(mnemonicClashes(QStringLiteral("ru"), english, translated).filter(QString::fromUtf8("\"&Данные\"")),
+                 QStringList({QString::fromUtf8("ru: menu \"&Данные\" (&Data): \"&Фильтр\" (&Filter), \"&Append Cell "
+                                                "Contents\" (&Append Cell Contents) share the mnemonic ф, a on the key A"),
+                              QString::fromUtf8("ru: menu \"&Данные\" (&Data): \"Регистр (&C)\" (&Case), "
+                                                "\"&Сортировка\" (&Sort) share the mnemonic c, с on the key C")}));
+        QCOMPARE(altShortcutClashes(QStringLiteral("ru"), english.front(), translated.front()),
+                 QStringList({QString::fromUtf8("ru: menu bar: \"&Данные\" (&Data) takes Alt+L, the default "
+                                                "shortcut of \"Move Selection Right\""),
+                              QString::fromUtf8("ru: menu bar: \"&Обратная связь\" (Contact &Us) takes Alt+J, "
+                                                "the default shortcut of \"Move Selection Left\"")}));
+        // The same titles in a language whose letters are their own keys clash with nothing.
+        QCOMPARE(altShortcutClashes(QStringLiteral("de"), english.front(), translated.front()), QStringList());
     }
 
     // The English titles leave every default Alt shortcut to its command.
