@@ -229,6 +229,37 @@ private slots:
                  qPrintable(printedMessages().join(QLatin1Char('\n'))));
     }
 
+    void titleEqualToEnglishOpensByItsLetter_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("it File") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("&File");
+        QTest::newRow("nl Help") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QStringLiteral("&Help");
+    }
+
+    // A title whose translation is the English word keeps its letter, and the letter opens it.
+    void titleEqualToEnglishOpensByItsLetter()
+    {
+        QFETCH(QLocale, system);
+        QFETCH(QString, title);
+        LocaleStart start(system);
+        QVERIFY(QTest::qWaitForWindowActive(start.window));
+        QAction* menu_action = nullptr;
+        for (QAction* action : start.window->windowMenuBar()->actions())
+            if (action->property("originalText").toString() == title)
+                menu_action = action;
+        QVERIFY(menu_action && menu_action->menu());
+        QCOMPARE(menu_action->text(), title);
+
+        const PrintedMessages printed;
+        const QKeySequence letter = QKeySequence::mnemonic(menu_action->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(menu_action->text()));
+        QTest::keyClick(start.view, letter[0].key(), letter[0].keyboardModifiers());
+        const bool opened = QTest::qWaitFor([&] { return menu_action->menu()->isVisible(); }, 2000);
+        menu_action->menu()->close();
+        QVERIFY2(opened, qPrintable(printedMessages().join(QLatin1String("; "))));
+    }
+
     void questionsAndRightClickMenus_data() { menuletters::addTranslatedLanguageRows(); }
 
     // The window switched to the language: the large-file question of a file being opened, the

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 // The form of the translations in the catalogues of the 13 translated languages: every message
@@ -445,6 +446,35 @@ private slots:
         clashes += altShortcutClashes(code, english.front(), translated.front());
         printFaults(clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("%1 clash(es), listed above").arg(clashes.size())));
+    }
+
+    void everyMenuTitleKeepsALetter_data() { menuletters::addTranslatedLanguageRows(); }
+
+    // After the switch every title of the bar and every submenu's title that has a letter in
+    // English shows one, those whose right word is the English one ("&File" in Italian,
+    // "&Filter" in German) too.
+    void everyMenuTitleKeepsALetter()
+    {
+        QFETCH(int, language);
+        WindowFixture f;
+        const EnglishAtEnd english_at_end{f.window};
+        f.window->setLanguage(LanguageType(language));
+        QStringList faults;
+        const std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+            const QString english = menu->menuAction()->property("originalText").toString();
+            if (!menuletters::letterOf(english).isEmpty() && menuletters::letterOf(menu->title()).isEmpty())
+                faults << QStringLiteral("\"%1\" (%2) has no letter").arg(path, english);
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu(), path + QLatin1String(" > ") + action->menu()->title());
+        };
+        for (QAction* action : f.window->windowMenuBar()->actions()) {
+            QVERIFY(action->menu());
+            QCOMPARE(action->text(), action->menu()->title());
+            walk(action->menu(), action->menu()->title());
+        }
+        printFaults(faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 title(s) without a letter").arg(faults.size())));
     }
 };
 
