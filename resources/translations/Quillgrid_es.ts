@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Abrir &amp;carpeta</translation>
+        <translation>A&amp;brir carpeta</translation>
     </message>
     <message>
         <source>Open Recent File</source>
@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recargar</translation>
+        <translation>Re&amp;cargar</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opciones de guardado</translation>
+        <translation>Opciones de g&amp;uardado</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Información de ubicación del archivo</translation>
+        <translation>In&amp;formación de ubicación del archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recharger</translation>
+        <translation>Rec&amp;harger</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Options d&apos;enregistrement</translation>
+        <translation>Options d&apos;enre&amp;gistrement</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Emplacement du fichier</translation>
+        <translation>Emp&amp;lacement du fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation>&amp;Importa da JSON o XML</translation>
+        <translation>Importa da &amp;JSON o XML</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Ricarica</translation>
+        <translation>R&amp;icarica</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opzioni di salvataggio</translation>
+        <translation>Opzioni di salvata&amp;ggio</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informazioni sul percorso del file</translation>
+        <translation>Informa&amp;zioni sul percorso del file</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

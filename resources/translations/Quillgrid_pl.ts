@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Wczytaj ponownie</translation>
+        <translation>W&amp;czytaj ponownie</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opcje zapisywania</translation>
+        <translation>Opcje zapis&amp;ywania</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informacje o położeniu pliku</translation>
+        <translation>Informacje o położeniu pli&amp;ku</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reîncărcare</translation>
+        <translation>Re&amp;încărcare</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opțiuni de salvare</translation>
+        <translation>Op&amp;țiuni de salvare</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informații despre locația fișierului</translation>
+        <translation>Informații despre locația fi&amp;șierului</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

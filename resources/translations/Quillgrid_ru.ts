@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Перезагрузка</translation>
+        <translation>Переза&amp;грузка</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Параметры сохранения</translation>
+        <translation>Пара&amp;метры сохранения</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Расположение файла</translation>
+        <translation>&amp;Расположение файла</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

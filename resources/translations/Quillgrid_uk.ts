@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Перезавантажити</translation>
+        <translation>Перезаванта&amp;жити</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Параметри збереження</translation>
+        <translation>Параметри з&amp;береження</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Розташування файлу</translation>
+        <translation>Р&amp;озташування файлу</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -139,6 +140,27 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+// The untranslated titles of the menus, read from a window's menu bar: a translation gives a
+// title that has no letter in English ("Reload") one of its own, as it may a command's menu text.
+const QSet<QString>& menuTitleSources()
+{
+    static const QSet<QString> titles = [] {
+        WindowFixture f;
+        QSet<QString> found;
+        const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            found << menu->menuAction()->property("originalText").toString();
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu());
+        };
+        for (QAction* action : f.window->windowMenuBar()->actions())
+            if (action->menu())
+                walk(action->menu());
+        return found;
+    }();
+    return titles;
+}
+
 // What is wrong with one translation of a message, each as a short phrase.
 QStringList translationFaults(const CatalogueMessage& message, const QString& translation, const QString& language)
 {
@@ -156,10 +178,13 @@ QStringList translationFaults(const CatalogueMessage& message, const QString& tr
     const QStringList entities = sortedMatches(kEntity, translation);
     if (entities != source_entities)
         faults << QStringLiteral("HTML entities %1 in place of %2").arg(listed(entities), listed(source_entities));
-    // The menus take a command's translation with its own '&' in place of the English position.
+    // The menus take a command's translation with its own '&' in place of the English position,
+    // and a menu title's that has none in English.
     const int source_mnemonics = mnemonicCount(message.source);
     const int mnemonics = mnemonicCount(translation);
-    const bool own_mnemonic = message.context == QLatin1String("Commands") && source_mnemonics == 0 && mnemonics == 1;
+    const bool menu_text = message.context == QLatin1String("Commands") ||
+                           (message.context == QLatin1String("MainWindow") && menuTitleSources().contains(message.source));
+    const bool own_mnemonic = menu_text && source_mnemonics == 0 && mnemonics == 1;
     if (mnemonics != source_mnemonics && !own_mnemonic)
         faults << QStringLiteral("%1 mnemonic '&' where the source has %2").arg(mnemonics).arg(source_mnemonics);
     if (const std::optional<Ending> ending = endingKind(message.source);
@@ -319,7 +344,7 @@ class TestTranslationForms : public QObject
 private slots:
     // Each check names its fault in the fixture, and passes the fixture's sound messages (the
     // Japanese full-width colon and question mark, a mnemonic group after the text, a command
-    // with a mnemonic of its own).
+    // and a menu title with a mnemonic of their own).
     void fixtureFaultsAreNamed()
     {
         QString error;
@@ -338,6 +363,7 @@ private slots:
             "ja / Window / \"Export...\": the source's closing ellipsis is missing",
             "ja / Window / \"Overwrite it?\": the source's closing question mark is missing",
             "ja / Window / \"%n file(s)\": no translation",
+            "ja / MainWindow / \"Untitled\": 1 mnemonic '&' where the source has 0",
         };
         const QStringList faults = formFaults(fixture);
         QCOMPARE(faults, expected);
@@ -450,9 +476,9 @@ private slots:
 
     void everyMenuTitleKeepsALetter_data() { menuletters::addTranslatedLanguageRows(); }
 
-    // After the switch every title of the bar and every submenu's title that has a letter in
-    // English shows one, those whose right word is the English one ("&File" in Italian,
-    // "&Filter" in German) too.
+    // After the switch every title of the bar and every submenu's title shows a letter: those
+    // whose right word is the English one ("&File" in Italian, "&Filter" in German), and the
+    // three submenus of the File menu that have none in English.
     void everyMenuTitleKeepsALetter()
     {
         QFETCH(int, language);
@@ -461,9 +487,9 @@ private slots:
         f.window->setLanguage(LanguageType(language));
         QStringList faults;
         const std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
-            const QString english = menu->menuAction()->property("originalText").toString();
-            if (!menuletters::letterOf(english).isEmpty() && menuletters::letterOf(menu->title()).isEmpty())
-                faults << QStringLiteral("\"%1\" (%2) has no letter").arg(path, english);
+            if (menuletters::letterOf(menu->title()).isEmpty())
+                faults << QStringLiteral("\"%1\" (%2) has no letter")
+                              .arg(path, menu->menuAction()->property("originalText").toString());
             for (QAction* action : menu->actions())
                 if (action->menu())
                     walk(action->menu(), path + QLatin1String(" > ") + action->menu()->title());
