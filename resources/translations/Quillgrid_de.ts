@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Show File in File System</source>
-        <translation>Datei im Dateisystem &amp;anzeigen</translation>
+        <translation>Datei im Dateisystem anzei&amp;gen</translation>
     </message>
     <message>
         <source>Open External Terminal to File&apos;s Directory</source>
@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Neu laden</translation>
+        <translation>Neu l&amp;aden</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Speicheroptionen</translation>
+        <translation>Speic&amp;heroptionen</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Speicherort-Informationen</translation>
+        <translation>Speicherort-Infor&amp;mationen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

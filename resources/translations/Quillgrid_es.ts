@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Open Folder</source>
-        <translation>Abrir &amp;carpeta</translation>
+        <translation>A&amp;brir carpeta</translation>
     </message>
     <message>
         <source>Open Recent File</source>
@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recargar</translation>
+        <translation>Re&amp;cargar</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opciones de guardado</translation>
+        <translation>Opciones de g&amp;uardado</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Información de ubicación del archivo</translation>
+        <translation>In&amp;formación de ubicación del archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4474,7 +4474,7 @@ lectura</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 llegaría al shell que %2 ejecuta en otro equipo, que lo leería como código y no recibe los valores.</translation>
+        <translation>%1 llegaría al shell que %2 ejecuta en otro equipo; ese shell lo leería como código y no recibe los valores.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>

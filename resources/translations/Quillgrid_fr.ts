@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recharger</translation>
+        <translation>Rec&amp;harger</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Options d&apos;enregistrement</translation>
+        <translation>Options d&apos;enre&amp;gistrement</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Emplacement du fichier</translation>
+        <translation>Emp&amp;lacement du fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4474,7 +4474,7 @@ seule</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine, qui le lirait comme du code et ne reçoit pas les valeurs.</translation>
+        <translation>%1 parviendrait au shell que %2 exécute sur une autre machine&#xa0;; ce shell le lirait comme du code et ne reçoit pas les valeurs.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>

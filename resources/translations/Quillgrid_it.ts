@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Import from JSON or XML</source>
-        <translation>&amp;Importa da JSON o XML</translation>
+        <translation>Importa da &amp;JSON o XML</translation>
     </message>
     <message>
         <source>Export to JSON or XML</source>
@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Ricarica</translation>
+        <translation>R&amp;icarica</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opzioni di salvataggio</translation>
+        <translation>Opzioni di salvata&amp;ggio</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informazioni sul percorso del file</translation>
+        <translation>Informa&amp;zioni sul percorso del file</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4474,7 +4474,7 @@ lettura</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 arriverebbe alla shell che %2 esegue su un altro computer, che lo leggerebbe come codice e non riceve i valori.</translation>
+        <translation>%1 arriverebbe alla shell che %2 esegue su un altro computer; quella shell lo leggerebbe come codice e non riceve i valori.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
@@ -5801,7 +5801,7 @@ lettura</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation>(nessuno)</translation>
+        <translation>(nessuna)</translation>
     </message>
 </context>
 <context>

@@ -3065,15 +3065,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>再読み込み</translation>
+        <translation>再読み込み(&amp;U)</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>保存オプション</translation>
+        <translation>保存オプション(&amp;B)</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>ファイルの場所の情報</translation>
+        <translation>ファイルの場所の情報(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -3065,15 +3065,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>다시 불러오기</translation>
+        <translation>다시 불러오기(&amp;U)</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>저장 옵션</translation>
+        <translation>저장 옵션(&amp;B)</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>파일 위치 정보</translation>
+        <translation>파일 위치 정보(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -3069,15 +3069,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Opnieuw laden</translation>
+        <translation>Opnie&amp;uw laden</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opslagopties</translation>
+        <translation>Opsla&amp;gopties</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Bestandslocatie</translation>
+        <translation>&amp;Bestandslocatie</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

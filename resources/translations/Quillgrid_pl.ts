@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Wczytaj ponownie</translation>
+        <translation>W&amp;czytaj ponownie</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opcje zapisywania</translation>
+        <translation>Opcje zapis&amp;ywania</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informacje o położeniu pliku</translation>
+        <translation>Informacje o położeniu pli&amp;ku</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4479,7 +4479,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 is not a whole number, and %2 reads it as arithmetic or as a variable&apos;s name, where a[$(command)] runs the command; only a whole number can stand there.</source>
-        <translation>Symbol zastępczy %1 nie jest liczbą całkowitą, a %2 odczytuje go jako wyrażenie arytmetyczne lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
+        <translation>Wartość symbolu zastępczego %1 nie jest liczbą całkowitą, a %2 odczytuje ją jako wyrażenie arytmetyczne lub nazwę zmiennej, gdzie a[$(command)] wykonuje polecenie; może tam wystąpić tylko liczba całkowita.</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>

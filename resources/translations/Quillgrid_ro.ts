@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>The table would have %L1 rows and %L2 columns, about %3; an import writes at most %4.</source>
-        <translation>Tabelul ar avea rânduri: %L1, coloane: %L2, circa %3; un import scrie cel mult %4.</translation>
+        <translation>Tabelul ar avea circa %3 (rânduri: %L1, coloane: %L2); un import scrie cel mult %4.</translation>
     </message>
     <message>
         <source>Its entities would add %L1 characters to the text; an import takes at most %L2 from entities.</source>
@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Reîncărcare</translation>
+        <translation>Re&amp;încărcare</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Opțiuni de salvare</translation>
+        <translation>Op&amp;țiuni de salvare</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Informații despre locația fișierului</translation>
+        <translation>Informații despre locația fi&amp;șierului</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -4483,7 +4483,7 @@ citire</translation>
     </message>
     <message>
         <source>%1 would reach the shell that %2 runs on another machine, which would read it as code and does not receive the values.</source>
-        <translation>%1 ar ajunge la shellul pe care %2 îl rulează pe alt calculator, care l-ar citi ca pe cod și nu primește valorile.</translation>
+        <translation>%1 ar ajunge la shellul pe care %2 îl rulează pe alt calculator; acel shell l-ar citi ca pe cod și nu primește valorile.</translation>
     </message>
     <message>
         <source>%1 stands where %2 is not known to take it as data, so %2 might read the value as code or as a name. A program can read it from its environment instead, for example: %3</source>
@@ -5810,7 +5810,7 @@ citire</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation>(niciunul)</translation>
+        <translation>(niciuna)</translation>
     </message>
 </context>
 <context>

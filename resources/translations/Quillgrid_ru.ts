@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Перезагрузка</translation>
+        <translation>Переза&amp;грузка</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Параметры сохранения</translation>
+        <translation>Пара&amp;метры сохранения</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Расположение файла</translation>
+        <translation>&amp;Расположение файла</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -3089,7 +3089,7 @@
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation>&amp;Данные</translation>
+        <translation>Да&amp;нные</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -3181,11 +3181,11 @@
     </message>
     <message>
         <source>Contact &amp;Us</source>
-        <translation>&amp;Обратная связь</translation>
+        <translation>Обра&amp;тная связь</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>

@@ -3073,15 +3073,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>Перезавантажити</translation>
+        <translation>Перезаванта&amp;жити</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>Параметри збереження</translation>
+        <translation>Параметри з&amp;береження</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>Розташування файлу</translation>
+        <translation>Р&amp;озташування файлу</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -3149,7 +3149,7 @@
     </message>
     <message>
         <source>Fi&amp;nd</source>
-        <translation>По&amp;шук</translation>
+        <translation>&amp;Пошук</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -3169,11 +3169,11 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Інструменти</translation>
+        <translation>І&amp;нструменти</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>&amp;Перехід</translation>
+        <translation>Пере&amp;хід</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Довідка</translation>
+        <translation>Дов&amp;ідка</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -4499,7 +4499,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, щоб %2 читала все подальше як операнди.</translation>
+        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, тоді %2 читатиме все подальше як операнди.</translation>
     </message>
     <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>

@@ -3065,15 +3065,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>重新加载</translation>
+        <translation>重新加载(&amp;U)</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>保存选项</translation>
+        <translation>保存选项(&amp;B)</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>文件位置信息</translation>
+        <translation>文件位置信息(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -3065,15 +3065,15 @@
     </message>
     <message>
         <source>Reload</source>
-        <translation>重新載入</translation>
+        <translation>重新載入(&amp;U)</translation>
     </message>
     <message>
         <source>Save Options</source>
-        <translation>儲存選項</translation>
+        <translation>儲存選項(&amp;B)</translation>
     </message>
     <message>
         <source>File Location Information</source>
-        <translation>檔案位置資訊</translation>
+        <translation>檔案位置資訊(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

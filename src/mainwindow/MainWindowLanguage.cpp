@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramCatalogue.h"
 
 #include "core/Languages.h"
 #include "mainwindow/workspace/SideBar.h"
@@ -24,6 +25,8 @@ struct ProgramLanguage
     QTranslator program;
     QTranslator qt;
     QTranslator qtBase;
+    // The program's catalogue is installed (a removed translator keeps what it loaded).
+    bool programInstalled = false;
     // Empty until a language was applied, so that English is applied on the first call
     // too and sets its locale.
     std::optional<LanguageType> applied;
@@ -48,6 +51,12 @@ void installQtCatalogue(QTranslator& translator, const QString& prefix, const La
 
 } // namespace
 
+bool programCatalogueHolds(const char* context, const char* source)
+{
+    const ProgramLanguage& state = programLanguage();
+    return state.programInstalled && !state.program.translate(context, source).isEmpty();
+}
+
 void MainWindow::setLanguage(LanguageType language)
 {
     if (int(language) == 16)
@@ -61,6 +70,7 @@ void MainWindow::setLanguage(LanguageType language)
 
     for (QTranslator* translator : {&state.program, &state.qt, &state.qtBase})
         QCoreApplication::removeTranslator(translator);
+    state.programInstalled = false;
     const LanguageInfo* info = findLanguage(language);
     if (!info) {
         language = LANGUAGE_ENGLISH;
@@ -79,7 +89,7 @@ void MainWindow::setLanguage(LanguageType language)
     setWidthFittingMode(int(language));
     if (language != LANGUAGE_ENGLISH) {
         if (loadTranslation(*info, state.program))
-            QCoreApplication::installTranslator(&state.program);
+            state.programInstalled = QCoreApplication::installTranslator(&state.program);
         installQtCatalogue(state.qt, QStringLiteral("qt"), *info);
         installQtCatalogue(state.qtBase, QStringLiteral("qtbase"), *info);
     }

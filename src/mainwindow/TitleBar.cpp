@@ -1,6 +1,7 @@
 #include "mainwindow/TitleBar.h"
 
 #include "commands/Commands.h"
+#include "mainwindow/ProgramCatalogue.h"
 #include "mainwindow/TitleBarWidgets.h"
 #include "mainwindow/workspace/RecentFiles.h"
 #include "settings/Theme.h"
@@ -21,6 +22,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -249,23 +252,28 @@ QFont menuFont()
     return font;
 }
 
-// The first lookup whose result differs from its source; the plain text itself when none
-// does, so an untranslated title comes back without its accelerator.
+// One lookup: the translation, or nothing for a text no catalogue translates. A translation equal
+// to its source ("&File" in Italian) is one: only the program's catalogue tells it from a
+// missing text, for which Qt's lookup gives the source back too.
+std::optional<QString> lookUp(const char* context, const QString& source)
+{
+    const QByteArray text = source.toUtf8();
+    const QString result = QCoreApplication::translate(context, text.constData());
+    if (result != source || programCatalogueHolds(context, text.constData()))
+        return result;
+    return std::nullopt;
+}
+
+// The first lookup that finds a translation; the plain text itself when none does, so an
+// untranslated title comes back without its accelerator.
 QString translatedMenuText(const QString& original)
 {
-    const QByteArray text = original.toUtf8();
-    QString result = QCoreApplication::translate("MainWindow", text.constData());
-    if (result != original)
-        return result;
-    result = QObject::tr(text.constData());
-    if (result != original)
-        return result;
     const QString plain = QString(original).remove(QLatin1Char('&'));
-    const QByteArray plain_text = plain.toUtf8();
-    result = QCoreApplication::translate("MainWindow", plain_text.constData());
-    if (result != plain)
-        return result;
-    return QObject::tr(plain_text.constData());
+    for (const auto& [context, source] : {std::pair{"MainWindow", original}, std::pair{"QObject", original},
+                                          std::pair{"MainWindow", plain}, std::pair{"QObject", plain}})
+        if (std::optional<QString> found = lookUp(context, source))
+            return *found;
+    return plain;
 }
 
 // The untranslated text of an action, recorded the first time it is asked for.

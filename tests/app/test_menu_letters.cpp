@@ -229,6 +229,37 @@ private slots:
                  qPrintable(printedMessages().join(QLatin1Char('\n'))));
     }
 
+    void titleEqualToEnglishOpensByItsLetter_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("it File") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("&File");
+        QTest::newRow("nl Help") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QStringLiteral("&Help");
+    }
+
+    // A title whose translation is the English word keeps its letter, and the letter opens it.
+    void titleEqualToEnglishOpensByItsLetter()
+    {
+        QFETCH(QLocale, system);
+        QFETCH(QString, title);
+        LocaleStart start(system);
+        QVERIFY(QTest::qWaitForWindowActive(start.window));
+        QAction* menu_action = nullptr;
+        for (QAction* action : start.window->windowMenuBar()->actions())
+            if (action->property("originalText").toString() == title)
+                menu_action = action;
+        QVERIFY(menu_action && menu_action->menu());
+        QCOMPARE(menu_action->text(), title);
+
+        const PrintedMessages printed;
+        const QKeySequence letter = QKeySequence::mnemonic(menu_action->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(menu_action->text()));
+        QTest::keyClick(start.view, letter[0].key(), letter[0].keyboardModifiers());
+        const bool opened = QTest::qWaitFor([&] { return menu_action->menu()->isVisible(); }, 2000);
+        menu_action->menu()->close();
+        QVERIFY2(opened, qPrintable(printedMessages().join(QLatin1String("; "))));
+    }
+
     void questionsAndRightClickMenus_data() { menuletters::addTranslatedLanguageRows(); }
 
     // The window switched to the language: the large-file question of a file being opened, the
@@ -255,15 +286,15 @@ private slots:
         QTRY_COMPARE(reader.questions.size(), std::size_t(2));
 
         QStringList faults;
-        faults += menuletters::sharedLetterFaults(code + QLatin1String(": large file"), reader.questions[0]);
-        faults += menuletters::sharedLetterFaults(code + QLatin1String(": open a local file"), reader.questions[1]);
+        faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": large file"), reader.questions[0]);
+        faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": open a local file"), reader.questions[1]);
 
         // Each menu is known by an entry only it has.
         const auto readMenu = [&](const char* place, const char* entry, QAbstractScrollArea* area, QPoint pos) {
             const QStringList entries = rightClickMenu(area, pos);
             if (!entries.contains(f.action(QString::fromLatin1(entry))->text()))
                 return false;
-            faults += menuletters::sharedLetterFaults(code + QLatin1String(": ") + QLatin1String(place), entries);
+            faults += menuletters::sharedLetterFaults(code, code + QLatin1String(": ") + QLatin1String(place), entries);
             return true;
         };
         QVERIFY(readMenu("cell menu", "Edit Selected Cell", f.view, cellCentre(f.view, 1, 1)));
@@ -301,7 +332,7 @@ private slots:
                 QVERIFY2(translations.contains(key), qPrintable(key));
                 buttons << translations.value(key);
             }
-            faults += menuletters::sharedLetterFaults(info->code + QLatin1String(": ") + QLatin1String(question.name),
+            faults += menuletters::sharedLetterFaults(info->code, info->code + QLatin1String(": ") + QLatin1String(question.name),
                                                       buttons);
         }
         printAll(faults);

@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 // The form of the translations in the catalogues of the 13 translated languages: every message
@@ -138,6 +140,27 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+// The untranslated titles of the menus, read from a window's menu bar: a translation gives a
+// title that has no letter in English ("Reload") one of its own, as it may a command's menu text.
+const QSet<QString>& menuTitleSources()
+{
+    static const QSet<QString> titles = [] {
+        WindowFixture f;
+        QSet<QString> found;
+        const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            found << menu->menuAction()->property("originalText").toString();
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu());
+        };
+        for (QAction* action : f.window->windowMenuBar()->actions())
+            if (action->menu())
+                walk(action->menu());
+        return found;
+    }();
+    return titles;
+}
+
 // What is wrong with one translation of a message, each as a short phrase.
 QStringList translationFaults(const CatalogueMessage& message, const QString& translation, const QString& language)
 {
@@ -155,10 +178,13 @@ QStringList translationFaults(const CatalogueMessage& message, const QString& tr
     const QStringList entities = sortedMatches(kEntity, translation);
     if (entities != source_entities)
         faults << QStringLiteral("HTML entities %1 in place of %2").arg(listed(entities), listed(source_entities));
-    // The menus take a command's translation with its own '&' in place of the English position.
+    // The menus take a command's translation with its own '&' in place of the English position,
+    // and a menu title's that has none in English.
     const int source_mnemonics = mnemonicCount(message.source);
     const int mnemonics = mnemonicCount(translation);
-    const bool own_mnemonic = message.context == QLatin1String("Commands") && source_mnemonics == 0 && mnemonics == 1;
+    const bool menu_text = message.context == QLatin1String("Commands") ||
+                           (message.context == QLatin1String("MainWindow") && menuTitleSources().contains(message.source));
+    const bool own_mnemonic = menu_text && source_mnemonics == 0 && mnemonics == 1;
     if (mnemonics != source_mnemonics && !own_mnemonic)
         faults << QStringLiteral("%1 mnemonic '&' where the source has %2").arg(mnemonics).arg(source_mnemonics);
     if (const std::optional<Ending> ending = endingKind(message.source);
@@ -240,27 +266,28 @@ QStringList mnemonicClashes(const QString& language, const std::vector<MenuLevel
     QStringList faults;
     for (std::size_t m = 0; m < english.size(); ++m) {
         const QStringList& items = translated[m].items;
-        for (const auto& [letter, positions] : menuletters::sharedLetters(items)) {
+        for (const auto& [key, positions] : menuletters::sharedKeys(language, items)) {
             QStringList sharing;
             for (qsizetype i : positions)
                 sharing << QStringLiteral("\"%1\" (%2)").arg(items[i], english[m].items.value(i));
             faults << QStringLiteral("%1: menu \"%2\" (%3): %4 share the mnemonic %5")
                           .arg(language, translated[m].title, english[m].title, sharing.join(QLatin1String(", ")),
-                               letter);
+                               menuletters::sharedKeyName(key, items, positions));
         }
     }
     return faults;
 }
 
-// The menu bar's titles whose Alt letter is the first key of a command's default shortcut: the
-// two would make that key ambiguous, and Qt then runs neither. The shortcuts are the command
-// table's own, so a new default Alt shortcut is checked as soon as it is added.
+// The menu bar's titles whose Alt letter, by the key it sits on, is the first key of a command's
+// default shortcut: the two would make that key ambiguous, and Qt then runs neither. The
+// shortcuts are the command table's own, so a new default Alt shortcut is checked as soon as it
+// is added.
 QStringList altShortcutClashes(const QString& language, const MenuLevel& english_bar, const MenuLevel& bar)
 {
     QStringList faults;
     const Commands commands;
     for (qsizetype i = 0; i < bar.items.size(); ++i) {
-        const QKeySequence letter = QKeySequence::mnemonic(bar.items[i]);
+        const QKeySequence letter = menuletters::altKeyOf(language, bar.items[i]);
         if (letter.isEmpty())
             continue;
         for (const Command& command : commands.commands)
@@ -317,7 +344,7 @@ class TestTranslationForms : public QObject
 private slots:
     // Each check names its fault in the fixture, and passes the fixture's sound messages (the
     // Japanese full-width colon and question mark, a mnemonic group after the text, a command
-    // with a mnemonic of its own).
+    // and a menu title with a mnemonic of their own).
     void fixtureFaultsAreNamed()
     {
         QString error;
@@ -336,6 +363,7 @@ private slots:
             "ja / Window / \"Export...\": the source's closing ellipsis is missing",
             "ja / Window / \"Overwrite it?\": the source's closing question mark is missing",
             "ja / Window / \"%n file(s)\": no translation",
+            "ja / MainWindow / \"Untitled\": 1 mnemonic '&' where the source has 0",
         };
         const QStringList faults = formFaults(fixture);
         QCOMPARE(faults, expected);
@@ -369,6 +397,37 @@ private slots:
         QCOMPARE(altShortcutClashes(fixture.language, english.front(), translated.front()),
                  QStringList({QString::fromUtf8("ja: menu bar: \"お問い合わせ(&K)\" (Contact &Us) takes Alt+K, "
                                                 "the default shortcut of \"Move Selection Down\"")}));
+    }
+
+    // A Cyrillic letter counts as the key it sits on: the Russian Data menu takes Alt+L from
+    // Move Selection Right, the Contact Us menu Alt+J from Move Selection Left, and a Latin
+    // letter beside a Cyrillic one on the same key (ф and a, с and c) is a clash though the
+    // letters differ.
+    void cyrillicLettersClashByTheirKeys()
+    {
+        WindowFixture f;
+        const std::vector<MenuLevel> english = menuLevels(f.window->windowMenuBar());
+        FakeTranslator translator({{"MainWindow|&Data", QString::fromUtf8("&Данные")},
+                                   {"MainWindow|Contact &Us", QString::fromUtf8("&Обратная связь")},
+                                   {"MainWindow|&Case", QString::fromUtf8("Регистр (&C)")},
+                                   {"MainWindow|&Sort", QString::fromUtf8("&Сортировка")},
+                                   {"MainWindow|&Filter", QString::fromUtf8("&Фильтр")}});
+        const EnglishAtEnd english_at_end{f.window};
+        f.window->setLanguage(LANGUAGE_PORTUGUESE);
+        const std::vector<MenuLevel> translated = menuLevels(f.window->windowMenuBar());
+        // The English File menu, untranslated here, shares a letter of its own.
+        QCOMPARE(mnemonicClashes(QStringLiteral("ru"), english, translated).filter(QString::fromUtf8("\"&Данные\"")),
+                 QStringList({QString::fromUtf8("ru: menu \"&Данные\" (&Data): \"&Фильтр\" (&Filter), \"&Append Cell "
+                                                "Contents\" (&Append Cell Contents) share the mnemonic ф, a on the key A"),
+                              QString::fromUtf8("ru: menu \"&Данные\" (&Data): \"Регистр (&C)\" (&Case), "
+                                                "\"&Сортировка\" (&Sort) share the mnemonic c, с on the key C")}));
+        QCOMPARE(altShortcutClashes(QStringLiteral("ru"), english.front(), translated.front()),
+                 QStringList({QString::fromUtf8("ru: menu bar: \"&Данные\" (&Data) takes Alt+L, the default "
+                                                "shortcut of \"Move Selection Right\""),
+                              QString::fromUtf8("ru: menu bar: \"&Обратная связь\" (Contact &Us) takes Alt+J, "
+                                                "the default shortcut of \"Move Selection Left\"")}));
+        // The same titles in a language whose letters are their own keys clash with nothing.
+        QCOMPARE(altShortcutClashes(QStringLiteral("de"), english.front(), translated.front()), QStringList());
     }
 
     // The English titles leave every default Alt shortcut to its command.
@@ -413,6 +472,35 @@ private slots:
         clashes += altShortcutClashes(code, english.front(), translated.front());
         printFaults(clashes);
         QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("%1 clash(es), listed above").arg(clashes.size())));
+    }
+
+    void everyMenuTitleKeepsALetter_data() { menuletters::addTranslatedLanguageRows(); }
+
+    // After the switch every title of the bar and every submenu's title shows a letter: those
+    // whose right word is the English one ("&File" in Italian, "&Filter" in German), and the
+    // three submenus of the File menu that have none in English.
+    void everyMenuTitleKeepsALetter()
+    {
+        QFETCH(int, language);
+        WindowFixture f;
+        const EnglishAtEnd english_at_end{f.window};
+        f.window->setLanguage(LanguageType(language));
+        QStringList faults;
+        const std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+            if (menuletters::letterOf(menu->title()).isEmpty())
+                faults << QStringLiteral("\"%1\" (%2) has no letter")
+                              .arg(path, menu->menuAction()->property("originalText").toString());
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu(), path + QLatin1String(" > ") + action->menu()->title());
+        };
+        for (QAction* action : f.window->windowMenuBar()->actions()) {
+            QVERIFY(action->menu());
+            QCOMPARE(action->text(), action->menu()->title());
+            walk(action->menu(), action->menu()->title());
+        }
+        printFaults(faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 title(s) without a letter").arg(faults.size())));
     }
 };
 

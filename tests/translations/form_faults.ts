@@ -99,5 +99,13 @@
         <source>Contact &amp;Us</source>
         <translation>お問い合わせ(&amp;K)</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題(&amp;U)</translation>
+    </message>
 </context>
 </TS>
