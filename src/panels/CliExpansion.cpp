@@ -213,3 +213,16 @@ CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values
     }
     return result;
 }
+
+CliRefusal cliTemplateRefusal(const QString& syntax)
+{
+    CliExpansionValues values;
+    values.fileName = QStringLiteral("t.csv");
+    values.filePath = QStringLiteral("/home/t.csv");
+    values.folderPath = QStringLiteral("/home");
+    values.rowText = QStringLiteral("1");
+    values.colText = QStringLiteral("1");
+    values.cellText = QStringLiteral("x");
+    values.selection = {QStringLiteral("x"), QStringLiteral("y")};
+    return buildCliScript(syntax, values).refusal;
+}

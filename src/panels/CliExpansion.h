@@ -63,3 +63,8 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
 // here-document with a quoted delimiter, a NUL, or a value too large for the environment that a
 // nested shell would need.
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values);
+
+// Why a template is refused whatever the table holds: its placement of ordinary values (a cell
+// "x", a file "/home/t.csv", row and column 1). Empty when such values run; a refusal that only
+// some values meet (one beginning with "-") is not foreseen.
+CliRefusal cliTemplateRefusal(const QString& syntax);

@@ -93,6 +93,11 @@ const CliProgram kPrograms[] = {
      .shortArguments = "cnpPu",
      .longArguments = "--class --classdata --pid --pgid --uid"},
     {.names = "chroot", .kind = CliProgramKind::Prefix, .longArguments = "--userspec --groups", .operands = 1},
+    {.names = "taskset", .kind = CliProgramKind::Prefix, .longArguments = "--cpu-list", .operands = 1},
+    {.names = "strace",
+     .kind = CliProgramKind::Prefix,
+     .shortArguments = "abeEIoOpPsSuUX",
+     .longArguments = "--output --expr --env --user --attach --string-limit --trace-path --summary-sort-by"},
     {.names = "find", .kind = CliProgramKind::Find},
 
     // Where programs take data. Each entry is read against the program's manual; a position is
@@ -179,6 +184,47 @@ const CliProgram kPrograms[] = {
                       "-pagecache -escape",
      .position = CliDataPosition::First,
      .wordOptions = true},
+    // Interpreters: the first operand names the script they run, unless an option gave the
+    // program (perl -e, python3 -c or -m, node -e, ruby -e, php -r); the operands after it are
+    // the script's arguments. Every option that takes a value is listed, so that no value of one
+    // is taken for the script and the script for an argument.
+    {.names = "perl",
+     .shortArguments = "eEIMmx",
+     .position = CliDataPosition::Script,
+     .programOptions = "eE",
+     .flags = "nplaswtTWXcu"},
+    {.names = "python3 python",
+     .shortArguments = "cmWXQ",
+     .longArguments = "--check-hash-based-pycs",
+     .position = CliDataPosition::Script,
+     .programOptions = "cm",
+     .flags = "bBdEhiIOPqsSuvVx"},
+    {.names = "node nodejs",
+     .shortArguments = "eprC",
+     .longArguments = "--eval --print --require --import --loader --experimental-loader --input-type --conditions "
+                      "--env-file --title",
+     .position = CliDataPosition::Script,
+     .programOptions = "ep",
+     .programLongOptions = "--eval --print",
+     .flags = "ic"},
+    {.names = "ruby",
+     .shortArguments = "eIrCEFx",
+     .position = CliDataPosition::Script,
+     .programOptions = "e",
+     .flags = "acdlnpsSvwWy"},
+    {.names = "php",
+     .shortArguments = "rfdcBRFEztS",
+     .position = CliDataPosition::Script,
+     .programOptions = "rfBRFE",
+     .flags = "aCHhilmnqsv"},
+    // Launchers that hand their operands to a shell as one command line: the group of sg, then
+    // the command; every word of parallel's command and of its arguments.
+    {.names = "sg", .operands = 1, .position = CliDataPosition::Command},
+    {.names = "parallel",
+     .shortArguments = "adEIjLnNsS",
+     .longArguments = "--arg-file --delimiter --jobs --max-args --max-lines --sshlogin --colsep --results --tmpdir "
+                      "--workdir --env --timeout --retries --halt --memfree --load --nice --tag-string --joblog",
+     .position = CliDataPosition::Command},
     // Filters that read their input as text and write text; their own words are not data.
     // sort(1) runs the program its --compress-program names.
     {.names = "sort", .longArguments = "--compress-program", .readsInput = true},

@@ -37,9 +37,12 @@ enum class CliProgramKind {
 // Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),
 // its operands (a leading "-" would be an option), every word after its first operand, every
 // word, the operands of test and [[ … ]], the operands after the first, which is the program's
-// own program text unless one of its options gave the program (awk, sed), or the first operand
-// only, the operands after it being code (sqlite3).
-enum class CliDataPosition { None, Operands, AfterFirst, Any, Test, AfterProgram, First };
+// own program text unless one of its options gave the program (awk, sed), the first operand
+// only, the operands after it being code (sqlite3); none, the first operand being the script the
+// program runs unless an option gave the program, the rest that script's arguments (perl,
+// python3); none, the operands after the first `operands` being a command line it runs (parallel,
+// sg).
+enum class CliDataPosition { None, Operands, AfterFirst, Any, Test, AfterProgram, First, Script, Command };
 
 // How a program reads its words: the options that take a value, where a script stands, which
 // operands come before the command it runs, which options clear or keep the environment, and

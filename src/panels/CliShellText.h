@@ -143,6 +143,10 @@ private:
     void notePlaceholder(const Placeholder& placeholder);
     void judgeWord(Frame& frame, CliCommandWords::Place place, bool optionsEnded, bool doubleBracket);
     void judgeCommand(Frame& frame);
+    void judgeShellVariable(const Placeholder& placeholder, const QString& name);
+    // The script exported name: the values assigned to it before reach the programs.
+    void exported(const QString& name);
+    void refuseEnvironment(const Placeholder& placeholder, const QString& name);
     void refuse(const Placeholder& placeholder, CliRefusal refusal);
     void refuse(const Placeholder& placeholder, CliRefusal::Reason reason, const QString& program,
                 const QString& construct = QString());

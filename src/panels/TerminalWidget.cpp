@@ -378,6 +378,14 @@ bool TerminalWidget::runCommand(const QString& command, const QHash<QString, QSt
     return runCommand(command);
 }
 
+void TerminalWidget::showRefusal(const QString& command, const QString& reason)
+{
+    if (m_commandRunning || !m_sessionActive)
+        queueText(reason + u'\n', Error);
+    else
+        refuseCommand(command, reason);
+}
+
 void TerminalWidget::refuseCommand(const QString& command, const QString& reason)
 {
     ensureCursorInInput();

@@ -9,6 +9,7 @@
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
+#include "widgets/MsgBox.h"
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
@@ -84,6 +85,13 @@ struct CliWindowFixture : WindowFixture
         TerminalWidget* term = terminal();
         return term && QTest::qWaitFor([term] { return !term->isCommandRunning(); }, 10000);
     }
+    // What the terminal shows beyond the first `from` characters of its text.
+    QString shownSince(qsizetype from) const
+    {
+        TerminalWidget* term = terminal();
+        return term ? term->toPlainText().mid(from) : QString();
+    }
+    qsizetype shownSize() const { return terminal() ? terminal()->toPlainText().size() : 0; }
     // The output lines of the last command (without the prompt lines).
     QString lastOutput() const
     {
@@ -112,8 +120,15 @@ QString tabField(const QString& text)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-// What a run of a CLI command should come to.
-enum class Outcome { Prints, Refused, Runs, PrintsUnlessOption, RunsUnlessOption };
+// What a run of a CLI command should come to; the last two depend on whether the value begins
+// plainly (a letter, a digit, "/", ".", "_" or "~"), so that no program reads it as an option or
+// an operator.
+enum class Outcome { Prints, Refused, Runs, PrintsIfPlain, RunsIfPlain };
+
+bool startsPlainly(const QString& value)
+{
+    return value.isEmpty() || value.front().isLetterOrNumber() || QStringView(u"/._~").contains(value.front());
+}
 
 } // namespace
 
@@ -325,17 +340,17 @@ private slots:
             {"bash -c 'typeset -n r; r={cell}; echo \"$r\"'", Outcome::Refused, "typeset -n"},
             {"bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"; sleep 1'", Outcome::Refused, "coproc"},
             // The reader's own syntax: what it cannot follow with certainty, it refuses.
-            {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsUnlessOption},
+            {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsIfPlain},
             {"alias e=eval\ne {cell}", Outcome::Refused, "alias"},
             {"x=$'\\'' ; echo {cell}", Outcome::Refused},
             {"grep() { eval \"$1\"; }; grep 'x{cell}' data.txt", Outcome::Refused, "grep"},
-            // A value in option place is refused when it would be an option.
-            {"ssh {cell} true", Outcome::RunsUnlessOption},
-            {"myscript {cell}", Outcome::PrintsUnlessOption},
+            // A value in option place is refused unless it begins plainly.
+            {"ssh {cell} true", Outcome::RunsIfPlain},
+            {"myscript {cell}", Outcome::PrintsIfPlain},
             {"myscript -- {cell}", Outcome::Prints},
-            {"grep {cell} data.txt", Outcome::RunsUnlessOption},
+            {"grep {cell} data.txt", Outcome::RunsIfPlain},
             {"grep -e {cell} data.txt", Outcome::Runs},
-            {"ls {filename}", Outcome::PrintsUnlessOption, "%1.tab"},
+            {"ls {filename}", Outcome::PrintsIfPlain, "%1.tab"},
             {"ls -- {filename}", Outcome::Prints, "%1.tab"},
             // Data places take the value whole, and every run offers every value.
             {"echo \"Value: {cell}\"", Outcome::Prints, "Value: %1"},
@@ -399,25 +414,28 @@ private slots:
 
         CliWindowFixture f(tabField(value), value + u'/' + value + QStringLiteral(".tab"), false);
         f.write(value + QStringLiteral("/data.txt"), "cherry\napple pie\n");
+        const QString folder = QFileInfo(f.path).absolutePath();
         f.select(0, 0);
         QCOMPARE(cell(f.view, 0, 0), value);
         const bool root = ::geteuid() == 0;
-        const bool option = value.startsWith(u'-');
+        const bool plain = startsPlainly(value);
         QStringList failures;
         int index = int(before.size());
         for (const Case& c : cases) {
             const QString syntax = QString::fromUtf8(c.syntax);
             Outcome outcome = c.switchesUser && !root ? Outcome::Runs : c.outcome;
             // What a case prints is no part of its refusal.
-            const QString text =
-                c.outcome == Outcome::PrintsUnlessOption && option ? QString() : QString::fromUtf8(c.text);
-            if (outcome == Outcome::PrintsUnlessOption)
-                outcome = option ? Outcome::Refused : Outcome::Prints;
-            else if (outcome == Outcome::RunsUnlessOption)
-                outcome = option ? Outcome::Refused : Outcome::Runs;
+            const QString text = c.outcome == Outcome::PrintsIfPlain && !plain ? QString() : QString::fromUtf8(c.text);
+            if (outcome == Outcome::PrintsIfPlain)
+                outcome = plain ? Outcome::Prints : Outcome::Refused;
+            else if (outcome == Outcome::RunsIfPlain)
+                outcome = plain ? Outcome::Runs : Outcome::Refused;
+            const qsizetype shownBefore = f.shownSize();
             const bool ran = f.window->commandRunCliCommand(index++);
             const bool finished = !ran || f.finished();
             const QString toast = f.toast();
+            // A refusal stays in the terminal's output.
+            const QString shown = f.shownSince(shownBefore);
             const QString context = syntax + QStringLiteral("\n  ran: ") + QString::number(ran) +
                                     QStringLiteral(", toast: ") + toast + QStringLiteral("\n  output: ") +
                                     (f.terminal() ? f.terminal()->toPlainText().right(200) : QString());
@@ -438,15 +456,113 @@ private slots:
                                                                                 : text)))
                 fault = QStringLiteral("did not print the value");
             else if (outcome == Outcome::Refused &&
-                     (ran || !toast.contains(placeholder) || (!text.isEmpty() && !toast.contains(text))))
+                     (ran || !shown.contains(QStringLiteral("The CLI command was not run: ")) ||
+                      !shown.contains(placeholder) || (!text.isEmpty() && !shown.contains(text))))
                 fault = QStringLiteral("was not refused as expected");
             else if (outcome == Outcome::Runs && !ran)
                 fault = QStringLiteral("did not run");
             if (!fault.isEmpty())
                 failures << fault + QStringLiteral(": ") + context;
             // The next case must not meet the marker of this one.
-            QFile::remove(QFileInfo(f.path).absolutePath() + QStringLiteral("/MARKER"));
+            QFile::remove(folder + QStringLiteral("/MARKER"));
             QFile::remove(f.dir.filePath(QStringLiteral("MARKER")));
+        }
+        for (const QString& failure : failures)
+            qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), "the templates above did not come out as expected");
+    }
+
+    // The places of the rule, each with a value made for it, through the window's command: a
+    // value in a variable the command's programs receive (which they may read as a command
+    // line), a value that may read as an option or an operator, and the script or command line
+    // a program runs (the file "run me" holds "touch MARKER"). Each is refused with the variable
+    // or program named, and the forms that do work run.
+    void placesOfTheRule()
+    {
+        QTemporaryDir programs;
+        // A launcher that runs its words as one command line, as parallel does.
+        const QString parallel = programs.filePath(QStringLiteral("parallel"));
+        support::writeFile(parallel, "#!/bin/sh\nexec sh -c \"$*\"\n");
+        QVERIFY(QFile::setPermissions(parallel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        support::EnvironmentChange environment({{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}});
+        const QStringList values = {QStringLiteral("$(touch MARKER)"),
+                                    QStringLiteral("x --checkpoint=1 --checkpoint-action=exec=touch${IFS}MARKER"),
+                                    QStringLiteral("+!touch MARKER"),
+                                    QStringLiteral("!"),
+                                    QStringLiteral("run me"),
+                                    QStringLiteral("sub")};
+        CliWindowFixture f(values.join(u'|'));
+        const QString folder = QFileInfo(f.path).absolutePath();
+        const auto restore = [&f] {
+            f.write(QStringLiteral("data.txt"), "cherry\napple pie\n");
+            f.write(QStringLiteral("run me"), "touch MARKER\n");
+        };
+        restore();
+        struct Case
+        {
+            const char* syntax;
+            int row; // of the value in values
+            Outcome outcome;
+            const char* text = nullptr; // Refused: a text the refusal holds besides the placeholder
+        };
+        const Case cases[] = {
+            {"GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote ssh://host/x", 0, Outcome::Refused,
+             "\n  GIT_SSH_COMMAND='… \"$QUILLGRID_CELL\" …'\n"},
+            {"env GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote ssh://host/x", 0, Outcome::Refused,
+             "GIT_SSH_COMMAND"},
+            {"export GIT_SSH_COMMAND=\"ssh -i {cell}\"; git ls-remote ssh://host/x", 0, Outcome::Refused,
+             "GIT_SSH_COMMAND"},
+            {"LESSOPEN=\"|grep -e {cell} %s\" less data.txt", 0, Outcome::Refused, "LESSOPEN"},
+            {"tar -cf t.tar data.txt && TAR_OPTIONS=\"--exclude={cell}\" tar -tf t.tar", 1, Outcome::Refused,
+             "TAR_OPTIONS"},
+            {"GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=alias.x GIT_CONFIG_VALUE_0='!echo {cell}' git x", 0, Outcome::Refused,
+             "GIT_CONFIG_VALUE_0"},
+            {"X=\"{cell}\"; printf '%s\\n' \"$X\"", 0, Outcome::Prints},
+            {"vim {cell} < /dev/null > /dev/null 2>&1", 2, Outcome::Refused, "\"+\", so vim may read it"},
+            {"vim -- {cell} < /dev/null > /dev/null 2>&1", 2, Outcome::Runs},
+            {"vim {cell} < /dev/null > /dev/null 2>&1", 4, Outcome::Runs},
+            {"find {cell} -name '*.tmp' -delete", 3, Outcome::Refused, "\"!\", so find may read it"},
+            {"find {cell} -name '*.tmp' -delete", 5, Outcome::Runs},
+            {"find . -name {cell} -delete", 3, Outcome::Runs},
+            {"sh {cell}", 4, Outcome::Refused, "sh runs what the value names"},
+            {"bash {cell}", 4, Outcome::Refused, "bash runs"},
+            {"nice -n 1 dash {cell}", 4, Outcome::Refused, "dash runs"},
+            {"sh < {cell}", 4, Outcome::Refused, "sh runs"},
+            {"sg root {cell}", 4, Outcome::Refused, "sg runs"},
+            {"parallel echo {cell}", 0, Outcome::Refused, "parallel runs"},
+            {"sh ./data.txt {cell}", 4, Outcome::Runs},
+        };
+        QStringList failures;
+        for (const Case& c : cases) {
+            const QString syntax = QString::fromUtf8(c.syntax);
+            const int index = f.add(QStringLiteral("placed"), syntax);
+            f.select(c.row, 0);
+            const qsizetype shownBefore = f.shownSize();
+            const bool ran = f.window->commandRunCliCommand(index);
+            const bool finished = !ran || f.finished();
+            const QString shown = f.shownSince(shownBefore);
+            QString fault;
+            if (f.madeFile(QStringLiteral("MARKER")))
+                fault = QStringLiteral("RAN THE VALUE");
+            else if (!QFile::exists(f.path) || !QFile::exists(folder + QStringLiteral("/data.txt")))
+                fault = QStringLiteral("DELETED THE FOLDER'S FILES");
+            else if (!finished)
+                fault = QStringLiteral("did not finish");
+            else if (c.outcome == Outcome::Refused &&
+                     (ran || !shown.contains(QStringLiteral("The CLI command was not run: {cell}")) ||
+                      !shown.contains(QString::fromUtf8(c.text))))
+                fault = QStringLiteral("was not refused as expected");
+            else if (c.outcome == Outcome::Runs && !ran)
+                fault = QStringLiteral("did not run");
+            else if (c.outcome == Outcome::Prints && (!ran || f.lastOutput() != values[c.row]))
+                fault = QStringLiteral("did not print the value");
+            if (!fault.isEmpty())
+                failures << fault + QStringLiteral(": ") + syntax + QStringLiteral(" with ") + values[c.row] +
+                                QStringLiteral("\n  shown: ") + shown.right(400);
+            QFile::remove(folder + QStringLiteral("/MARKER"));
+            if (!QFile::exists(f.path))
+                f.write(QFileInfo(f.path).fileName(), modeltest::gridCsv(values.join(u'|')));
+            restore();
         }
         for (const QString& failure : failures)
             qWarning("%s", qPrintable(failure));
@@ -465,6 +581,7 @@ private slots:
         support::EnvironmentChange environment({{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}});
         CliWindowFixture f(QStringLiteral("apple pie\tx|banana\ty"), QStringLiteral("fruit list.tab"));
         f.write(QStringLiteral("data.txt"), "cherry\napple pie\nbanana\n");
+        f.write(QStringLiteral("data.csv"), "a,b\n");
         f.select(0, 0);
         const QString name = QStringLiteral("fruit list.tab");
         const QList<QPair<QString, QString>> cases = {
@@ -485,6 +602,14 @@ private slots:
             {QStringLiteral("sh -c 'echo \"$1\"' sh {cell}"), QStringLiteral("apple pie")},
             {QStringLiteral("cat <<EOF\nrow {row}: {cell}\nEOF"), QStringLiteral("row 0: apple pie")},
             {QStringLiteral("echo $(( {row} + 1 )) {col}"), QStringLiteral("1 0")},
+            {QStringLiteral("GIT_SSH_COMMAND='ssh -i ~/.ssh/key' git fetch 2> /dev/null; echo fetched {cell}"),
+             QStringLiteral("fetched apple pie")},
+            {QStringLiteral("vim -- {filepath} < /dev/null > /dev/null 2>&1; echo edited {filename}"),
+             QStringLiteral("edited ") + name},
+            {QStringLiteral("find {folderpath} -name '*.csv'"), f.dir.filePath(QStringLiteral("data.csv"))},
+            {QStringLiteral("grep -e {cell} {filepath}"), QStringLiteral("apple pie\tx")},
+            {QStringLiteral("sh -c 'wc -l \"$1\"' sh {filepath}"), QStringLiteral("2 ") + f.path},
+            {QStringLiteral("X={cell}; printf '%s\\n' \"$X\""), QStringLiteral("apple pie")},
         };
         for (const auto& [syntax, expected] : cases) {
             const int index = f.add(QStringLiteral("ordinary"), syntax);
@@ -507,10 +632,75 @@ private slots:
         f.select(0, 0);
         const int index = f.add(QStringLiteral("foreign"), QStringLiteral("python3 -c 'print(\"{cell}\")'"));
         QVERIFY(!f.window->commandRunCliCommand(index));
-        QCOMPARE(f.toast(), QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; lesen mit: awk '… "
-                                           "ENVIRON[\"QUILLGRID_CELL\"] …', perl -e '… $ENV{QUILLGRID_CELL} …', "
-                                           "python3 -c '… os.environ[\"QUILLGRID_CELL\"] …', "
-                                           "sh -c '… \"$QUILLGRID_CELL\" …'"));
+        QVERIFY2(f.terminal()->toPlainText().contains(
+                     QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; lesen mit: \n"
+                                    "  awk '… ENVIRON[\"QUILLGRID_CELL\"] …'\n"
+                                    "  perl -e '… $ENV{QUILLGRID_CELL} …'\n"
+                                    "  python3 -c '… os.environ[\"QUILLGRID_CELL\"] …'\n"
+                                    "  sh -c '… \"$QUILLGRID_CELL\" …'\n")),
+                 qPrintable(f.terminal()->toPlainText()));
+    }
+
+    // Run CLI Command on a template that is refused: the whole reason, with each form that works
+    // on a line of its own, stays in the Terminal tab after the toast that points there is gone;
+    // nothing runs, and the command is not put into the history.
+    void refusalStaysInTheTerminal()
+    {
+        CliWindowFixture f("+!touch MARKER");
+        f.select(0, 0);
+        f.add(QStringLiteral("Edit cell"), QStringLiteral("vim {cell}"));
+        f.action(QStringLiteral("Run CLI Command"))->trigger();
+        QTest::keyClicks(f.window->launcher()->promptEditor(), QStringLiteral("Edit cell"));
+        QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
+        QVERIFY(f.terminal());
+        QCOMPARE(f.toast(), QStringLiteral("The CLI command was not run; the Terminal tab says why."));
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->currentPane()->findChildren<Toast*>().isEmpty(),
+                                 Toast::kHoldMs + Toast::kFadeMs + 2000);
+        const QString shown = f.terminal()->toPlainText();
+        const QString expected =
+            QStringLiteral("vim {cell}\nThe CLI command was not run: {cell} begins with \"+\", so vim may read it as "
+                           "an option or an operator. A value stands there as data only when it begins with a "
+                           "letter, a digit, /, ., _ or ~, or after -- where vim ends its options. A program can "
+                           "also read it from its environment, for example: \n"
+                           "  awk '… ENVIRON[\"QUILLGRID_CELL\"] …'\n"
+                           "  perl -e '… $ENV{QUILLGRID_CELL} …'\n"
+                           "  python3 -c '… os.environ[\"QUILLGRID_CELL\"] …'\n"
+                           "  sh -c '… \"$QUILLGRID_CELL\" …'\n[");
+        QVERIFY2(shown.contains(expected), qPrintable(shown));
+        QVERIFY(!f.terminal()->isCommandRunning());
+        QVERIFY(f.terminal()->commandHistory().isEmpty());
+        QVERIFY(!f.madeFile(QStringLiteral("MARKER")));
+    }
+
+    // Saving a template that no run can take (through the Add CLI Command prompts) keeps it and
+    // tells why, in a box the user closes; an ordinary template is saved without a word.
+    void savingARefusedTemplateSaysWhy()
+    {
+        CliWindowFixture f("x");
+        const auto addThroughPrompts = [&f](const QString& syntax) {
+            f.action(QStringLiteral("Add CLI Command"))->trigger();
+            QTest::keyClicks(f.window->launcher()->promptEditor(), syntax);
+            for (int step = 0; step < 3; ++step)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
+        };
+        addThroughPrompts(QStringLiteral("grep -e {cell} {filepath}"));
+        QCOMPARE(f.page->getCliCommands().back().syntax, QStringLiteral("grep -e {cell} {filepath}"));
+        QVERIFY(f.page->findChildren<MsgBox*>().isEmpty());
+
+        addThroughPrompts(QStringLiteral("awk {cell} data.txt"));
+        QCOMPARE(f.page->getCliCommands().back().syntax, QStringLiteral("awk {cell} data.txt"));
+        const QList<MsgBox*> boxes = f.page->findChildren<MsgBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.front()->isVisible());
+        QVERIFY2(boxes.front()->text().contains(
+                     QStringLiteral("\"awk {cell} data.txt\" was saved, but it will not run as written: {cell} "
+                                    "stands where awk is not known to take it as data")),
+                 qPrintable(boxes.front()->text()));
+        // Each form that works on a line of its own, kept whole.
+        QVERIFY2(boxes.front()->text().contains(QStringLiteral(
+                     "<br><span style=\"white-space:pre\">  sh -c '… &quot;$QUILLGRID_CELL&quot; …'</span>")),
+                 qPrintable(boxes.front()->text()));
+        boxes.front()->close();
     }
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
@@ -639,8 +829,9 @@ private slots:
         QCOMPARE(f.lastOutput().trimmed(), QString::number(big.size()));
         const int nested = f.add(QString(), QStringLiteral("sh -c 'printf %s {cell} > nested.txt'"));
         QVERIFY(!f.window->commandRunCliCommand(nested));
-        QVERIFY2(f.toast().startsWith(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
-                 qPrintable(f.toast()));
+        QVERIFY2(
+            f.terminal()->toPlainText().contains(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
+            qPrintable(f.terminal()->toPlainText().right(300)));
         QVERIFY(f.finished());
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("nested.txt"))));
     }
