@@ -1,5 +1,6 @@
 #include "mainwindow/PanelPages.h"
 
+#include "cli/CliExpansion.h"
 #include "commands/Commands.h"
 #include "core/ConfigPaths.h"
 #include "mainwindow/handlers/ViewCommands.h"
@@ -8,7 +9,6 @@
 #include "model/TableModel.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsWidget.h"
-#include "panels/CliExpansion.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
 #include "panels/FindReplaceWidget.h"

@@ -1,7 +1,7 @@
 #include "panels/CliCommandsWidget.h"
 
+#include "cli/CliExpansion.h"
 #include "model/TableModel.h"
-#include "panels/CliExpansion.h"
 #include "panels/PanelIcons.h"
 #include "view/TableView.h"
 #include "widgets/ColorUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/CliCommand.h"
-#include "panels/CliCommandsFile.h"
+#include "cli/CliCommand.h"
+#include "cli/CliCommandsFile.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "panels/TerminalWidget.h"
 
+#include "cli/CliExpansion.h"
 #include "core/TableFileWriter.h"
-#include "panels/CliExpansion.h"
 
 #include <QApplication>
 #include <QClipboard>

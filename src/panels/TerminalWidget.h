@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliValueFiles.h"
+#include "cli/CliValueFiles.h"
 
 #include <QColor>
 #include <QHash>

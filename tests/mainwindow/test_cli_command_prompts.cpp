@@ -1,5 +1,5 @@
 #include "panels/CliCommandsWidget.h"
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "prompt_fixture.h"
 #include "widgets/Toast.h"

@@ -1,6 +1,6 @@
 #include "core/ConfigPaths.h"
+#include "cli/CliCommandsFile.h"
 #include "panels/BottomPanelWidget.h"
-#include "panels/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/TerminalWidget.h"
 #include "panels/UtilitiesPanelWidget.h"

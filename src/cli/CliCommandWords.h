@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliPrograms.h"
+#include "cli/CliPrograms.h"
 
 #include <QChar>
 #include <QSet>
@@ -117,8 +117,31 @@ public:
     bool isBareProgram() const { return m_words == 1 && m_kind != Kind::CommandWord; }
 
 private:
-    // The table's kinds, and the reader's own states after them.
-    using Kind = CliProgramKind;
+    // The table's kinds (CliProgramKind), and the reader's own states after them.
+    enum class Kind {
+        Data,
+        Builtin,
+        Declaration,
+        Source,
+        DoubleBracket,
+        Prefix,
+        Find,
+        Shell,
+        Su,
+        Flock,
+        Script,
+        Watch,
+        Ssh,
+        Eval,
+        Trap,
+        MaybeShell,   // a program named by an expansion, which may be a shell
+        Unknown,      // a program no table describes, or a function the script defined
+        CommandWord,  // no program yet: the next word is the command's name
+        ForName,      // for or select: the variable's name
+        ForWords,     // … in WORDS
+        FunctionName, // function NAME
+    };
+    static Kind kindOf(CliProgramKind kind);
 
     Place startProgram(const QString& text, bool literal);
     void resetProgram(Kind kind);

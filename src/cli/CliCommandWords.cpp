@@ -1,4 +1,4 @@
-#include "panels/CliCommandWords.h"
+#include "cli/CliCommandWords.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -8,15 +8,6 @@
 #include <utility>
 
 namespace {
-
-bool isShellName(const QString& name)
-{
-    static const QStringList shells = {QStringLiteral("sh"),   QStringLiteral("bash"),  QStringLiteral("dash"),
-                                       QStringLiteral("zsh"),  QStringLiteral("ksh"),   QStringLiteral("ksh93"),
-                                       QStringLiteral("mksh"), QStringLiteral("pdksh"), QStringLiteral("ash"),
-                                       QStringLiteral("yash"), QStringLiteral("posh"),  QStringLiteral("rbash")};
-    return shells.contains(name);
-}
 
 bool isAssignment(const QString& text)
 {
@@ -67,46 +58,6 @@ bool isComparison(const QString& text)
     return operators.contains(text);
 }
 
-// Operators of test and [ whose operands are strings or files, so that a value after (or, for a
-// binary one, beside) one is data whatever it begins with.
-bool isUnaryTestOperator(const QString& text)
-{
-    static const QStringList operators = {
-        QStringLiteral("-b"), QStringLiteral("-c"), QStringLiteral("-d"), QStringLiteral("-e"), QStringLiteral("-f"),
-        QStringLiteral("-g"), QStringLiteral("-h"), QStringLiteral("-k"), QStringLiteral("-L"), QStringLiteral("-n"),
-        QStringLiteral("-N"), QStringLiteral("-O"), QStringLiteral("-G"), QStringLiteral("-p"), QStringLiteral("-r"),
-        QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-u"), QStringLiteral("-w"), QStringLiteral("-x"),
-        QStringLiteral("-z")};
-    return operators.contains(text);
-}
-
-bool isBinaryTestOperator(const QString& text)
-{
-    static const QStringList operators = {QStringLiteral("="),   QStringLiteral("=="),  QStringLiteral("!="),
-                                          QStringLiteral("<"),   QStringLiteral(">"),   QStringLiteral("-nt"),
-                                          QStringLiteral("-ot"), QStringLiteral("-ef"), QStringLiteral("=~")};
-    return operators.contains(text);
-}
-
-// find's tests whose argument is a name, a pattern, a file or a number: data to find whatever it
-// begins with. The others (-exec, -fprint, -delete, …) take no value.
-bool isFindDataOperator(const QString& text)
-{
-    static const QStringList operators = {
-        QStringLiteral("-name"),   QStringLiteral("-iname"),     QStringLiteral("-path"),
-        QStringLiteral("-ipath"),  QStringLiteral("-wholename"), QStringLiteral("-iwholename"),
-        QStringLiteral("-regex"),  QStringLiteral("-iregex"),    QStringLiteral("-lname"),
-        QStringLiteral("-ilname"), QStringLiteral("-samefile"),  QStringLiteral("-user"),
-        QStringLiteral("-group"),  QStringLiteral("-size"),      QStringLiteral("-perm"),
-        QStringLiteral("-type"),   QStringLiteral("-xtype"),     QStringLiteral("-mtime"),
-        QStringLiteral("-atime"),  QStringLiteral("-ctime"),     QStringLiteral("-mmin"),
-        QStringLiteral("-amin"),   QStringLiteral("-cmin"),      QStringLiteral("-used"),
-        QStringLiteral("-links"),  QStringLiteral("-inum"),      QStringLiteral("-uid"),
-        QStringLiteral("-gid"),    QStringLiteral("-fstype"),    QStringLiteral("-printf"),
-        QStringLiteral("-anewer"), QStringLiteral("-cnewer")};
-    return operators.contains(text) || text.startsWith(QLatin1String("-newer"));
-}
-
 // A script file that is the shell's own input.
 bool isStandardInput(const QString& path)
 {
@@ -149,6 +100,13 @@ bool hasLetter(const char* letters, QChar letter)
     return QLatin1String(letters).contains(letter);
 }
 
+// A shell known by its name (the table's kind Shell).
+bool isShellName(const QString& name)
+{
+    const CliProgram* program = CliProgram::find(name);
+    return program && program->kind == CliProgramKind::Shell;
+}
+
 } // namespace
 
 bool CliExports::reach(const QString& name) const
@@ -156,6 +114,43 @@ bool CliExports::reach(const QString& name) const
     // The console passes its own environment on, with TERM and the QUILLGRID_ values.
     return all || names.contains(name) || name.startsWith(QLatin1String("QUILLGRID_")) ||
            QProcessEnvironment::systemEnvironment().contains(name);
+}
+
+CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
+{
+    switch (kind) {
+    case CliProgramKind::Data:
+        return Kind::Data;
+    case CliProgramKind::Builtin:
+        return Kind::Builtin;
+    case CliProgramKind::Declaration:
+        return Kind::Declaration;
+    case CliProgramKind::Source:
+        return Kind::Source;
+    case CliProgramKind::DoubleBracket:
+        return Kind::DoubleBracket;
+    case CliProgramKind::Prefix:
+        return Kind::Prefix;
+    case CliProgramKind::Find:
+        return Kind::Find;
+    case CliProgramKind::Shell:
+        return Kind::Shell;
+    case CliProgramKind::Su:
+        return Kind::Su;
+    case CliProgramKind::Flock:
+        return Kind::Flock;
+    case CliProgramKind::Script:
+        return Kind::Script;
+    case CliProgramKind::Watch:
+        return Kind::Watch;
+    case CliProgramKind::Ssh:
+        return Kind::Ssh;
+    case CliProgramKind::Eval:
+        return Kind::Eval;
+    case CliProgramKind::Trap:
+        return Kind::Trap;
+    }
+    return Kind::Unknown;
 }
 
 CliCommandWords::CliCommandWords(QSet<QString>* functions, CliExports* exports)
@@ -419,10 +414,8 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
     const CliProgram* program = CliProgram::find(name);
     if (m_functions && m_functions->contains(text)) {
         resetProgram(Kind::Unknown);
-    } else if (isShellName(name)) {
-        resetProgram(Kind::Shell);
     } else if (program) {
-        resetProgram(program->kind);
+        resetProgram(kindOf(program->kind));
         m_spec = program;
     } else {
         resetProgram(Kind::Unknown);
@@ -616,9 +609,16 @@ CliCommandWords::Place CliCommandWords::addTestWord(const QString& text, bool li
 
 bool CliCommandWords::isTestOperatorArgument(qsizetype index) const
 {
+    if (!m_spec)
+        return false;
+    const CliProgram& spec = *m_spec;
+    const auto unary = [&spec](const QString& word) {
+        return word.size() == 2 && word.startsWith(u'-') && hasLetter(spec.dataOptions, word.at(1));
+    };
+    const auto binary = [&spec](const QString& word) { return !word.isEmpty() && listed(spec.dataLongOptions, word); };
     const QStringList& words = m_testWords;
-    return (index > 0 && (isUnaryTestOperator(words[index - 1]) || isBinaryTestOperator(words[index - 1]))) ||
-           (index + 1 < words.size() && isBinaryTestOperator(words[index + 1]));
+    return (index > 0 && (unary(words[index - 1]) || binary(words[index - 1]))) ||
+           (index + 1 < words.size() && binary(words[index + 1]));
 }
 
 CliCommandWords::Place CliCommandWords::addDeclarationWord(const QString& text, bool literal)
@@ -673,7 +673,7 @@ CliCommandWords::Place CliCommandWords::addFindWord(const QString& text, bool li
         return Place::Data;
     }
     // The expression: a value only as the argument of a test that takes data.
-    if (literal && isFindDataOperator(text)) {
+    if (literal && (listed(m_spec->dataLongOptions, text) || text.startsWith(QLatin1String("-newer")))) {
         ++m_optionArguments;
         m_optionArgumentData = true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/CliCommandWords.h"
-#include "panels/CliRefusal.h"
+#include "cli/CliCommandWords.h"
+#include "cli/CliRefusal.h"
 
 #include <QChar>
 #include <QSet>

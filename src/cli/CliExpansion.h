@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliRefusal.h"
+#include "cli/CliRefusal.h"
 
 #include <QHash>
 #include <QString>

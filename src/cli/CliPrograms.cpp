@@ -1,10 +1,12 @@
-#include "panels/CliPrograms.h"
+#include "cli/CliPrograms.h"
 
 #include <QStringList>
 
 namespace {
 
 const CliProgram kPrograms[] = {
+    // The shells: the first operand names the script file they run, unless -c gave the script.
+    {.names = "sh bash dash zsh ksh ksh93 mksh pdksh ash yash posh rbash", .kind = CliProgramKind::Shell},
     // Programs that hand a script to a shell.
     {.names = "su",
      .kind = CliProgramKind::Su,
@@ -98,7 +100,13 @@ const CliProgram kPrograms[] = {
      .kind = CliProgramKind::Prefix,
      .shortArguments = "abeEIoOpPsSuUX",
      .longArguments = "--output --expr --env --user --attach --string-limit --trace-path --summary-sort-by"},
-    {.names = "find", .kind = CliProgramKind::Find},
+    // find: its paths, then an expression, whose tests take a name, a pattern, a file or a number
+    // as data (also -newerXY); -exec and its kin run a command; the others take no value.
+    {.names = "find",
+     .kind = CliProgramKind::Find,
+     .dataLongOptions = "-name -iname -path -ipath -wholename -iwholename -regex -iregex -lname -ilname -samefile "
+                        "-user -group -size -perm -type -xtype -mtime -atime -ctime -mmin -amin -cmin -used -links "
+                        "-inum -uid -gid -fstype -printf -anewer -cnewer"},
 
     // Where programs take data. Each entry is read against the program's manual; a position is
     // listed only where nothing the program does with the text runs it.
@@ -108,8 +116,17 @@ const CliProgram kPrograms[] = {
     {.names = "printf", .shortArguments = "v", .position = CliDataPosition::AfterFirst, .echoes = true},
     // test(1): strings and file names, compared or checked; the comparisons of numbers and bash's
     // -v, which evaluate arithmetic, are refused apart.
-    {.names = "test [", .position = CliDataPosition::Test},
-    {.names = "[[", .kind = CliProgramKind::DoubleBracket, .position = CliDataPosition::Test},
+    // A value after a unary operator of strings or files, or beside a binary one, is data
+    // whatever it begins with.
+    {.names = "test [",
+     .position = CliDataPosition::Test,
+     .dataOptions = "bcdefghkLnNOGprsSuwxz",
+     .dataLongOptions = "= == != < > -nt -ot -ef =~"},
+    {.names = "[[",
+     .kind = CliProgramKind::DoubleBracket,
+     .position = CliDataPosition::Test,
+     .dataOptions = "bcdefghkLnNOGprsSuwxz",
+     .dataLongOptions = "= == != < > -nt -ot -ef =~"},
     // grep(1): a pattern and file names; its options select and show lines, -e and -f give patterns.
     {.names = "grep egrep fgrep",
      .shortArguments = "efmABCdD",

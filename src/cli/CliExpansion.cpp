@@ -1,6 +1,6 @@
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
 #include <QRegularExpression>
 

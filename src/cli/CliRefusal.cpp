@@ -1,6 +1,6 @@
-#include "panels/CliRefusal.h"
+#include "cli/CliRefusal.h"
 
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
 #include <QCoreApplication>
 

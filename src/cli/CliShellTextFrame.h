@@ -5,7 +5,7 @@
 // placeholders and hand-overs (CliShellTextPlaceholders.cpp) and its judgement of placements
 // (CliShellTextPlacement.cpp).
 
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
 #include <QRegularExpression>
 

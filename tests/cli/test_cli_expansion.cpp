@@ -1,4 +1,4 @@
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
 #include <QFile>
 #include <QProcess>
