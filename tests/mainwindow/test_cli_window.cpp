@@ -1,5 +1,6 @@
-#include "core/ConfigPaths.h"
 #include "cli/CliCommandsFile.h"
+#include "cli_window_fixture.h"
+#include "core/ConfigPaths.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/TerminalWidget.h"
@@ -9,7 +10,6 @@
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
-#include "widgets/MsgBox.h"
 #include "widgets/Toast.h"
 #include "window_helpers.h"
 
@@ -28,109 +28,8 @@
 #include <unistd.h>
 
 using namespace windowtest;
+using namespace clitest;
 
-namespace {
-
-// A window on one table, with the CLI commands it adds taken out again at the end (the list's
-// file is shared by every window of the test program).
-struct CliWindowFixture : WindowFixture
-{
-    // Without make_page, the window is left to make the page when it needs it.
-    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"),
-                              bool make_page = true)
-    {
-        window->show();
-        window->activateWindow();
-        // The tests that need the window active check it themselves.
-        static_cast<void>(QTest::qWaitForWindowActive(window));
-        // Tab-separated, so that no character of the cells is taken for the delimiter.
-        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
-        path = write(name, modeltest::gridCsv(contents));
-        window->openFiles({path});
-        view = table(path);
-        // The list is saved beside the program, in a folder a test build may not have yet.
-        QDir().mkpath(QFileInfo(cliCommandsFilePath()).absolutePath());
-        if (!make_page)
-            return;
-        page = window->cliCommandsWidget();
-        firstOwn = int(page->getCliCommands().size());
-    }
-    ~CliWindowFixture()
-    {
-        if (TerminalWidget* term = terminal())
-            term->startNewSession();
-        if (!page)
-            return;
-        while (int(page->getCliCommands().size()) > firstOwn)
-            page->removeCliCommand(firstOwn);
-    }
-    int add(const QString& name, const QString& syntax, const QString& shortcut = QString())
-    {
-        page->addCliCommand(CliCommand{name, syntax, shortcut});
-        return int(page->getCliCommands().size()) - 1;
-    }
-    TerminalWidget* terminal() const
-    {
-        BottomPanelWidget* panel = window->bottomPanelWidget();
-        return qobject_cast<TerminalWidget*>(panel->widget(panel->indexOfTab(QStringLiteral("Terminal"))));
-    }
-    void select(int row, int col) { view->tableModel()->setSelectionToCell(Range(row, col, IndexModel)); }
-    QString toast() const
-    {
-        const QList<Toast*> toasts = window->currentPane()->findChildren<Toast*>();
-        return toasts.isEmpty() ? QString() : toasts.last()->text();
-    }
-    bool finished() const
-    {
-        TerminalWidget* term = terminal();
-        return term && QTest::qWaitFor([term] { return !term->isCommandRunning(); }, 10000);
-    }
-    // What the terminal shows beyond the first `from` characters of its text.
-    QString shownSince(qsizetype from) const
-    {
-        TerminalWidget* term = terminal();
-        return term ? term->toPlainText().mid(from) : QString();
-    }
-    qsizetype shownSize() const { return terminal() ? terminal()->toPlainText().size() : 0; }
-    // The output lines of the last command (without the prompt lines).
-    QString lastOutput() const
-    {
-        const QStringList lines = terminal()->toPlainText().split(u'\n');
-        return lines.mid(lines.size() - 2, 1).value(0);
-    }
-
-    // Whether a file of that name appeared anywhere in the test's folder.
-    bool madeFile(const QString& name) const
-    {
-        QDirIterator it(dir.path(), {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        return it.hasNext();
-    }
-
-    QString path;
-    TableView* view = nullptr;
-    CliCommandsWidget* page = nullptr;
-    int firstOwn = 0;
-};
-
-// A cell as the tab-separated file holds it: quoted when it holds a double quote.
-QString tabField(const QString& text)
-{
-    if (!text.contains(u'"'))
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-// What a run of a CLI command should come to; the last two depend on whether the value begins
-// plainly (a letter, a digit, "/", ".", "_" or "~"), so that no program reads it as an option or
-// an operator.
-enum class Outcome { Prints, Refused, Runs, PrintsIfPlain, RunsIfPlain };
-
-bool startsPlainly(const QString& value)
-{
-    return value.isEmpty() || value.front().isLetterOrNumber() || QStringView(u"/._~").contains(value.front());
-}
-
-} // namespace
 
 class TestCliWindow : public QObject
 {
@@ -472,103 +371,6 @@ private slots:
         QVERIFY2(failures.isEmpty(), "the templates above did not come out as expected");
     }
 
-    // The places of the rule, each with a value made for it, through the window's command: a
-    // value in a variable the command's programs receive (which they may read as a command
-    // line), a value that may read as an option or an operator, and the script or command line
-    // a program runs (the file "run me" holds "touch MARKER"). Each is refused with the variable
-    // or program named, and the forms that do work run.
-    void placesOfTheRule()
-    {
-        QTemporaryDir programs;
-        // A launcher that runs its words as one command line, as parallel does.
-        const QString parallel = programs.filePath(QStringLiteral("parallel"));
-        support::writeFile(parallel, "#!/bin/sh\nexec sh -c \"$*\"\n");
-        QVERIFY(QFile::setPermissions(parallel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        support::EnvironmentChange environment({{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}});
-        const QStringList values = {QStringLiteral("$(touch MARKER)"),
-                                    QStringLiteral("x --checkpoint=1 --checkpoint-action=exec=touch${IFS}MARKER"),
-                                    QStringLiteral("+!touch MARKER"),
-                                    QStringLiteral("!"),
-                                    QStringLiteral("run me"),
-                                    QStringLiteral("sub")};
-        CliWindowFixture f(values.join(u'|'));
-        const QString folder = QFileInfo(f.path).absolutePath();
-        const auto restore = [&f] {
-            f.write(QStringLiteral("data.txt"), "cherry\napple pie\n");
-            f.write(QStringLiteral("run me"), "touch MARKER\n");
-        };
-        restore();
-        struct Case
-        {
-            const char* syntax;
-            int row; // of the value in values
-            Outcome outcome;
-            const char* text = nullptr; // Refused: a text the refusal holds besides the placeholder
-        };
-        const Case cases[] = {
-            {"GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote ssh://host/x", 0, Outcome::Refused,
-             "\n  GIT_SSH_COMMAND='… \"$QUILLGRID_CELL\" …'\n"},
-            {"env GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote ssh://host/x", 0, Outcome::Refused,
-             "GIT_SSH_COMMAND"},
-            {"export GIT_SSH_COMMAND=\"ssh -i {cell}\"; git ls-remote ssh://host/x", 0, Outcome::Refused,
-             "GIT_SSH_COMMAND"},
-            {"LESSOPEN=\"|grep -e {cell} %s\" less data.txt", 0, Outcome::Refused, "LESSOPEN"},
-            {"tar -cf t.tar data.txt && TAR_OPTIONS=\"--exclude={cell}\" tar -tf t.tar", 1, Outcome::Refused,
-             "TAR_OPTIONS"},
-            {"GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=alias.x GIT_CONFIG_VALUE_0='!echo {cell}' git x", 0, Outcome::Refused,
-             "GIT_CONFIG_VALUE_0"},
-            {"X=\"{cell}\"; printf '%s\\n' \"$X\"", 0, Outcome::Prints},
-            {"vim {cell} < /dev/null > /dev/null 2>&1", 2, Outcome::Refused, "\"+\", so vim may read it"},
-            {"vim -- {cell} < /dev/null > /dev/null 2>&1", 2, Outcome::Runs},
-            {"vim {cell} < /dev/null > /dev/null 2>&1", 4, Outcome::Runs},
-            {"find {cell} -name '*.tmp' -delete", 3, Outcome::Refused, "\"!\", so find may read it"},
-            {"find {cell} -name '*.tmp' -delete", 5, Outcome::Runs},
-            {"find . -name {cell} -delete", 3, Outcome::Runs},
-            {"sh {cell}", 4, Outcome::Refused, "sh runs what the value names"},
-            {"bash {cell}", 4, Outcome::Refused, "bash runs"},
-            {"nice -n 1 dash {cell}", 4, Outcome::Refused, "dash runs"},
-            {"sh < {cell}", 4, Outcome::Refused, "sh runs"},
-            {"sg root {cell}", 4, Outcome::Refused, "sg runs"},
-            {"parallel echo {cell}", 0, Outcome::Refused, "parallel runs"},
-            {"sh ./data.txt {cell}", 4, Outcome::Runs},
-        };
-        QStringList failures;
-        for (const Case& c : cases) {
-            const QString syntax = QString::fromUtf8(c.syntax);
-            const int index = f.add(QStringLiteral("placed"), syntax);
-            f.select(c.row, 0);
-            const qsizetype shownBefore = f.shownSize();
-            const bool ran = f.window->commandRunCliCommand(index);
-            const bool finished = !ran || f.finished();
-            const QString shown = f.shownSince(shownBefore);
-            QString fault;
-            if (f.madeFile(QStringLiteral("MARKER")))
-                fault = QStringLiteral("RAN THE VALUE");
-            else if (!QFile::exists(f.path) || !QFile::exists(folder + QStringLiteral("/data.txt")))
-                fault = QStringLiteral("DELETED THE FOLDER'S FILES");
-            else if (!finished)
-                fault = QStringLiteral("did not finish");
-            else if (c.outcome == Outcome::Refused &&
-                     (ran || !shown.contains(QStringLiteral("The CLI command was not run: {cell}")) ||
-                      !shown.contains(QString::fromUtf8(c.text))))
-                fault = QStringLiteral("was not refused as expected");
-            else if (c.outcome == Outcome::Runs && !ran)
-                fault = QStringLiteral("did not run");
-            else if (c.outcome == Outcome::Prints && (!ran || f.lastOutput() != values[c.row]))
-                fault = QStringLiteral("did not print the value");
-            if (!fault.isEmpty())
-                failures << fault + QStringLiteral(": ") + syntax + QStringLiteral(" with ") + values[c.row] +
-                                QStringLiteral("\n  shown: ") + shown.right(400);
-            QFile::remove(folder + QStringLiteral("/MARKER"));
-            if (!QFile::exists(f.path))
-                f.write(QFileInfo(f.path).fileName(), modeltest::gridCsv(values.join(u'|')));
-            restore();
-        }
-        for (const QString& failure : failures)
-            qWarning("%s", qPrintable(failure));
-        QVERIFY2(failures.isEmpty(), "the templates above did not come out as expected");
-    }
-
     // Everyday templates go on working, their values whole: quoted, in a pipe, after "&&" and
     // ";" behind cd, in a redirection, through xargs, a nested shell, a here-document, arithmetic,
     // a script of the user's, and a program that reads the value from its environment.
@@ -639,68 +441,6 @@ private slots:
                                     "  python3 -c '… os.environ[\"QUILLGRID_CELL\"] …'\n"
                                     "  sh -c '… \"$QUILLGRID_CELL\" …'\n")),
                  qPrintable(f.terminal()->toPlainText()));
-    }
-
-    // Run CLI Command on a template that is refused: the whole reason, with each form that works
-    // on a line of its own, stays in the Terminal tab after the toast that points there is gone;
-    // nothing runs, and the command is not put into the history.
-    void refusalStaysInTheTerminal()
-    {
-        CliWindowFixture f("+!touch MARKER");
-        f.select(0, 0);
-        f.add(QStringLiteral("Edit cell"), QStringLiteral("vim {cell}"));
-        f.action(QStringLiteral("Run CLI Command"))->trigger();
-        QTest::keyClicks(f.window->launcher()->promptEditor(), QStringLiteral("Edit cell"));
-        QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
-        QVERIFY(f.terminal());
-        QCOMPARE(f.toast(), QStringLiteral("The CLI command was not run; the Terminal tab says why."));
-        QTRY_VERIFY_WITH_TIMEOUT(f.window->currentPane()->findChildren<Toast*>().isEmpty(),
-                                 Toast::kHoldMs + Toast::kFadeMs + 2000);
-        const QString shown = f.terminal()->toPlainText();
-        const QString expected =
-            QStringLiteral("vim {cell}\nThe CLI command was not run: {cell} begins with \"+\", so vim may read it as "
-                           "an option or an operator. A value stands there as data only when it begins with a "
-                           "letter, a digit, /, ., _ or ~, or after -- where vim ends its options. A program can "
-                           "also read it from its environment, for example: \n"
-                           "  awk '… ENVIRON[\"QUILLGRID_CELL\"] …'\n"
-                           "  perl -e '… $ENV{QUILLGRID_CELL} …'\n"
-                           "  python3 -c '… os.environ[\"QUILLGRID_CELL\"] …'\n"
-                           "  sh -c '… \"$QUILLGRID_CELL\" …'\n[");
-        QVERIFY2(shown.contains(expected), qPrintable(shown));
-        QVERIFY(!f.terminal()->isCommandRunning());
-        QVERIFY(f.terminal()->commandHistory().isEmpty());
-        QVERIFY(!f.madeFile(QStringLiteral("MARKER")));
-    }
-
-    // Saving a template that no run can take (through the Add CLI Command prompts) keeps it and
-    // tells why, in a box the user closes; an ordinary template is saved without a word.
-    void savingARefusedTemplateSaysWhy()
-    {
-        CliWindowFixture f("x");
-        const auto addThroughPrompts = [&f](const QString& syntax) {
-            f.action(QStringLiteral("Add CLI Command"))->trigger();
-            QTest::keyClicks(f.window->launcher()->promptEditor(), syntax);
-            for (int step = 0; step < 3; ++step)
-                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Return);
-        };
-        addThroughPrompts(QStringLiteral("grep -e {cell} {filepath}"));
-        QCOMPARE(f.page->getCliCommands().back().syntax, QStringLiteral("grep -e {cell} {filepath}"));
-        QVERIFY(f.page->findChildren<MsgBox*>().isEmpty());
-
-        addThroughPrompts(QStringLiteral("awk {cell} data.txt"));
-        QCOMPARE(f.page->getCliCommands().back().syntax, QStringLiteral("awk {cell} data.txt"));
-        const QList<MsgBox*> boxes = f.page->findChildren<MsgBox*>();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes.front()->isVisible());
-        QVERIFY2(boxes.front()->text().contains(
-                     QStringLiteral("\"awk {cell} data.txt\" was saved, but it will not run as written: {cell} "
-                                    "stands where awk is not known to take it as data")),
-                 qPrintable(boxes.front()->text()));
-        // Each form that works on a line of its own, kept whole.
-        QVERIFY2(boxes.front()->text().contains(QStringLiteral(
-                     "<br><span style=\"white-space:pre\">  sh -c '… &quot;$QUILLGRID_CELL&quot; …'</span>")),
-                 qPrintable(boxes.front()->text()));
-        boxes.front()->close();
     }
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
