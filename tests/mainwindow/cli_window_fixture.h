@@ -118,5 +118,4 @@ inline bool startsPlainly(const QString& value)
     return value.isEmpty() || value.front().isLetterOrNumber() || QStringView(u"/._~").contains(value.front());
 }
 
-
 } // namespace clitest

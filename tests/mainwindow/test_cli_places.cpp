@@ -177,7 +177,6 @@ private slots:
                  qPrintable(boxes.front()->text()));
         boxes.front()->close();
     }
-
 };
 
 QTEST_MAIN(TestCliPlaces)
