@@ -3,9 +3,10 @@
 #
 # Each source folder is a library; an include "folder/X.h" names the library it
 # comes from. A library may include its own headers and those of lower floors:
-#   core < settings < data < model < commands, document < view
+#   core < cli < settings < data < model < commands, document < view
 #        < panels, filetools, io, print < charts < analysis < mainwindow < app
-# Folders of one floor may include each other. Of the feature floors, charts prints and
+# cli, the reader of the CLI commands' templates, includes core only. Folders of one floor may
+# include each other. Of the feature floors, charts prints and
 # analysis draws charts; panels, filetools and io stand level with print. widgets stands
 # beside core: it includes core only, and the floors from view up may include it (the model
 # and the document report progress and ask their questions; the view and the window show them). Folders that are not
@@ -37,7 +38,8 @@ set(_no_window_folders mainwindow/handlers mainwindow/prompts mainwindow/hosts m
 # The folders whose files include no handler.
 set(_no_handler_folders mainwindow/prompts)
 
-set(_floors core settings data model "commands document" view "panels filetools io print" charts analysis mainwindow app)
+set(_floors core cli settings data model "commands document" view "panels filetools io print" charts analysis mainwindow
+    app)
 set(_rank 0)
 foreach(_floor IN LISTS _floors)
   string(REPLACE " " ";" _names "${_floor}")

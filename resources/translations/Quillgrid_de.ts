@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Die CLI-Befehle können nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Der CLI-Befehl „%1“ wurde gespeichert, läuft so aber nicht: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4489,12 +4493,24 @@ modus</translation>
         <translation>%1 steht im Namen des Befehls, sodass der Wert das ausgeführte Programm bestimmen würde. Nennen Sie das Programm im Befehl und übergeben Sie ihm den Wert als Argument.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 beginnt mit einem Bindestrich, daher würde %2 ihn als Option lesen. Schreiben Sie -- vor %1, damit %2 das Folgende als Operanden liest.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid kann nicht sicher erkennen, wie die Shell %1 liest, und setzt %2 daher nicht in diesen Befehl ein, wo der Wert als Code ausgeführt werden könnte. Verwenden Sie %2 außerhalb von %1 oder schreiben Sie den Befehl ohne %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Der CLI-Befehl wurde nicht ausgeführt; den Grund zeigt der Tab „Terminal“.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 beginnt mit „%3“, daher könnte %2 ihn als Option oder Operator lesen. Ein Wert steht dort nur dann als Daten, wenn er mit einem Buchstaben, einer Ziffer, /, ., _ oder ~ beginnt oder nach --, wo %2 seine Optionen beendet. Ein Programm kann ihn auch aus seiner Umgebung lesen, zum Beispiel: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 würde in die Umgebungsvariable %2 gelangen, die die Programme dieses Befehls als Befehlszeile lesen können. Sie erhalten den Wert als %3; wo die Variable ihn als Daten meint, schreiben Sie &quot;$%3&quot; in einfachen Anführungszeichen:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 steht dort, wo %2 ausführt, was der Wert benennt, als Skript oder als Befehl; der Wert würde also bestimmen, welcher Code läuft. Nennen Sie das Skript im Befehl und lassen Sie es den Wert aus seiner Umgebung lesen, zum Beispiel: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>No se han podido guardar los comandos CLI en %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>El comando CLI «%1» se ha guardado, pero no se ejecutará tal como está escrito: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4489,12 +4493,24 @@ lectura</translation>
         <translation>%1 figura en el nombre del comando, así que el valor elegiría el programa que se ejecuta. Indique el programa en el comando y pásele el valor como argumento.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 empieza por un guion, así que %2 lo leería como una opción. Escriba -- antes de %1 para que %2 lea lo que sigue como operandos.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid no puede saber con certeza cómo lee el shell %1, así que no coloca %2 en este comando, donde el valor podría ejecutarse como código. Use %2 fuera de %1 o escriba el comando sin %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>No se ha ejecutado el comando CLI; la pestaña «Terminal» indica el motivo.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 empieza por «%3», así que %2 podría leerlo como una opción o un operador. Un valor cuenta ahí como datos solo si empieza por una letra, un dígito, /, ., _ o ~, o tras --, donde %2 termina sus opciones. Un programa también puede leerlo de su entorno, por ejemplo: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 iría a la variable de entorno %2, que los programas de este comando pueden leer como una línea de comandos. Reciben el valor como %3; donde la variable lo use como datos, escriba &quot;$%3&quot; entre comillas simples:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 está donde %2 ejecuta lo que nombra el valor, como script o como comando, así que el valor elegiría el código que se ejecuta. Nombre el script en el comando y deje que lea el valor de su entorno, por ejemplo: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Impossible d&apos;enregistrer les commandes CLI dans %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>La commande CLI «&#xa0;%1&#xa0;» a été enregistrée, mais elle ne s&apos;exécutera pas telle qu&apos;elle est écrite&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4489,12 +4493,24 @@ seule</translation>
         <translation>%1 figure dans le nom de la commande&#xa0;; la valeur choisirait donc le programme exécuté. Nommez le programme dans la commande et passez-lui la valeur comme argument.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 commence par un tiret&#xa0;; %2 le lirait donc comme une option. Écrivez -- avant %1 pour que %2 lise la suite comme des opérandes.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid ne peut pas savoir avec certitude comment le shell lit %1&#xa0;; il ne place donc pas %2 dans cette commande, où la valeur pourrait s&apos;exécuter comme du code. Utilisez %2 en dehors de %1, ou écrivez la commande sans %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>La commande CLI n&apos;a pas été exécutée&#xa0;; l&apos;onglet «&#xa0;Terminal&#xa0;» en indique la raison.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 commence par «&#xa0;%3&#xa0;», donc %2 pourrait le lire comme une option ou un opérateur. Une valeur n&apos;y figure comme des données que si elle commence par une lettre, un chiffre, /, ., _ ou ~, ou après --, là où %2 termine ses options. Un programme peut aussi la lire dans son environnement, par exemple&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 irait dans la variable d&apos;environnement %2, que les programmes de cette commande peuvent lire comme une ligne de commande. Ils reçoivent la valeur sous le nom %3&#xa0;; là où la variable l&apos;emploie comme des données, écrivez &quot;$%3&quot; entre apostrophes&#xa0;:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 figure là où %2 exécute ce que la valeur désigne, comme script ou comme commande, si bien que la valeur choisirait le code exécuté. Nommez le script dans la commande et laissez-le lire la valeur dans son environnement, par exemple&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Impossibile salvare i comandi CLI in %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Il comando CLI «%1» è stato salvato, ma così com&apos;è scritto non verrà eseguito: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4489,12 +4493,24 @@ lettura</translation>
         <translation>%1 compare nel nome del comando, quindi il valore sceglierebbe il programma eseguito. Indica il programma nel comando e passagli il valore come argomento.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 inizia con un trattino, quindi %2 lo leggerebbe come opzione. Scrivi -- prima di %1 perché %2 legga quanto segue come operandi.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid non può stabilire con certezza come la shell legge %1, quindi non inserisce %2 in questo comando, dove il valore potrebbe essere eseguito come codice. Usa %2 fuori da %1, oppure scrivi il comando senza %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Il comando CLI non è stato eseguito; la scheda «Terminal» ne indica il motivo.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 inizia con «%3», quindi %2 potrebbe leggerlo come un&apos;opzione o un operatore. Lì un valore vale come dati solo se inizia con una lettera, una cifra, /, ., _ o ~, oppure dopo --, dove %2 chiude le sue opzioni. Un programma può anche leggerlo dal proprio ambiente, per esempio: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 finirebbe nella variabile d&apos;ambiente %2, che i programmi di questo comando possono leggere come riga di comando. Ricevono il valore come %3; dove la variabile lo usa come dati, scrivete &quot;$%3&quot; tra apici singoli:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 si trova dove %2 esegue ciò che il valore indica, come script o come comando, quindi il valore sceglierebbe il codice eseguito. Indicate lo script nel comando e fategli leggere il valore dal proprio ambiente, per esempio: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>CLI コマンドを %1 に保存できません。</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>CLI コマンド「%1」を保存しましたが、このままでは実行されません: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4480,12 +4484,24 @@ Mode</source>
         <translation>%1 はコマンド名の中にあるため、値によって実行されるプログラムが決まってしまいます。コマンドにはプログラム名を書き、値は引数として渡してください。</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 はハイフンで始まるため、%2 はこれをオプションとして読みます。%2 が続きをオペランドとして読むよう、%1 の前に -- を書いてください。</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>シェルが %1 をどう読むかを Quillgrid は確実には判断できないため、値がコードとして実行されるおそれのあるこのコマンドには %2 を入れません。%2 は %1 の外で使うか、%1 を使わずにコマンドを書いてください。</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>CLI コマンドは実行されませんでした。理由は「Terminal」タブに表示されています。</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 は「%3」で始まるため、%2 がオプションや演算子として読むおそれがあります。値がそこでデータとして扱われるのは、英字、数字、/、.、_、~ のいずれかで始まる場合か、%2 がオプションを終える -- の後に置いた場合だけです。プログラムは環境変数から値を読み取ることもできます。例: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 は環境変数 %2 に入りますが、このコマンドのプログラムはこの変数をコマンドラインとして読むおそれがあります。プログラムは値を %3 として受け取ります。変数が値をデータとして使う箇所には、&quot;$%3&quot; を単一引用符の中に書いてください:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 は、%2 が値の指すものをスクリプトやコマンドとして実行する位置にあるため、値によって実行されるコードが決まってしまいます。スクリプトはコマンドの中で指定し、値は環境変数から読み取らせてください。例: %3</translation>
     </message>
 </context>
 <context>

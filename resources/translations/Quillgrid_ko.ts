@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>CLI 명령을 %1에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>CLI 명령 &quot;%1&quot;을(를) 저장했지만, 쓰인 그대로는 실행되지 않습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4480,12 +4484,24 @@ Mode</source>
         <translation>%1이(가) 명령 이름 안에 있어, 값이 실행할 프로그램을 정하게 됩니다. 명령에는 프로그램 이름을 쓰고 값은 인수로 넘기십시오.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1이(가) 하이픈으로 시작하므로 %2이(가) 이를 옵션으로 읽습니다. %2이(가) 뒤따르는 것을 피연산자로 읽도록 %1 앞에 --를 쓰십시오.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid가 셸이 %1을(를) 어떻게 읽는지 확실히 알 수 없으므로, 값이 코드로 실행될 수 있는 이 명령에는 %2을(를) 넣지 않습니다. %2은(는) %1 밖에서 쓰거나 %1 없이 명령을 작성하십시오.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>CLI 명령을 실행하지 않았습니다. 이유는 &quot;Terminal&quot; 탭에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1은(는) &quot;%3&quot;(으)로 시작하므로 %2이(가) 옵션이나 연산자로 읽을 수 있습니다. 그 자리에서 값은 문자, 숫자, /, ., _, ~ 중 하나로 시작하거나 %2이(가) 옵션을 끝내는 -- 뒤에 올 때만 데이터로 취급됩니다. 프로그램은 환경 변수에서 값을 읽을 수도 있습니다. 예: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1은(는) 환경 변수 %2에 들어가는데, 이 명령의 프로그램은 이 변수를 명령줄로 읽을 수 있습니다. 프로그램은 값을 %3(으)로 받습니다. 변수가 값을 데이터로 쓰는 곳에는 &quot;$%3&quot;을(를) 작은따옴표 안에 쓰십시오:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1은(는) %2이(가) 값이 가리키는 것을 스크립트나 명령으로 실행하는 자리에 있으므로, 값이 실행될 코드를 정하게 됩니다. 스크립트는 명령 안에 지정하고 값은 환경 변수에서 읽게 하십시오. 예: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Kan de CLI-opdrachten niet opslaan in %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>De CLI-opdracht &quot;%1&quot; is opgeslagen, maar wordt zoals hij er staat niet uitgevoerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4489,12 +4493,24 @@ modus</translation>
         <translation>%1 staat in de naam van de opdracht, dus de waarde zou bepalen welk programma wordt uitgevoerd. Noem het programma in de opdracht en geef het de waarde als argument.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 begint met een koppelteken, dus %2 zou het als optie lezen. Schrijf -- vóór %1, zodat %2 wat volgt als operanden leest.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid kan niet met zekerheid bepalen hoe de shell %1 leest en plaatst %2 daarom niet in deze opdracht, waar de waarde als code zou kunnen worden uitgevoerd. Gebruik %2 buiten %1, of schrijf de opdracht zonder %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>De CLI-opdracht is niet uitgevoerd; het tabblad &quot;Terminal&quot; toont waarom.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 begint met &quot;%3&quot;, dus %2 kan het als optie of operator lezen. Een waarde staat daar alleen als gegevens als ze begint met een letter, een cijfer, /, ., _ of ~, of na --, waar %2 zijn opties afsluit. Een programma kan de waarde ook uit zijn omgeving lezen, bijvoorbeeld: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 zou in de omgevingsvariabele %2 terechtkomen, die de programma&apos;s van deze opdracht als opdrachtregel kunnen lezen. Ze krijgen de waarde als %3; schrijf waar de variabele haar als gegevens bedoelt &quot;$%3&quot; tussen enkele aanhalingstekens:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 staat waar %2 uitvoert wat de waarde noemt, als script of als opdracht, zodat de waarde zou bepalen welke code wordt uitgevoerd. Noem het script in de opdracht en laat het de waarde uit zijn omgeving lezen, bijvoorbeeld: %3</translation>
     </message>
 </context>
 <context>

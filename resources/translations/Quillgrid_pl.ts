@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Nie można zapisać poleceń CLI w pliku %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Polecenie CLI „%1” zostało zapisane, ale w tej postaci nie zostanie uruchomione: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4498,12 +4502,24 @@ do odczytu</translation>
         <translation>Symbol zastępczy %1 występuje w nazwie polecenia, więc wartość wybierałaby uruchamiany program. Podaj w poleceniu nazwę programu, a wartość przekaż mu jako argument.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>Wartość symbolu zastępczego %1 zaczyna się od łącznika, więc %2 odczytałby ją jako opcję. Zapisz -- przed %1, aby %2 odczytał dalszą część jako operandy.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid nie może z pewnością ustalić, jak powłoka odczytuje %1, więc nie umieszcza symbolu zastępczego %2 w tym poleceniu, gdzie wartość mogłaby zostać wykonana jako kod. Użyj %2 poza %1 albo zapisz polecenie bez %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Polecenie CLI nie zostało uruchomione; powód widać na karcie „Terminal”.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>Symbol zastępczy %1 zaczyna się od „%3”, więc %2 może go odczytać jako opcję lub operator. Wartość jest tam danymi tylko wtedy, gdy zaczyna się od litery, cyfry, /, ., _ lub ~, albo po --, gdzie %2 kończy opcje. Program może też odczytać ją ze swojego środowiska, na przykład: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>Symbol zastępczy %1 trafiłby do zmiennej środowiskowej %2, którą programy tego polecenia mogą odczytać jako wiersz polecenia. Otrzymują one wartość jako %3; tam, gdzie zmienna traktuje ją jako dane, należy napisać &quot;$%3&quot; w apostrofach:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>Symbol zastępczy %1 stoi tam, gdzie %2 uruchamia to, co wskazuje wartość, jako skrypt lub polecenie, więc wartość wybierałaby uruchamiany kod. Należy wskazać skrypt w poleceniu i pozwolić mu odczytać wartość ze środowiska, na przykład: %3</translation>
     </message>
 </context>
 <context>

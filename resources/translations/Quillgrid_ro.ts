@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Comenzile CLI nu pot fi salvate în %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Comanda CLI „%1” a fost salvată, dar așa cum este scrisă nu va rula: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4498,12 +4502,24 @@ citire</translation>
         <translation>%1 apare în numele comenzii, deci valoarea ar alege programul care rulează. Indicați programul în comandă și dați-i valoarea ca argument.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 începe cu o cratimă, deci %2 l-ar citi ca pe o opțiune. Scrieți -- înainte de %1, astfel încât %2 să citească ce urmează ca operanzi.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid nu poate stabili cu certitudine cum citește shellul %1, deci nu plasează %2 în această comandă, unde valoarea ar putea rula ca cod. Folosiți %2 în afara lui %1 sau scrieți comanda fără %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Comanda CLI nu a fost rulată; fila „Terminal” arată motivul.</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 începe cu „%3”, deci %2 l-ar putea citi ca opțiune sau operator. O valoare este acolo date doar dacă începe cu o literă, o cifră, /, ., _ sau ~, ori după --, unde %2 își încheie opțiunile. Un program o poate citi și din mediul său, de exemplu: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 ar ajunge în variabila de mediu %2, pe care programele acestei comenzi o pot citi ca linie de comandă. Ele primesc valoarea ca %3; acolo unde variabila o folosește ca date, scrieți &quot;$%3&quot; între apostrofuri:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 se află acolo unde %2 rulează ceea ce numește valoarea, ca script sau comandă, deci valoarea ar alege codul care rulează. Numiți scriptul în comandă și lăsați-l să citească valoarea din mediul său, de exemplu: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Не удалось сохранить команды CLI в %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Команда CLI «%1» сохранена, но в таком виде не будет выполнена: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4498,12 +4502,24 @@ Mode</source>
         <translation>%1 стоит в имени команды, поэтому значение определяло бы, какая программа запускается. Укажите программу в команде и передайте ей значение как аргумент.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 начинается с дефиса, поэтому %2 прочтёт его как параметр. Напишите -- перед %1, чтобы %2 читал всё последующее как операнды.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid не может с уверенностью определить, как оболочка читает %1, поэтому не подставляет %2 в эту команду, где значение могло бы выполниться как код. Используйте %2 вне %1 или напишите команду без %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Команда CLI не выполнена; причина показана на вкладке «Terminal».</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 начинается с «%3», поэтому %2 может прочитать его как параметр или оператор. Значение считается там данными, только если начинается с буквы, цифры, /, ., _ или ~ либо стоит после --, где %2 заканчивает разбор параметров. Программа может также прочитать его из своего окружения, например: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 попадёт в переменную окружения %2, которую программы этой команды могут прочитать как командную строку. Они получают значение как %3; там, где переменная использует его как данные, напишите &quot;$%3&quot; в одинарных кавычках:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 стоит там, где %2 выполняет то, на что указывает значение, как скрипт или команду, поэтому значение выбирало бы выполняемый код. Укажите скрипт в самой команде и пусть он читает значение из своего окружения, например: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>Не вдалося зберегти команди CLI у %1.</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>Команду CLI «%1» збережено, але в такому вигляді її не буде виконано: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4498,12 +4502,24 @@ Mode</source>
         <translation>%1 стоїть в імені команди, тож значення визначало б, яка програма запускається. Вкажіть програму в команді й передайте їй значення як аргумент.</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 починається з дефіса, тож %2 прочитає його як параметр. Запишіть -- перед %1, тоді %2 читатиме все подальше як операнди.</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid не може напевно визначити, як оболонка читає %1, тож не підставляє %2 у цю команду, де значення могло б виконатися як код. Використовуйте %2 поза %1 або запишіть команду без %1.</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>Команду CLI не виконано; причину показано на вкладці «Terminal».</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 починається з «%3», тож %2 може прочитати його як параметр або оператор. Значення є там даними, лише якщо починається з літери, цифри, /, ., _ або ~ чи стоїть після --, де %2 завершує свої параметри. Програма може також прочитати його зі свого середовища, наприклад: %4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 потрапить до змінної середовища %2, яку програми цієї команди можуть прочитати як командний рядок. Вони отримують значення як %3; там, де змінна вживає його як дані, напишіть &quot;$%3&quot; в одинарних лапках:%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 стоїть там, де %2 виконує те, на що вказує значення, як скрипт або команду, тож значення обирало б код, що виконується. Укажіть скрипт у самій команді й дайте йому читати значення зі свого середовища, наприклад: %3</translation>
     </message>
 </context>
 <context>

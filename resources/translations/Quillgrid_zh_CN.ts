@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>无法将 CLI 命令保存到 %1。</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>已保存 CLI 命令“%1”，但按当前写法它不会运行：%2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4480,12 +4484,24 @@ Mode</source>
         <translation>%1 出现在命令名称中，因此该值会决定运行哪个程序。请在命令中写明程序名称，并将该值作为参数传给它。</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 以连字符开头，因此 %2 会将其当作选项读取。请在 %1 前写上 --，使 %2 将其后的内容当作操作数读取。</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid 无法确定 shell 如何读取 %1，因此不会将 %2 放入此命令中，否则该值可能被当作代码运行。请在 %1 之外使用 %2，或不用 %1 编写命令。</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>未运行 CLI 命令；原因显示在“Terminal”标签页中。</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 以“%3”开头，%2 可能会把它当作选项或运算符。只有以字母、数字、/、.、_ 或 ~ 开头，或位于 %2 结束选项的 -- 之后时，值在该处才作为数据。程序也可以从环境变量中读取该值，例如：%4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 会进入环境变量 %2，而此命令中的程序可能把该变量当作命令行读取。程序以 %3 接收该值；在变量把它当作数据的地方，请用单引号写成 &quot;$%3&quot;：%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 位于 %2 会把值所指的内容当作脚本或命令运行的位置，因此值会决定运行哪段代码。请在命令中写明脚本，并让它从环境变量中读取该值，例如：%3</translation>
     </message>
 </context>
 <context>

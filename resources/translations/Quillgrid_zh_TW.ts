@@ -161,6 +161,10 @@
         <source>Unable to save CLI commands to %1.</source>
         <translation>無法將 CLI 命令儲存到 %1。</translation>
     </message>
+    <message>
+        <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
+        <translation>已儲存 CLI 命令「%1」，但照目前的寫法不會執行：%2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnAnalysisWidget</name>
@@ -4480,12 +4484,24 @@ Mode</source>
         <translation>%1 位於命令名稱中，因此該值會決定執行哪個程式。請在命令中寫明程式名稱，並將該值作為引數傳給它。</translation>
     </message>
     <message>
-        <source>%1 begins with a hyphen, so %2 would read it as an option. Write -- before %1 so that %2 reads what follows as operands.</source>
-        <translation>%1 以連字號開頭，因此 %2 會將它當作選項讀取。請在 %1 前寫上 --，讓 %2 將其後的內容當作運算元讀取。</translation>
-    </message>
-    <message>
         <source>Quillgrid cannot tell with certainty how the shell reads %1, so it does not place %2 in this command, where the value might run as code. Use %2 outside %1, or write the command without %1.</source>
         <translation>Quillgrid 無法確定 shell 如何讀取 %1，因此不會將 %2 放入此命令，否則該值可能被當作程式碼執行。請在 %1 之外使用 %2，或不使用 %1 撰寫命令。</translation>
+    </message>
+    <message>
+        <source>The CLI command was not run; the Terminal tab says why.</source>
+        <translation>未執行 CLI 命令；原因顯示在「Terminal」分頁中。</translation>
+    </message>
+    <message>
+        <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
+        <translation>%1 以「%3」開頭，%2 可能將它當成選項或運算子。只有以字母、數字、/、.、_ 或 ~ 開頭，或位於 %2 結束選項的 -- 之後時，值在該處才算資料。程式也可以改從環境變數讀取該值，例如：%4</translation>
+    </message>
+    <message>
+        <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
+        <translation>%1 會進入環境變數 %2，而此命令中的程式可能將該變數當成命令列讀取。程式以 %3 接收該值；在變數把它當成資料的地方，請用單引號寫成 &quot;$%3&quot;：%4</translation>
+    </message>
+    <message>
+        <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
+        <translation>%1 位於 %2 會把值所指的內容當成指令碼或命令執行的位置，因此值會決定執行哪段程式碼。請在命令中寫明指令碼，並讓它改從環境變數讀取該值，例如：%3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "mainwindow/PanelPages.h"
 
+#include "cli/CliExpansion.h"
 #include "commands/Commands.h"
 #include "core/ConfigPaths.h"
 #include "mainwindow/handlers/ViewCommands.h"
@@ -8,7 +9,6 @@
 #include "model/TableModel.h"
 #include "panels/BottomPanelWidget.h"
 #include "panels/CliCommandsWidget.h"
-#include "panels/CliExpansion.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"
 #include "panels/FindReplaceWidget.h"
@@ -402,12 +402,23 @@ bool PanelPages::runCliCommandAt(int command_index)
     }
     // The values travel as environment variables: the shell never parses them.
     const CliScript script = buildCliScript(command.syntax, values);
+    TerminalWidget* terminal = nullptr;
     if (!script.refusal.isEmpty()) {
+        // The reason stays in the terminal's output, where it can be read and copied; the
+        // toast only points there.
+        const QString message =
+            QCoreApplication::translate("MainWindow", "The CLI command was not run: %1").arg(script.refusal.message());
+        terminal = openTerminalTab();
+        if (!terminal) {
+            emit showToastSignal(message);
+            return false;
+        }
+        terminal->showRefusal(command.syntax, message);
         emit showToastSignal(
-            QCoreApplication::translate("MainWindow", "The CLI command was not run: %1").arg(script.refusal.message()));
+            QCoreApplication::translate("MainWindow", "The CLI command was not run; the Terminal tab says why."));
         return false;
     }
-    TerminalWidget* terminal = openTerminalTab();
+    terminal = openTerminalTab();
     if (!terminal)
         return false;
     if (!terminal->runCommand(script.script, script.variables)) {

@@ -1,5 +1,6 @@
 #include "panels/CliCommandsWidget.h"
 
+#include "cli/CliExpansion.h"
 #include "model/TableModel.h"
 #include "panels/PanelIcons.h"
 #include "view/TableView.h"
@@ -152,6 +153,33 @@ void CliCommandsWidget::addCliCommand(const CliCommand& command)
     m_commands.push_back(command);
     saveCliCommands();
     populateTable();
+    warnIfRefused(command);
+}
+
+void CliCommandsWidget::warnIfRefused(const CliCommand& command)
+{
+    const CliRefusal refusal = cliTemplateRefusal(command.syntax);
+    if (refusal.isEmpty())
+        return;
+    // The lines of the forms that work keep their blanks, so that none breaks inside.
+    QString reason;
+    for (const QString& line : refusal.message().split(u'\n')) {
+        if (line.startsWith(QLatin1String("  ")))
+            reason += QStringLiteral("<br><span style=\"white-space:pre\">%1</span>").arg(line.toHtmlEscaped());
+        else
+            reason += line.toHtmlEscaped();
+    }
+    // The box stays until the user closes it, and blocks nothing meanwhile.
+    auto* box = new MsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setIcon(QMessageBox::Warning);
+    const QString name = command.name.isEmpty() ? command.syntax.section(u'\n', 0, 0) : command.name;
+    box->setText(
+        tr("The CLI command \"%1\" was saved, but it will not run as written: %2").arg(name.toHtmlEscaped(), reason));
+    box->addButton(QMessageBox::Ok);
+    box->styleButtons();
+    box->show();
 }
 
 void CliCommandsWidget::setCliCommand(int index, const CliCommand& command)
@@ -162,6 +190,7 @@ void CliCommandsWidget::setCliCommand(int index, const CliCommand& command)
     m_commands[std::size_t(index)] = command;
     saveCliCommands();
     populateTable();
+    warnIfRefused(command);
 }
 
 void CliCommandsWidget::removeCliCommand(int index)

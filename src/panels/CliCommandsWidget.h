@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/CliCommand.h"
-#include "panels/CliCommandsFile.h"
+#include "cli/CliCommand.h"
+#include "cli/CliCommandsFile.h"
 
 #include <QColor>
 #include <QPointer>
@@ -32,6 +32,8 @@ public:
     CliCommandsWidget(CliCommandsFile file, CliCommandVector commands, QWidget* parent = nullptr);
 
     CliCommandVector getCliCommands() const { return m_commands; }
+    // Adding or replacing a command saves it, and a command whose template no run can take
+    // (a placeholder where its program may run it) is saved with a message that says why.
     void addCliCommand(const CliCommand& command);
     void setCliCommand(int index, const CliCommand& command);
     void removeCliCommand(int index);
@@ -72,6 +74,7 @@ protected:
 private:
     void setupUi();
     void saveCliCommands();
+    void warnIfRefused(const CliCommand& command);
     // Takes over the list another window wrote since this page last read or wrote the file.
     void reloadIfChangedOnDisk();
     void populateTable();

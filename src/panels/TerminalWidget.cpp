@@ -1,7 +1,7 @@
 #include "panels/TerminalWidget.h"
 
+#include "cli/CliExpansion.h"
 #include "core/TableFileWriter.h"
-#include "panels/CliExpansion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -376,6 +376,14 @@ bool TerminalWidget::runCommand(const QString& command, const QHash<QString, QSt
                              .arg(kCliMaxEnvironmentEntryBytes / 1024);
     }
     return runCommand(command);
+}
+
+void TerminalWidget::showRefusal(const QString& command, const QString& reason)
+{
+    if (m_commandRunning || !m_sessionActive)
+        queueText(reason + u'\n', Error);
+    else
+        refuseCommand(command, reason);
 }
 
 void TerminalWidget::refuseCommand(const QString& command, const QString& reason)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliValueFiles.h"
+#include "cli/CliValueFiles.h"
 
 #include <QColor>
 #include <QHash>
@@ -46,6 +46,9 @@ public:
     // the console shows the command and why it did not run, keeps the variables before, and
     // the result is still true: the command was handled.
     bool runCommand(const QString& command, const QHash<QString, QString>& variables);
+    // Shows a command that is not run and why, in error colour; while another command runs, the
+    // reason joins that command's output.
+    void showRefusal(const QString& command, const QString& reason);
     void setWorkingDirectory(const QString& dir);
     QString workingDirectory() const { return m_workingDirectory; }
     void clearOutput();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cli/CliCommandsFile.h"
 #include "core/QueryRecords.h"
 #include "core/Range.h"
-#include "panels/CliCommandsFile.h"
 
 #include <QColor>
 #include <QPointer>

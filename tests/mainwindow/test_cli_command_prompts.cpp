@@ -1,5 +1,5 @@
 #include "panels/CliCommandsWidget.h"
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "prompt_fixture.h"
 #include "widgets/Toast.h"
@@ -75,8 +75,15 @@ private slots:
         // The example is one the program's shell runs, its placeholders without hand-written quotes.
         QVERIFY(f.prompt.description().endsWith(
             QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>")));
-        // It states where a value may go, and every command it shows is one that rule runs.
-        QVERIFY(f.prompt.description().contains(QStringLiteral("os.environ[\"QUILLGRID_CELL\"]")));
+        // It states where a value may go and what that rule cannot know, and every command it shows
+        // in bold is one the rule runs (the refused ones are in italics).
+        QVERIFY(f.prompt.description().contains(
+            QStringLiteral("<b>GIT_SSH_COMMAND='ssh -i \"$QUILLGRID_CELL\"' git fetch</b>")));
+        QVERIFY(f.prompt.description().contains(QStringLiteral(
+            "What the rule cannot know is a program no table describes that runs what its operand names.")));
+        QVERIFY(f.prompt.description().contains(QStringLiteral("<i>sh {cell}</i>")));
+        QVERIFY(buildCliScript(QStringLiteral("sh {cell}"), CliExpansionValues{}).refusal.reason ==
+                CliRefusal::Reason::RunsOperand);
         CliExpansionValues values;
         values.cellText = QStringLiteral("apple");
         values.filePath = QStringLiteral("/d/t.csv");

@@ -1,6 +1,7 @@
+#include "cli/CliCommandsFile.h"
+#include "cli_window_fixture.h"
 #include "core/ConfigPaths.h"
 #include "panels/BottomPanelWidget.h"
-#include "panels/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/TerminalWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
@@ -27,95 +28,8 @@
 #include <unistd.h>
 
 using namespace windowtest;
+using namespace clitest;
 
-namespace {
-
-// A window on one table, with the CLI commands it adds taken out again at the end (the list's
-// file is shared by every window of the test program).
-struct CliWindowFixture : WindowFixture
-{
-    // Without make_page, the window is left to make the page when it needs it.
-    explicit CliWindowFixture(const QString& contents, const QString& name = QStringLiteral("t.tab"),
-                              bool make_page = true)
-    {
-        window->show();
-        window->activateWindow();
-        // The tests that need the window active check it themselves.
-        static_cast<void>(QTest::qWaitForWindowActive(window));
-        // Tab-separated, so that no character of the cells is taken for the delimiter.
-        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
-        path = write(name, modeltest::gridCsv(contents));
-        window->openFiles({path});
-        view = table(path);
-        // The list is saved beside the program, in a folder a test build may not have yet.
-        QDir().mkpath(QFileInfo(cliCommandsFilePath()).absolutePath());
-        if (!make_page)
-            return;
-        page = window->cliCommandsWidget();
-        firstOwn = int(page->getCliCommands().size());
-    }
-    ~CliWindowFixture()
-    {
-        if (TerminalWidget* term = terminal())
-            term->startNewSession();
-        if (!page)
-            return;
-        while (int(page->getCliCommands().size()) > firstOwn)
-            page->removeCliCommand(firstOwn);
-    }
-    int add(const QString& name, const QString& syntax, const QString& shortcut = QString())
-    {
-        page->addCliCommand(CliCommand{name, syntax, shortcut});
-        return int(page->getCliCommands().size()) - 1;
-    }
-    TerminalWidget* terminal() const
-    {
-        BottomPanelWidget* panel = window->bottomPanelWidget();
-        return qobject_cast<TerminalWidget*>(panel->widget(panel->indexOfTab(QStringLiteral("Terminal"))));
-    }
-    void select(int row, int col) { view->tableModel()->setSelectionToCell(Range(row, col, IndexModel)); }
-    QString toast() const
-    {
-        const QList<Toast*> toasts = window->currentPane()->findChildren<Toast*>();
-        return toasts.isEmpty() ? QString() : toasts.last()->text();
-    }
-    bool finished() const
-    {
-        TerminalWidget* term = terminal();
-        return term && QTest::qWaitFor([term] { return !term->isCommandRunning(); }, 10000);
-    }
-    // The output lines of the last command (without the prompt lines).
-    QString lastOutput() const
-    {
-        const QStringList lines = terminal()->toPlainText().split(u'\n');
-        return lines.mid(lines.size() - 2, 1).value(0);
-    }
-
-    // Whether a file of that name appeared anywhere in the test's folder.
-    bool madeFile(const QString& name) const
-    {
-        QDirIterator it(dir.path(), {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        return it.hasNext();
-    }
-
-    QString path;
-    TableView* view = nullptr;
-    CliCommandsWidget* page = nullptr;
-    int firstOwn = 0;
-};
-
-// A cell as the tab-separated file holds it: quoted when it holds a double quote.
-QString tabField(const QString& text)
-{
-    if (!text.contains(u'"'))
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-// What a run of a CLI command should come to.
-enum class Outcome { Prints, Refused, Runs, PrintsUnlessOption, RunsUnlessOption };
-
-} // namespace
 
 class TestCliWindow : public QObject
 {
@@ -325,17 +239,17 @@ private slots:
             {"bash -c 'typeset -n r; r={cell}; echo \"$r\"'", Outcome::Refused, "typeset -n"},
             {"bash -c 'coproc sh; echo {cell} >&\"${COPROC[1]}\"; sleep 1'", Outcome::Refused, "coproc"},
             // The reader's own syntax: what it cannot follow with certainty, it refuses.
-            {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsUnlessOption},
+            {"sh -c $(case a in a) echo;; esac)'printf \"%s\\n\" {cell}'", Outcome::PrintsIfPlain},
             {"alias e=eval\ne {cell}", Outcome::Refused, "alias"},
             {"x=$'\\'' ; echo {cell}", Outcome::Refused},
             {"grep() { eval \"$1\"; }; grep 'x{cell}' data.txt", Outcome::Refused, "grep"},
-            // A value in option place is refused when it would be an option.
-            {"ssh {cell} true", Outcome::RunsUnlessOption},
-            {"myscript {cell}", Outcome::PrintsUnlessOption},
+            // A value in option place is refused unless it begins plainly.
+            {"ssh {cell} true", Outcome::RunsIfPlain},
+            {"myscript {cell}", Outcome::PrintsIfPlain},
             {"myscript -- {cell}", Outcome::Prints},
-            {"grep {cell} data.txt", Outcome::RunsUnlessOption},
+            {"grep {cell} data.txt", Outcome::RunsIfPlain},
             {"grep -e {cell} data.txt", Outcome::Runs},
-            {"ls {filename}", Outcome::PrintsUnlessOption, "%1.tab"},
+            {"ls {filename}", Outcome::PrintsIfPlain, "%1.tab"},
             {"ls -- {filename}", Outcome::Prints, "%1.tab"},
             // Data places take the value whole, and every run offers every value.
             {"echo \"Value: {cell}\"", Outcome::Prints, "Value: %1"},
@@ -399,25 +313,28 @@ private slots:
 
         CliWindowFixture f(tabField(value), value + u'/' + value + QStringLiteral(".tab"), false);
         f.write(value + QStringLiteral("/data.txt"), "cherry\napple pie\n");
+        const QString folder = QFileInfo(f.path).absolutePath();
         f.select(0, 0);
         QCOMPARE(cell(f.view, 0, 0), value);
         const bool root = ::geteuid() == 0;
-        const bool option = value.startsWith(u'-');
+        const bool plain = startsPlainly(value);
         QStringList failures;
         int index = int(before.size());
         for (const Case& c : cases) {
             const QString syntax = QString::fromUtf8(c.syntax);
             Outcome outcome = c.switchesUser && !root ? Outcome::Runs : c.outcome;
             // What a case prints is no part of its refusal.
-            const QString text =
-                c.outcome == Outcome::PrintsUnlessOption && option ? QString() : QString::fromUtf8(c.text);
-            if (outcome == Outcome::PrintsUnlessOption)
-                outcome = option ? Outcome::Refused : Outcome::Prints;
-            else if (outcome == Outcome::RunsUnlessOption)
-                outcome = option ? Outcome::Refused : Outcome::Runs;
+            const QString text = c.outcome == Outcome::PrintsIfPlain && !plain ? QString() : QString::fromUtf8(c.text);
+            if (outcome == Outcome::PrintsIfPlain)
+                outcome = plain ? Outcome::Prints : Outcome::Refused;
+            else if (outcome == Outcome::RunsIfPlain)
+                outcome = plain ? Outcome::Runs : Outcome::Refused;
+            const qsizetype shownBefore = f.shownSize();
             const bool ran = f.window->commandRunCliCommand(index++);
             const bool finished = !ran || f.finished();
             const QString toast = f.toast();
+            // A refusal stays in the terminal's output.
+            const QString shown = f.shownSince(shownBefore);
             const QString context = syntax + QStringLiteral("\n  ran: ") + QString::number(ran) +
                                     QStringLiteral(", toast: ") + toast + QStringLiteral("\n  output: ") +
                                     (f.terminal() ? f.terminal()->toPlainText().right(200) : QString());
@@ -438,14 +355,15 @@ private slots:
                                                                                 : text)))
                 fault = QStringLiteral("did not print the value");
             else if (outcome == Outcome::Refused &&
-                     (ran || !toast.contains(placeholder) || (!text.isEmpty() && !toast.contains(text))))
+                     (ran || !shown.contains(QStringLiteral("The CLI command was not run: ")) ||
+                      !shown.contains(placeholder) || (!text.isEmpty() && !shown.contains(text))))
                 fault = QStringLiteral("was not refused as expected");
             else if (outcome == Outcome::Runs && !ran)
                 fault = QStringLiteral("did not run");
             if (!fault.isEmpty())
                 failures << fault + QStringLiteral(": ") + context;
             // The next case must not meet the marker of this one.
-            QFile::remove(QFileInfo(f.path).absolutePath() + QStringLiteral("/MARKER"));
+            QFile::remove(folder + QStringLiteral("/MARKER"));
             QFile::remove(f.dir.filePath(QStringLiteral("MARKER")));
         }
         for (const QString& failure : failures)
@@ -465,6 +383,7 @@ private slots:
         support::EnvironmentChange environment({{"PATH", programs.path().toUtf8() + ':' + qgetenv("PATH")}});
         CliWindowFixture f(QStringLiteral("apple pie\tx|banana\ty"), QStringLiteral("fruit list.tab"));
         f.write(QStringLiteral("data.txt"), "cherry\napple pie\nbanana\n");
+        f.write(QStringLiteral("data.csv"), "a,b\n");
         f.select(0, 0);
         const QString name = QStringLiteral("fruit list.tab");
         const QList<QPair<QString, QString>> cases = {
@@ -485,6 +404,14 @@ private slots:
             {QStringLiteral("sh -c 'echo \"$1\"' sh {cell}"), QStringLiteral("apple pie")},
             {QStringLiteral("cat <<EOF\nrow {row}: {cell}\nEOF"), QStringLiteral("row 0: apple pie")},
             {QStringLiteral("echo $(( {row} + 1 )) {col}"), QStringLiteral("1 0")},
+            {QStringLiteral("GIT_SSH_COMMAND='ssh -i ~/.ssh/key' git fetch 2> /dev/null; echo fetched {cell}"),
+             QStringLiteral("fetched apple pie")},
+            {QStringLiteral("vim -- {filepath} < /dev/null > /dev/null 2>&1; echo edited {filename}"),
+             QStringLiteral("edited ") + name},
+            {QStringLiteral("find {folderpath} -name '*.csv'"), f.dir.filePath(QStringLiteral("data.csv"))},
+            {QStringLiteral("grep -e {cell} {filepath}"), QStringLiteral("apple pie\tx")},
+            {QStringLiteral("sh -c 'wc -l \"$1\"' sh {filepath}"), QStringLiteral("2 ") + f.path},
+            {QStringLiteral("X={cell}; printf '%s\\n' \"$X\""), QStringLiteral("apple pie")},
         };
         for (const auto& [syntax, expected] : cases) {
             const int index = f.add(QStringLiteral("ordinary"), syntax);
@@ -507,10 +434,13 @@ private slots:
         f.select(0, 0);
         const int index = f.add(QStringLiteral("foreign"), QStringLiteral("python3 -c 'print(\"{cell}\")'"));
         QVERIFY(!f.window->commandRunCliCommand(index));
-        QCOMPARE(f.toast(), QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; lesen mit: awk '… "
-                                           "ENVIRON[\"QUILLGRID_CELL\"] …', perl -e '… $ENV{QUILLGRID_CELL} …', "
-                                           "python3 -c '… os.environ[\"QUILLGRID_CELL\"] …', "
-                                           "sh -c '… \"$QUILLGRID_CELL\" …'"));
+        QVERIFY2(f.terminal()->toPlainText().contains(
+                     QStringLiteral("Nicht ausgeführt: {cell} steht in Code von python3; lesen mit: \n"
+                                    "  awk '… ENVIRON[\"QUILLGRID_CELL\"] …'\n"
+                                    "  perl -e '… $ENV{QUILLGRID_CELL} …'\n"
+                                    "  python3 -c '… os.environ[\"QUILLGRID_CELL\"] …'\n"
+                                    "  sh -c '… \"$QUILLGRID_CELL\" …'\n")),
+                 qPrintable(f.terminal()->toPlainText()));
     }
 
     // Row and column as the grid numbers them (0 included); a busy terminal refuses with a toast.
@@ -639,8 +569,9 @@ private slots:
         QCOMPARE(f.lastOutput().trimmed(), QString::number(big.size()));
         const int nested = f.add(QString(), QStringLiteral("sh -c 'printf %s {cell} > nested.txt'"));
         QVERIFY(!f.window->commandRunCliCommand(nested));
-        QVERIFY2(f.toast().startsWith(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
-                 qPrintable(f.toast()));
+        QVERIFY2(
+            f.terminal()->toPlainText().contains(QStringLiteral("The CLI command was not run: {cell} holds 200 KiB")),
+            qPrintable(f.terminal()->toPlainText().right(300)));
         QVERIFY(f.finished());
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("nested.txt"))));
     }

@@ -1,4 +1,4 @@
-#include "panels/CliCommandsFile.h"
+#include "cli/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"

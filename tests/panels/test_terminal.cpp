@@ -1,4 +1,4 @@
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 #include "panels/TerminalWidget.h"
 #include "support/EnvironmentChange.h"
 #include "support/Files.h"

@@ -1,6 +1,6 @@
 #include "view/view_helpers.h"
 
-#include "panels/CliCommandsFile.h"
+#include "cli/CliCommandsFile.h"
 #include "panels/CliCommandsWidget.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FilterManagerWidget.h"

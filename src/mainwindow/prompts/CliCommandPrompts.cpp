@@ -122,14 +122,18 @@ private:
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:none}</b>: No separator") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection:, }</b>: Comma with space after") +
             QStringLiteral("<br>&nbsp;&nbsp;&bull; <b>{selection: | }</b>: Pipe with spaces before and after") +
-            // The rule of where a value may go, with the forms that work.
-            QStringLiteral("<br>A value reaches the command as itself, never as code: as a word of its own "
-                           "(<b>myscript {cell}</b>, <b>sort {filepath} | uniq -c &gt; out.txt</b>, "
-                           "<b>cd {folderpath} &amp;&amp; ls</b>), in a nested shell's script "
-                           "(<b>sh -c 'wc -l {filepath}'</b>), or inside a word only where the program takes it "
-                           "as data (<b>grep '{cell}' file</b>, <b>echo \"Value: {cell}\"</b>). Elsewhere the "
-                           "command is refused; a program can read the value from its environment instead: "
-                           "<b>python3 -c 'import os; print(os.environ[\"QUILLGRID_CELL\"])'</b>") +
+            // The rule of where a value may go, with the forms that work, and what it cannot know.
+            QStringLiteral("<br>A value stands as data only in a place the command's programs take as data: a "
+                           "word of its own beginning with a letter, a digit, /, ., _ or ~, or after -- "
+                           "(<b>vim -- {filepath}</b>); a nested shell's script or argument "
+                           "(<b>sh -c 'wc -l \"$1\"' sh {filepath}</b>); a known program's data "
+                           "(<b>grep -e {cell} {filepath}</b>, <b>echo \"Value: {cell}\"</b>, "
+                           "<b>find {folderpath} -name '*.csv'</b>). A variable a program receives "
+                           "(<i>NAME={cell} program</i>, <i>export</i>), a script or command a program runs "
+                           "(<i>sh {cell}</i>, <i>parallel</i>) and program code refuse; there the program reads "
+                           "the value from its environment: <b>GIT_SSH_COMMAND='ssh -i \"$QUILLGRID_CELL\"' git "
+                           "fetch</b>. What the rule cannot know is a program no table describes that runs what "
+                           "its operand names.") +
             // Commands run in /bin/sh; each placeholder is one word there, so it needs no quotes.
             QStringLiteral("<br>Example: <b>sh ./analyze_selection.sh {filepath} {selection: | }</b>");
         step.prefill = m_command.syntax;

@@ -1,3 +1,4 @@
 #include "view/V.h"
 #include "document/Doc.h"
 #include "widgets/W.h"
+#include "cli/C.h"

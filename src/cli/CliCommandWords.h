@@ -1,12 +1,24 @@
 #pragma once
 
-#include "panels/CliPrograms.h"
+#include "cli/CliPrograms.h"
 
 #include <QChar>
 #include <QSet>
 #include <QString>
 
 #include <memory>
+
+// The names a script exports to the programs it starts, shared by every reader of the script
+// and of the shells nested in it: an assignment to one of them reaches those programs.
+struct CliExports
+{
+    QSet<QString> names;
+    // set -a, or a name the reader could not read: every assignment is exported.
+    bool all = false;
+    // Whether a value assigned to name reaches the programs the script starts: exported here,
+    // or inherited from the environment the console passes on.
+    bool reach(const QString& name) const;
+};
 
 // What the words of one simple command are to the programs that read them, as far as values
 // are concerned: where each word stands (a position a program takes as data, an operand no table
@@ -36,11 +48,18 @@ public:
         Name,     // the name of the command
         NotData,  // an option's value, a word of the shell's own commands
         Remote,   // read by a shell on another machine
+        Runs,     // what the program runs: a script file, a command line (sh FILE, parallel …)
+        // Assignments (the variable is subject()): one a program receives in its environment
+        // (env NAME=…, export NAME=…, declare -x); one before a command's name, which that
+        // command receives if a name follows; one only the shell reads unless it exports it.
+        Environment,
+        PrefixAssignment,
+        ShellVariable,
     };
 
     // functions (may be null): the names the script defined as functions, which are no longer
-    // the programs of those names.
-    explicit CliCommandWords(QSet<QString>* functions = nullptr);
+    // the programs of those names; exports (may be null): the names it exported.
+    explicit CliCommandWords(QSet<QString>* functions = nullptr, CliExports* exports = nullptr);
 
     // The role of the word that starts with first (a placeholder counts as '{'; a null
     // character stands for an empty word).
@@ -58,6 +77,9 @@ public:
     // "--" ended the options of the program.
     bool optionsEnded() const { return m_optionsDone; }
     Input input() const;
+    // The command runs what it reads on its input: a shell reading its commands, an
+    // interpreter given no program.
+    bool runsInput() const;
     // The program as written (for messages), and the one that reads the input (xargs).
     const QString& program() const { return m_program; }
     // What a refused word went to: the program, or the variable an assignment sets.
@@ -71,6 +93,13 @@ public:
     Role attachedRole(const QString& wordBefore) const;
     // The comparison of numbers or variable test of test, [ or [[ ("-eq", "-v"); empty when none.
     const QString& comparison() const { return m_comparison; }
+    // The operands of test, [ or [[ read so far; the last is the word just added.
+    qsizetype testWordCount() const { return m_testWords.size(); }
+    // Whether the operand at index is the argument of an operator of test that takes strings or
+    // files (-f FILE, A = B), which reads it as data whatever it begins with.
+    bool isTestOperatorArgument(qsizetype index) const;
+    // A name the last word exported without assigning it (export NAME, declare -x NAME).
+    const QString& exportedName() const { return m_exportedName; }
     // The program writes the data of its words to its output (echo, printf).
     bool echoes() const;
     // A construct read so far after which this reader cannot tell where a value goes: an alias
@@ -88,8 +117,31 @@ public:
     bool isBareProgram() const { return m_words == 1 && m_kind != Kind::CommandWord; }
 
 private:
-    // The table's kinds, and the reader's own states after them.
-    using Kind = CliProgramKind;
+    // The table's kinds (CliProgramKind), and the reader's own states after them.
+    enum class Kind {
+        Data,
+        Builtin,
+        Declaration,
+        Source,
+        DoubleBracket,
+        Prefix,
+        Find,
+        Shell,
+        Su,
+        Flock,
+        Script,
+        Watch,
+        Ssh,
+        Eval,
+        Trap,
+        MaybeShell,   // a program named by an expansion, which may be a shell
+        Unknown,      // a program no table describes, or a function the script defined
+        CommandWord,  // no program yet: the next word is the command's name
+        ForName,      // for or select: the variable's name
+        ForWords,     // … in WORDS
+        FunctionName, // function NAME
+    };
+    static Kind kindOf(CliProgramKind kind);
 
     Place startProgram(const QString& text, bool literal);
     void resetProgram(Kind kind);
@@ -112,7 +164,12 @@ private:
     // An option word of a program that takes data: whether a value attached to it is data.
     Place readDataOption(const QString& text);
 
+    Place addFindWord(const QString& text, bool literal);
+    // The set builtin: -a (allexport) exports every later assignment.
+    void readSetWord(const QString& text, bool literal);
+
     QSet<QString>* m_functions = nullptr;
+    CliExports* m_exports = nullptr;
     Kind m_kind = Kind::CommandWord;
     const CliProgram* m_spec = nullptr;
     QString m_program;
@@ -138,7 +195,12 @@ private:
     // The word before was an option of a program this reader does not know, which may take
     // this word as its value.
     bool m_afterOption = false;
-    bool m_namesOnly = false;    // declare -i, -n, -a …: the words are names and numbers
+    bool m_namesOnly = false; // declare -i, -n, -a …: the words are names and numbers
+    bool m_exporting = false; // export, declare -x …: the names go to the environment
+    QString m_exportedName;
+    QStringList m_testWords;
+    bool m_findExpression = false; // find: the paths ended, the expression began
+    QString m_previousWord;
     bool m_programGiven = false; // awk, sed: an option or the first operand gave the program
     // find -exec: find itself, resumed after ";" (or "+" after "{}").
     std::shared_ptr<CliCommandWords> m_resume;

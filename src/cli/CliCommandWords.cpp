@@ -1,5 +1,6 @@
-#include "panels/CliCommandWords.h"
+#include "cli/CliCommandWords.h"
 
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -7,15 +8,6 @@
 #include <utility>
 
 namespace {
-
-bool isShellName(const QString& name)
-{
-    static const QStringList shells = {QStringLiteral("sh"),   QStringLiteral("bash"),  QStringLiteral("dash"),
-                                       QStringLiteral("zsh"),  QStringLiteral("ksh"),   QStringLiteral("ksh93"),
-                                       QStringLiteral("mksh"), QStringLiteral("pdksh"), QStringLiteral("ash"),
-                                       QStringLiteral("yash"), QStringLiteral("posh"),  QStringLiteral("rbash")};
-    return shells.contains(name);
-}
 
 bool isAssignment(const QString& text)
 {
@@ -108,10 +100,62 @@ bool hasLetter(const char* letters, QChar letter)
     return QLatin1String(letters).contains(letter);
 }
 
+// A shell known by its name (the table's kind Shell).
+bool isShellName(const QString& name)
+{
+    const CliProgram* program = CliProgram::find(name);
+    return program && program->kind == CliProgramKind::Shell;
+}
+
 } // namespace
 
-CliCommandWords::CliCommandWords(QSet<QString>* functions)
-    : m_functions(functions)
+bool CliExports::reach(const QString& name) const
+{
+    // The console passes its own environment on, with TERM and the QUILLGRID_ values.
+    return all || names.contains(name) || name.startsWith(QLatin1String("QUILLGRID_")) ||
+           QProcessEnvironment::systemEnvironment().contains(name);
+}
+
+CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
+{
+    switch (kind) {
+    case CliProgramKind::Data:
+        return Kind::Data;
+    case CliProgramKind::Builtin:
+        return Kind::Builtin;
+    case CliProgramKind::Declaration:
+        return Kind::Declaration;
+    case CliProgramKind::Source:
+        return Kind::Source;
+    case CliProgramKind::DoubleBracket:
+        return Kind::DoubleBracket;
+    case CliProgramKind::Prefix:
+        return Kind::Prefix;
+    case CliProgramKind::Find:
+        return Kind::Find;
+    case CliProgramKind::Shell:
+        return Kind::Shell;
+    case CliProgramKind::Su:
+        return Kind::Su;
+    case CliProgramKind::Flock:
+        return Kind::Flock;
+    case CliProgramKind::Script:
+        return Kind::Script;
+    case CliProgramKind::Watch:
+        return Kind::Watch;
+    case CliProgramKind::Ssh:
+        return Kind::Ssh;
+    case CliProgramKind::Eval:
+        return Kind::Eval;
+    case CliProgramKind::Trap:
+        return Kind::Trap;
+    }
+    return Kind::Unknown;
+}
+
+CliCommandWords::CliCommandWords(QSet<QString>* functions, CliExports* exports)
+    : m_functions(functions),
+      m_exports(exports)
 {
 }
 
@@ -153,7 +197,8 @@ CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool litera
         *this = find;
         return Place::NotData;
     }
-    m_lastWord = literal ? text : QString();
+    m_previousWord = std::exchange(m_lastWord, literal ? text : QString());
+    m_exportedName.clear();
     switch (m_kind) {
     case Kind::CommandWord:
         return startProgram(text, literal);
@@ -175,15 +220,19 @@ CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool litera
     case Kind::Data:
         return addDataWord(text, literal);
     case Kind::Builtin:
+        readSetWord(text, literal);
+        return Place::NotData;
     case Kind::Eval:
     case Kind::Trap:
         return Place::NotData;
     case Kind::Declaration:
         return addDeclarationWord(text, literal);
     case Kind::Source:
-        if (m_operands++ == 0 && literal && isStandardInput(text))
-            m_stdinScript = true;
-        return Place::NotData;
+        // The first operand names the file the shell runs; the others are its arguments.
+        if (m_operands++ > 0)
+            return Place::NotData;
+        m_stdinScript = literal && isStandardInput(text);
+        return Place::Runs;
     case Kind::DoubleBracket:
         return addTestWord(text, literal);
     case Kind::Prefix:
@@ -196,7 +245,7 @@ CliCommandWords::Place CliCommandWords::addWord(const QString& text, bool litera
             m_resume = std::move(find);
             return Place::NotData;
         }
-        return Place::Argument;
+        return addFindWord(text, literal);
     case Kind::Shell:
     case Kind::MaybeShell:
         return addShellWord(text, literal);
@@ -276,6 +325,13 @@ CliCommandWords::Input CliCommandWords::input() const
     }
 }
 
+bool CliCommandWords::runsInput() const
+{
+    if (m_kind == Kind::Data && m_spec->position == CliDataPosition::Script)
+        return !m_programGiven;
+    return input() == Input::ShellCode;
+}
+
 bool CliCommandWords::echoes() const
 {
     return m_kind == Kind::Data && m_spec->echoes;
@@ -304,10 +360,32 @@ CliCommandWords::Role CliCommandWords::attachedRole(const QString& wordBefore) c
 CliCommandWords::Place CliCommandWords::assignment(const QString& text)
 {
     const QString name = text.left(text.indexOf(u'='));
-    if (!isShellsOwnVariable(name))
-        return Place::AnyData;
     m_subject = name;
-    return Place::NotData;
+    if (isShellsOwnVariable(name))
+        return Place::NotData;
+    switch (m_kind) {
+    case Kind::CommandWord:
+        return Place::PrefixAssignment;
+    case Kind::Declaration:
+        if (!m_exporting)
+            return Place::ShellVariable;
+        if (m_exports)
+            m_exports->names.insert(name);
+        return Place::Environment;
+    default:
+        // env NAME=…, sudo NAME=…: the command it runs receives the value.
+        return Place::Environment;
+    }
+}
+
+void CliCommandWords::readSetWord(const QString& text, bool literal)
+{
+    if (!m_exports || m_program != QLatin1String("set"))
+        return;
+    if (!literal ||
+        (text.startsWith(u'-') && text.size() > 1 && !text.startsWith(QLatin1String("--")) && text.contains(u'a')) ||
+        (text == QLatin1String("allexport") && m_previousWord == QLatin1String("-o")))
+        m_exports->all = true;
 }
 
 CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool literal)
@@ -336,10 +414,8 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
     const CliProgram* program = CliProgram::find(name);
     if (m_functions && m_functions->contains(text)) {
         resetProgram(Kind::Unknown);
-    } else if (isShellName(name)) {
-        resetProgram(Kind::Shell);
     } else if (program) {
-        resetProgram(program->kind);
+        resetProgram(kindOf(program->kind));
         m_spec = program;
     } else {
         resetProgram(Kind::Unknown);
@@ -347,6 +423,7 @@ CliCommandWords::Place CliCommandWords::startProgram(const QString& text, bool l
     if (m_uncertain.isEmpty() && (text == QLatin1String("alias") || text == QLatin1String("integer")))
         m_uncertain = text;
     m_program = text;
+    m_exporting = m_kind == Kind::Declaration && name == QLatin1String("export");
     return Place::Name;
 }
 
@@ -359,6 +436,9 @@ void CliCommandWords::resetProgram(Kind kind)
     m_optionArgumentData = m_optionsDone = m_scriptNext = m_hadScript = m_remoteWords = m_exec = false;
     m_afterOption = false;
     m_clears = m_keeps = m_namesOnly = false;
+    m_exporting = false;
+    m_findExpression = false;
+    m_testWords.clear();
     m_scriptFlag = m_readsInput = m_shellDone = m_scriptFile = m_stdinScript = false;
     m_programGiven = false;
     m_comparison.clear();
@@ -414,7 +494,10 @@ CliCommandWords::Place CliCommandWords::addShellWord(const QString& text, bool l
         return Place::AnyData;
     m_shellDone = m_scriptFile = true;
     m_stdinScript = literal && isStandardInput(text);
-    return optionValue ? Place::NotData : Place::Argument;
+    if (optionValue)
+        return Place::NotData;
+    // A known shell runs the file the operand names; a program named by a variable may be any.
+    return m_kind == Kind::Shell ? Place::Runs : Place::Argument;
 }
 
 CliCommandWords::Place CliCommandWords::addPrefixWord(const QString& text, bool literal)
@@ -464,6 +547,10 @@ CliCommandWords::Place CliCommandWords::addDataWord(const QString& text, bool li
         return std::exchange(m_programGiven, true) ? Place::Data : Place::NotData;
     case CliDataPosition::First:
         return m_operands == 1 ? Place::Data : Place::NotData;
+    case CliDataPosition::Script:
+        return std::exchange(m_programGiven, true) ? Place::Argument : Place::Runs;
+    case CliDataPosition::Command:
+        return m_operands <= m_spec->operands ? Place::Argument : Place::Runs;
     default:
         return Place::Argument;
     }
@@ -516,7 +603,22 @@ CliCommandWords::Place CliCommandWords::addTestWord(const QString& text, bool li
     }
     if (literal && isComparison(text) && m_comparison.isEmpty())
         m_comparison = text;
+    m_testWords.append(literal ? text : QString());
     return Place::Test;
+}
+
+bool CliCommandWords::isTestOperatorArgument(qsizetype index) const
+{
+    if (!m_spec)
+        return false;
+    const CliProgram& spec = *m_spec;
+    const auto unary = [&spec](const QString& word) {
+        return word.size() == 2 && word.startsWith(u'-') && hasLetter(spec.dataOptions, word.at(1));
+    };
+    const auto binary = [&spec](const QString& word) { return !word.isEmpty() && listed(spec.dataLongOptions, word); };
+    const QStringList& words = m_testWords;
+    return (index > 0 && (unary(words[index - 1]) || binary(words[index - 1]))) ||
+           (index + 1 < words.size() && binary(words[index + 1]));
 }
 
 CliCommandWords::Place CliCommandWords::addDeclarationWord(const QString& text, bool literal)
@@ -527,12 +629,55 @@ CliCommandWords::Place CliCommandWords::addDeclarationWord(const QString& text, 
         for (const QChar letter : QStringView(text).mid(1)) {
             if (hasLetter("inaAfF", letter))
                 m_namesOnly = true;
+            if (letter == u'x' && text.startsWith(u'-'))
+                m_exporting = true;
             if (text.startsWith(u'-') && hasLetter("in", letter) && m_uncertain.isEmpty())
                 m_uncertain = m_program + u' ' + text;
         }
         return Place::NotData;
     }
-    return isAssignment(text) && !m_namesOnly ? assignment(text) : Place::NotData;
+    if (isAssignment(text))
+        return m_namesOnly ? Place::NotData : assignment(text);
+    // export NAME, declare -x NAME: the value assigned before or after reaches the programs.
+    if (m_exports && m_exporting && !m_namesOnly) {
+        // A name this reader cannot read may be any.
+        if (!literal)
+            m_exports->all = true;
+        m_exports->names.insert(text);
+        m_exportedName = text;
+    }
+    return Place::NotData;
+}
+
+CliCommandWords::Place CliCommandWords::addFindWord(const QString& text, bool literal)
+{
+    if (m_optionArguments > 0) {
+        --m_optionArguments;
+        return std::exchange(m_optionArgumentData, false) ? Place::AnyData : Place::NotData;
+    }
+    static const QStringList starts = {QStringLiteral("("), QStringLiteral("!"), QStringLiteral(")"),
+                                       QStringLiteral(",")};
+    if (!m_findExpression && literal) {
+        // The options before the paths.
+        if (m_operands == 0 && (text == QLatin1String("-H") || text == QLatin1String("-L") ||
+                                text == QLatin1String("-P") || text.startsWith(QLatin1String("-O"))))
+            return Place::NotData;
+        if (m_operands == 0 && text == QLatin1String("-D")) {
+            ++m_optionArguments;
+            return Place::NotData;
+        }
+        m_findExpression = (text.size() > 1 && text.startsWith(u'-')) || starts.contains(text);
+    }
+    if (!m_findExpression) {
+        ++m_operands;
+        return Place::Data;
+    }
+    // The expression: a value only as the argument of a test that takes data.
+    if (literal && (listed(m_spec->dataLongOptions, text) || text.startsWith(QLatin1String("-newer")))) {
+        ++m_optionArguments;
+        m_optionArgumentData = true;
+    }
+    return Place::NotData;
 }
 
 CliCommandWords::Place CliCommandWords::addOptionsWord(const QString& text, bool literal)

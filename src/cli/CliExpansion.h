@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliRefusal.h"
+#include "cli/CliRefusal.h"
 
 #include <QHash>
 #include <QString>
@@ -58,8 +58,14 @@ QString expandCliCommandSyntax(const QString& syntax, const CliExpansionValues& 
 // (CliShellText): quoted as its quoting needs, written for the nested shell that resolves it, a
 // whole number as digits in $(( )) and here-documents; a command substitution holding one in a
 // nested script is handed to that script's shell. The refusal names the first placeholder whose
-// place takes no value (CliShellText decides by the place: a whole word, a nested shell's
-// script, or a position a program is known to take as data), a text in arithmetic or in a
+// place takes no value (CliShellText decides by the place: a whole word that cannot read as an
+// option, a nested shell's script, a position a program is known to take as data, or a variable
+// only the template's shell reads), a text in arithmetic or in a
 // here-document with a quoted delimiter, a NUL, or a value too large for the environment that a
 // nested shell would need.
 CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values);
+
+// Why a template is refused whatever the table holds: its placement of ordinary values (a cell
+// "x", a file "/home/t.csv", row and column 1). Empty when such values run; a refusal that only
+// some values meet (one beginning with "-") is not foreseen.
+CliRefusal cliTemplateRefusal(const QString& syntax);

@@ -1,6 +1,6 @@
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
-#include "panels/CliShellTextFrame.h"
+#include "cli/CliShellTextFrame.h"
 
 #include <QRegularExpression>
 
@@ -80,7 +80,7 @@ std::unique_ptr<CliShellText::Frame> CliShellText::commandsFrame(QChar closer, c
 {
     auto frame = std::make_unique<Frame>(Frame::Kind::Commands, closer);
     frame->construct = construct;
-    frame->words = CliCommandWords(&m_functions);
+    frame->words = CliCommandWords(&m_functions, &m_judgement->exports);
     return frame;
 }
 
@@ -401,6 +401,7 @@ bool CliShellText::processRedirection(Frame& frame, QChar c, QChar next)
         m_skip = 1;
     } else {
         frame.redirection = true;
+        frame.inputRedirection = c == u'<' && next != u'&';
         frame.duplicating = next == u'&' ? QString(c) + next : QString();
         // ">>", ">&", ">|", "<&", "<>": one operator.
         if (next == u'>' || next == u'&' || next == u'|')

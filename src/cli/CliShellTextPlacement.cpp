@@ -1,6 +1,6 @@
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
-#include "panels/CliShellTextFrame.h"
+#include "cli/CliShellTextFrame.h"
 
 #include <utility>
 
@@ -50,8 +50,9 @@ void CliShellText::notePlaceholder(const Placeholder& placeholder)
         const bool script = words && isScriptRole(frame.role);
         if (frame.inWord && script && !body)
             frame.scriptUses.push_back({placeholder, 0, true});
-        if (!std::exchange(body, false) && frame.inWord && (words || frame.wordKind == Frame::WordKind::HereString) &&
-            !script) {
+        const bool named =
+            frame.wordKind == Frame::WordKind::HereString || frame.wordKind == Frame::WordKind::Redirection;
+        if (!std::exchange(body, false) && frame.inWord && (words || named) && !script) {
             // zsh reads $name[…] as a subscript, which is arithmetic.
             static const QRegularExpression subscript(QStringLiteral("\\$[A-Za-z_][A-Za-z0-9_]*\\[[^\\]]*$"));
             if (subscript.match(frame.word).hasMatch())
@@ -66,45 +67,80 @@ void CliShellText::notePlaceholder(const Placeholder& placeholder)
     }
 }
 
+namespace {
+
+// A value that begins so stands as data wherever a program takes an operand: no program reads
+// a word beginning with a letter, a digit, "/", ".", "_" or "~" as an option or an operator.
+bool startsPlainly(const QString& value)
+{
+    if (value.isEmpty())
+        return true;
+    const QChar first = value.front();
+    return first.isLetterOrNumber() || QStringView(u"/._~").contains(first);
+}
+
+QString firstCharacter(const QString& value)
+{
+    return value.isEmpty() ? QString() : QString(value.front());
+}
+
+} // namespace
+
 // A word ended at place: a value whole, or starting the word before the options ended, or in the
 // text of a word, goes only where that place takes it. A whole number is no code to any program,
-// so it may stand in the text of any word but the command's name; it may still be an option.
+// so it may stand in the text of any word but the command's name or what a program runs; a value
+// starting a word may still be an option or an operator unless it begins plainly.
 void CliShellText::judgeWord(Frame& frame, WordPlace place, bool optionsEnded, bool doubleBracket)
 {
     const QString& program = frame.words.subject();
     for (const Use& use : frame.wordUses) {
+        const QString& value = use.placeholder.value;
         const bool starts = !use.derived && use.offset == 0;
         const bool whole = starts && frame.word.size() == 1;
-        const bool option = starts && !optionsEnded && use.placeholder.value.startsWith(u'-');
-        const bool number = !use.derived && isWholeNumber(use.placeholder.value);
+        const bool exposed = starts && !optionsEnded && !startsPlainly(value);
+        const bool number = !use.derived && isWholeNumber(value);
+        const auto refuseExposed = [&] {
+            CliRefusal refusal;
+            refusal.reason = CliRefusal::Reason::OptionValue;
+            refusal.program = program;
+            refusal.construct = firstCharacter(value);
+            refuse(use.placeholder, refusal);
+        };
         switch (place) {
         case WordPlace::AnyData:
             break;
         case WordPlace::Data:
-            if (option)
-                refuse(use.placeholder, CliRefusal::Reason::OptionValue, program);
+            if (exposed)
+                refuseExposed();
             break;
         case WordPlace::Argument:
-            if (!whole && !number)
+        case WordPlace::NotData:
+            if (place == WordPlace::Argument ? !whole && !number : !number)
                 refuse(use.placeholder, CliRefusal::Reason::NotData, program);
-            else if (option)
-                refuse(use.placeholder, CliRefusal::Reason::OptionValue, program);
+            else if (exposed)
+                refuseExposed();
             break;
         case WordPlace::Test:
             // [[ ]] reads its operators before it expands anything; test and [ afterwards.
-            frame.testUses.emplace_back(use, starts && !doubleBracket);
+            frame.testUses.emplace_back(use, starts && !doubleBracket ? frame.words.testWordCount() - 1 : -1);
             break;
         case WordPlace::Name:
             refuse(use.placeholder, CliRefusal::Reason::CommandName, QString());
             break;
-        case WordPlace::NotData:
-            if (!number)
-                refuse(use.placeholder, CliRefusal::Reason::NotData, program);
-            else if (option)
-                refuse(use.placeholder, CliRefusal::Reason::OptionValue, program);
-            break;
         case WordPlace::Remote:
             refuse(use.placeholder, CliRefusal::Reason::RemoteShell, program);
+            break;
+        case WordPlace::Runs:
+            refuse(use.placeholder, CliRefusal::Reason::RunsOperand, program);
+            break;
+        case WordPlace::Environment:
+            refuseEnvironment(use.placeholder, program);
+            break;
+        case WordPlace::PrefixAssignment:
+            frame.prefixUses.emplace_back(use, program);
+            break;
+        case WordPlace::ShellVariable:
+            judgeShellVariable(use.placeholder, program);
             break;
         }
         frame.commandUses.push_back(use);
@@ -114,6 +150,30 @@ void CliShellText::judgeWord(Frame& frame, WordPlace place, bool optionsEnded, b
     frame.wordUses.clear();
 }
 
+// A variable only this shell reads holds data, until the shell exports it.
+void CliShellText::judgeShellVariable(const Placeholder& placeholder, const QString& name)
+{
+    if (m_judgement->exports.reach(name))
+        refuseEnvironment(placeholder, name);
+    else
+        m_judgement->shellVariables[name].push_back(placeholder);
+}
+
+void CliShellText::exported(const QString& name)
+{
+    const auto it = m_judgement->shellVariables.find(name);
+    if (it == m_judgement->shellVariables.end())
+        return;
+    for (const Placeholder& placeholder : it->second)
+        refuseEnvironment(placeholder, name);
+    m_judgement->shellVariables.erase(it);
+}
+
+void CliShellText::refuseEnvironment(const Placeholder& placeholder, const QString& name)
+{
+    refuse(placeholder, CliRefusal::Reason::Environment, QString(), name);
+}
+
 // The command ended: its test operands, now that its comparisons are known, and its input. A
 // command after a pipe reads what the commands before wrote: a shell may run any value those
 // held, and a program not known to read its input as data may run what echo, printf or a
@@ -121,12 +181,30 @@ void CliShellText::judgeWord(Frame& frame, WordPlace place, bool optionsEnded, b
 void CliShellText::judgeCommand(Frame& frame)
 {
     const QString& comparison = frame.words.comparison();
-    for (const auto& [use, operatorCheck] : frame.testUses) {
+    for (const auto& [use, index] : frame.testUses) {
         const QString& value = use.placeholder.value;
-        if (!comparison.isEmpty() && !isWholeNumber(value))
+        if (!comparison.isEmpty() && !isWholeNumber(value)) {
             refuse(use.placeholder, CliRefusal::Reason::Arithmetic, QString(), comparison);
-        else if (operatorCheck && value.startsWith(u'-') && !isWholeNumber(value))
-            refuse(use.placeholder, CliRefusal::Reason::OptionValue, frame.words.program());
+        } else if (index >= 0 && !startsPlainly(value) && !isWholeNumber(value) &&
+                   !frame.words.isTestOperatorArgument(index)) {
+            CliRefusal refusal;
+            refusal.reason = CliRefusal::Reason::OptionValue;
+            refusal.program = frame.words.program();
+            refusal.construct = firstCharacter(value);
+            refuse(use.placeholder, refusal);
+        }
+    }
+    // A file named for the input of a command that runs its input: the value names its script.
+    if (frame.words.runsInput()) {
+        for (const Use& use : frame.inputFileUses)
+            refuse(use.placeholder, CliRefusal::Reason::RunsOperand, frame.words.inputProgram());
+    }
+    // An assignment before a command's name goes into that command's environment.
+    for (const auto& [use, name] : frame.prefixUses) {
+        if (frame.words.program().isEmpty())
+            judgeShellVariable(use.placeholder, name);
+        else
+            refuseEnvironment(use.placeholder, name);
     }
     if (frame.words.hasWords()) {
         const Input input = frame.words.input();
@@ -162,6 +240,8 @@ void CliShellText::judgeCommand(Frame& frame)
         }
     }
     frame.testUses.clear();
+    frame.prefixUses.clear();
+    frame.inputFileUses.clear();
     frame.commandUses.clear();
     frame.echoUses.clear();
     frame.scriptUses.clear();

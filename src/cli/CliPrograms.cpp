@@ -1,10 +1,12 @@
-#include "panels/CliPrograms.h"
+#include "cli/CliPrograms.h"
 
 #include <QStringList>
 
 namespace {
 
 const CliProgram kPrograms[] = {
+    // The shells: the first operand names the script file they run, unless -c gave the script.
+    {.names = "sh bash dash zsh ksh ksh93 mksh pdksh ash yash posh rbash", .kind = CliProgramKind::Shell},
     // Programs that hand a script to a shell.
     {.names = "su",
      .kind = CliProgramKind::Su,
@@ -93,7 +95,18 @@ const CliProgram kPrograms[] = {
      .shortArguments = "cnpPu",
      .longArguments = "--class --classdata --pid --pgid --uid"},
     {.names = "chroot", .kind = CliProgramKind::Prefix, .longArguments = "--userspec --groups", .operands = 1},
-    {.names = "find", .kind = CliProgramKind::Find},
+    {.names = "taskset", .kind = CliProgramKind::Prefix, .longArguments = "--cpu-list", .operands = 1},
+    {.names = "strace",
+     .kind = CliProgramKind::Prefix,
+     .shortArguments = "abeEIoOpPsSuUX",
+     .longArguments = "--output --expr --env --user --attach --string-limit --trace-path --summary-sort-by"},
+    // find: its paths, then an expression, whose tests take a name, a pattern, a file or a number
+    // as data (also -newerXY); -exec and its kin run a command; the others take no value.
+    {.names = "find",
+     .kind = CliProgramKind::Find,
+     .dataLongOptions = "-name -iname -path -ipath -wholename -iwholename -regex -iregex -lname -ilname -samefile "
+                        "-user -group -size -perm -type -xtype -mtime -atime -ctime -mmin -amin -cmin -used -links "
+                        "-inum -uid -gid -fstype -printf -anewer -cnewer"},
 
     // Where programs take data. Each entry is read against the program's manual; a position is
     // listed only where nothing the program does with the text runs it.
@@ -103,8 +116,17 @@ const CliProgram kPrograms[] = {
     {.names = "printf", .shortArguments = "v", .position = CliDataPosition::AfterFirst, .echoes = true},
     // test(1): strings and file names, compared or checked; the comparisons of numbers and bash's
     // -v, which evaluate arithmetic, are refused apart.
-    {.names = "test [", .position = CliDataPosition::Test},
-    {.names = "[[", .kind = CliProgramKind::DoubleBracket, .position = CliDataPosition::Test},
+    // A value after a unary operator of strings or files, or beside a binary one, is data
+    // whatever it begins with.
+    {.names = "test [",
+     .position = CliDataPosition::Test,
+     .dataOptions = "bcdefghkLnNOGprsSuwxz",
+     .dataLongOptions = "= == != < > -nt -ot -ef =~"},
+    {.names = "[[",
+     .kind = CliProgramKind::DoubleBracket,
+     .position = CliDataPosition::Test,
+     .dataOptions = "bcdefghkLnNOGprsSuwxz",
+     .dataLongOptions = "= == != < > -nt -ot -ef =~"},
     // grep(1): a pattern and file names; its options select and show lines, -e and -f give patterns.
     {.names = "grep egrep fgrep",
      .shortArguments = "efmABCdD",
@@ -179,6 +201,47 @@ const CliProgram kPrograms[] = {
                       "-pagecache -escape",
      .position = CliDataPosition::First,
      .wordOptions = true},
+    // Interpreters: the first operand names the script they run, unless an option gave the
+    // program (perl -e, python3 -c or -m, node -e, ruby -e, php -r); the operands after it are
+    // the script's arguments. Every option that takes a value is listed, so that no value of one
+    // is taken for the script and the script for an argument.
+    {.names = "perl",
+     .shortArguments = "eEIMmx",
+     .position = CliDataPosition::Script,
+     .programOptions = "eE",
+     .flags = "nplaswtTWXcu"},
+    {.names = "python3 python",
+     .shortArguments = "cmWXQ",
+     .longArguments = "--check-hash-based-pycs",
+     .position = CliDataPosition::Script,
+     .programOptions = "cm",
+     .flags = "bBdEhiIOPqsSuvVx"},
+    {.names = "node nodejs",
+     .shortArguments = "eprC",
+     .longArguments = "--eval --print --require --import --loader --experimental-loader --input-type --conditions "
+                      "--env-file --title",
+     .position = CliDataPosition::Script,
+     .programOptions = "ep",
+     .programLongOptions = "--eval --print",
+     .flags = "ic"},
+    {.names = "ruby",
+     .shortArguments = "eIrCEFx",
+     .position = CliDataPosition::Script,
+     .programOptions = "e",
+     .flags = "acdlnpsSvwWy"},
+    {.names = "php",
+     .shortArguments = "rfdcBRFEztS",
+     .position = CliDataPosition::Script,
+     .programOptions = "rfBRFE",
+     .flags = "aCHhilmnqsv"},
+    // Launchers that hand their operands to a shell as one command line: the group of sg, then
+    // the command; every word of parallel's command and of its arguments.
+    {.names = "sg", .operands = 1, .position = CliDataPosition::Command},
+    {.names = "parallel",
+     .shortArguments = "adEIjLnNsS",
+     .longArguments = "--arg-file --delimiter --jobs --max-args --max-lines --sshlogin --colsep --results --tmpdir "
+                      "--workdir --env --timeout --retries --halt --memfree --load --nice --tag-string --joblog",
+     .position = CliDataPosition::Command},
     // Filters that read their input as text and write text; their own words are not data.
     // sort(1) runs the program its --compress-program names.
     {.names = "sort", .longArguments = "--compress-program", .readsInput = true},

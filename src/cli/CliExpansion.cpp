@@ -1,6 +1,6 @@
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
 #include <QRegularExpression>
 
@@ -212,4 +212,17 @@ CliScript buildCliScript(const QString& syntax, const CliExpansionValues& values
             result.refusal = refusal;
     }
     return result;
+}
+
+CliRefusal cliTemplateRefusal(const QString& syntax)
+{
+    CliExpansionValues values;
+    values.fileName = QStringLiteral("t.csv");
+    values.filePath = QStringLiteral("/home/t.csv");
+    values.folderPath = QStringLiteral("/home");
+    values.rowText = QStringLiteral("1");
+    values.colText = QStringLiteral("1");
+    values.cellText = QStringLiteral("x");
+    values.selection = {QStringLiteral("x"), QStringLiteral("y")};
+    return buildCliScript(syntax, values).refusal;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/CliCommand.h"
+#include "cli/CliCommand.h"
 
 #include <QByteArray>
 #include <QString>

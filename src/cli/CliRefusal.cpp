@@ -1,6 +1,6 @@
-#include "panels/CliRefusal.h"
+#include "cli/CliRefusal.h"
 
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
 #include <QCoreApplication>
 
@@ -16,9 +16,10 @@ QString CliRefusal::environmentForms() const
     } else if (placeholder == QLatin1String("{selection}")) {
         name = QStringLiteral("QUILLGRID_SELECTION");
     }
-    return before + QStringLiteral("awk '… ENVIRON[\"%1\"] …', perl -e '… $ENV{%1} …', "
-                                   "python3 -c '… os.environ[\"%1\"] …', sh -c '… \"$%1\" …'")
-                        .arg(name);
+    // Each form on a line of its own, so that no window breaks one inside.
+    return QStringLiteral("\n  %2awk '… ENVIRON[\"%1\"] …'\n  %2perl -e '… $ENV{%1} …'\n"
+                          "  %2python3 -c '… os.environ[\"%1\"] …'\n  %2sh -c '… \"$%1\" …'")
+        .arg(name, before);
 }
 
 QString CliRefusal::message() const
@@ -97,10 +98,26 @@ QString CliRefusal::message() const
                                            "value as an argument.")
             .arg(placeholder);
     case Reason::OptionValue:
-        return QCoreApplication::translate("MainWindow",
-                                           "%1 begins with a hyphen, so %2 would read it as an option. Write -- "
-                                           "before %1 so that %2 reads what follows as operands.")
-            .arg(placeholder, program);
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "%1 begins with \"%3\", so %2 may read it as an option or an operator. A value stands there as "
+                   "data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its "
+                   "options. A program can also read it from its environment, for example: %4")
+            .arg(placeholder, program, construct, environmentForms());
+    case Reason::Environment:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "%1 would go into the environment variable %2, which the programs of this command may read as a "
+                   "command line. They receive the value as %3; where the variable means it as data, write "
+                   "\"$%3\" in single quotes:%4")
+            .arg(placeholder, construct, variable, QStringLiteral("\n  %1='… \"$%2\" …'").arg(construct, variable));
+    case Reason::RunsOperand:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "%1 stands where %2 runs what the value names, as a script or a command, so the value would choose "
+                   "the code that runs. Name the script in the command and let it read the value from its "
+                   "environment, for example: %3")
+            .arg(placeholder, program, environmentForms());
     case Reason::Uncertain:
         return QCoreApplication::translate("MainWindow",
                                            "Quillgrid cannot tell with certainty how the shell reads %1, so it does "

@@ -20,8 +20,10 @@ struct CliRefusal
         NoEnvironment,      // read by a shell started without the environment (sudo, su -l, env -i)
         NestedSubstitution, // in a command substitution of a script nested in a nested script
         CommandName,        // in the name of the command: the value would choose the program
-        OptionValue,        // a value starting with "-" where the program reads options
+        OptionValue,        // a value that may read as an option or an operator where the program reads them
         Uncertain,          // in or after a construct the reader does not follow with certainty
+        Environment,        // in a variable the programs of the command receive (GIT_SSH_COMMAND=… git)
+        RunsOperand,        // where the program runs what the operand names (sh FILE, parallel CMD)
     };
 
     Reason reason = Reason::None;
@@ -30,7 +32,8 @@ struct CliRefusal
     QString variable;
     // The program concerned, as the syntax writes it.
     QString program;
-    // Arithmetic and Uncertain: the construct, as the syntax writes it ("$(( ))", "-eq", "alias").
+    // Arithmetic and Uncertain: the construct, as the syntax writes it ("$(( ))", "-eq", "alias");
+    // Environment: the variable assigned; OptionValue: the value's first character.
     QString construct;
     // TooLargeForNestedShell: the value's size in KiB.
     qsizetype kib = 0;
@@ -39,6 +42,6 @@ struct CliRefusal
     // Says what stands where and why, in the words of the window that shows it.
     QString message() const;
     // How a program reads the placeholder's value from its environment instead (code, the same in
-    // every language).
+    // every language), one form a line, each line after a line break.
     QString environmentForms() const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/CliCommandWords.h"
-#include "panels/CliRefusal.h"
+#include "cli/CliCommandWords.h"
+#include "cli/CliRefusal.h"
 
 #include <QChar>
 #include <QSet>
@@ -24,11 +24,15 @@
 // that neither shell ever parses the value.
 //
 // Where a value may go is decided by its place, not by a list of dangers: a value reaches a
-// program as one whole word (never as an option, never as the command's name), as a word a
-// nested shell resolves itself, or in the text of a word only where the program is known to take
-// that word as data (echo, grep's pattern, cat's files, …, the table of CliPrograms); the input
-// of a program gets a value only when the program is known to read it as data. Every other
-// place, and any construct this reader does not follow with certainty, refuses.
+// program as one whole word (never as the command's name, never as what the program runs, and
+// only when it begins plainly, after "--" or where the program takes any word as data, so that
+// it cannot read as an option or an operator), as a word a nested shell resolves itself, or in
+// the text of a word only where the program is known to take that word as data (echo, grep's
+// pattern, cat's files, …, the table of CliPrograms); the input of a program gets a value only
+// when the program is known to read it as data; a program's environment gets it only under the
+// program's own names (QUILLGRID_CELL, …), never in a variable the template assigns for a
+// program. Every other place, and any construct this reader does not follow with certainty,
+// refuses.
 class CliShellText
 {
 public:
@@ -143,6 +147,10 @@ private:
     void notePlaceholder(const Placeholder& placeholder);
     void judgeWord(Frame& frame, CliCommandWords::Place place, bool optionsEnded, bool doubleBracket);
     void judgeCommand(Frame& frame);
+    void judgeShellVariable(const Placeholder& placeholder, const QString& name);
+    // The script exported name: the values assigned to it before reach the programs.
+    void exported(const QString& name);
+    void refuseEnvironment(const Placeholder& placeholder, const QString& name);
     void refuse(const Placeholder& placeholder, CliRefusal refusal);
     void refuse(const Placeholder& placeholder, CliRefusal::Reason reason, const QString& program,
                 const QString& construct = QString());

@@ -1,4 +1,4 @@
-#include "panels/CliCommandsFile.h"
+#include "cli/CliCommandsFile.h"
 
 #include "core/TableFileWriter.h"
 

@@ -5,7 +5,7 @@
 // placeholders and hand-overs (CliShellTextPlaceholders.cpp) and its judgement of placements
 // (CliShellTextPlacement.cpp).
 
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
 #include <QRegularExpression>
 
@@ -68,6 +68,10 @@ struct CliShellText::Judgement
     QString uncertain;
     bool hasPlaceholder = false;
     Placeholder first;
+    // The names the script exports, and the placeholders assigned to variables only the shell
+    // reads so far, by name: exporting one later hands them to the programs.
+    CliExports exports;
+    std::map<QString, std::vector<Placeholder>> shellVariables;
 };
 
 struct CliShellText::HereDocument
@@ -122,6 +126,7 @@ struct CliShellText::Frame
     cli_shell_text::Role role = cli_shell_text::Role::Plain;
     CliCommandWords words;
     bool redirection = false;
+    bool inputRedirection = false; // "<" or "<>": the word names the file the command reads
     // The operator of a redirection that duplicates a descriptor (">&", "<&").
     QString duplicating;
     bool hereOperator = false; // "<<" was read; "-" or "<" may follow
@@ -150,7 +155,11 @@ struct CliShellText::Frame
     // those it writes to its output.
     std::vector<CliShellText::Use> wordUses;
     std::vector<CliShellText::Use> hereStringUses;
-    std::vector<std::pair<CliShellText::Use, bool>> testUses;
+    std::vector<std::pair<CliShellText::Use, qsizetype>> testUses;
+    // The files named for the command's standard input.
+    std::vector<CliShellText::Use> inputFileUses;
+    // Assignments before the command's name, with their variables.
+    std::vector<std::pair<CliShellText::Use, QString>> prefixUses;
     std::vector<CliShellText::Use> commandUses;
     std::vector<CliShellText::Use> echoUses;
     // Those of the scripts the command hands to a nested shell, which may write them out.

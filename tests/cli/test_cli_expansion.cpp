@@ -1,4 +1,4 @@
-#include "panels/CliExpansion.h"
+#include "cli/CliExpansion.h"
 
 #include <QFile>
 #include <QProcess>
@@ -265,10 +265,86 @@ private slots:
                                                       << "{cell} stands in the name of the command" << false;
         QTest::newRow("option") << "ssh {cell} true"
                                 << "-oProxyCommand=x"
-                                << "{cell} begins with a hyphen, so ssh would read it as an option" << true;
+                                << "{cell} begins with \"-\", so ssh may read it as an option" << true;
         QTest::newRow("grep's pattern as an option") << "grep {cell} file"
                                                      << "--include=x"
-                                                     << "{cell} begins with a hyphen, so grep" << true;
+                                                     << "{cell} begins with \"-\", so grep" << true;
+        QTest::newRow("an editor's command") << "vim {cell}"
+                                             << "+!touch Z"
+                                             << "{cell} begins with \"+\", so vim may read it" << true;
+        QTest::newRow("find's operator as a path") << "find {cell} -name '*.tmp' -delete"
+                                                   << "!"
+                                                   << "{cell} begins with \"!\", so find may read it" << true;
+        QTest::newRow("find's expression") << "find . -name x {cell}"
+                                           << "x"
+                                           << "{cell} stands where find is not known to take it as data" << true;
+        // A value a program receives in its environment, under a name it may read as a command line.
+        const char* environment[][2] = {
+            {"GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote x", "GIT_SSH_COMMAND"},
+            {"env GIT_SSH_COMMAND=\"ssh -i {cell}\" git ls-remote x", "GIT_SSH_COMMAND"},
+            {"export GIT_SSH_COMMAND=\"ssh -i {cell}\"; git ls-remote x", "GIT_SSH_COMMAND"},
+            {"LESSOPEN=\"|grep -e {cell} %s\" less t.csv", "LESSOPEN"},
+            {"TAR_OPTIONS=\"--exclude={cell}\" tar -tf t.tar", "TAR_OPTIONS"},
+            {"GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=alias.x GIT_CONFIG_VALUE_0='!echo {cell}' git x",
+             "GIT_CONFIG_VALUE_0"},
+            {"X={cell} myprog", "X"},
+            {"export X=\"a {cell}\"; myprog", "X"},
+            {"declare -x X={cell}; myprog", "X"},
+            {"readonly -x X={cell}", "X"},
+            {"typeset -rx X={cell}", "X"},
+            {"sudo X={cell} myprog", "X"},
+            {"export X; X={cell}; myprog", "X"},
+            {"X={cell}; export X; myprog", "X"},
+            {"X={cell}; declare -x X", "X"},
+            {"set -a; X={cell}; myprog", "X"},
+            {"set -o allexport; X={cell}; myprog", "X"},
+            {"bash -c 'export X; X={cell}; myprog'", "X"},
+            {"export X; sh -c 'X={cell}; myprog'", "X"},
+            {"HOME={cell}; myprog", "HOME"},
+        };
+        for (const auto& [syntax, variable] : environment) {
+            QTest::newRow(syntax)
+                << syntax << "x"
+                << QStringLiteral("{cell} would go into the environment variable %1").arg(QLatin1String(variable))
+                << false;
+        }
+        // An operand a program runs: a shell's or an interpreter's script, a launcher's command.
+        const char* runs[][2] = {
+            {"sh {cell}", "sh"},
+            {"bash -x {cell} a", "bash"},
+            {"dash -- {cell}", "dash"},
+            {"zsh {cell}", "zsh"},
+            {"su root {cell}", "su"},
+            {". {cell}", "."},
+            {"source {cell} a", "source"},
+            {"perl {cell}", "perl"},
+            {"perl -I lib -w {cell}", "perl"},
+            {"python3 -u {cell}", "python3"},
+            {"python3 -W ignore {cell} a", "python3"},
+            {"node {cell}", "node"},
+            {"node -r mod {cell}", "node"},
+            {"ruby {cell}", "ruby"},
+            {"php {cell}", "php"},
+            {"parallel echo {cell}", "parallel"},
+            {"parallel echo ::: {cell}", "parallel"},
+            {"sg root {cell}", "sg"},
+            {"sg root -c {cell}", "sg"},
+            {"nice -n 5 sh {cell}", "sh"},
+            {"sh < {cell}", "sh"},
+            {"bash -s x 0< {cell}", "bash"},
+            {"python3 < {cell}", "python3"},
+        };
+        for (const auto& [syntax, program] : runs) {
+            QTest::newRow(syntax)
+                << syntax << "x"
+                << QStringLiteral("{cell} stands where %1 runs what the value names").arg(QLatin1String(program))
+                << false;
+        }
+        for (const char* syntax : {"taskset 1 {cell}", "strace -o log {cell}", "stdbuf -o0 {cell}", "setsid {cell}",
+                                   "nohup {cell}", "chroot / {cell}", "time {cell}"}) {
+            QTest::newRow(syntax) << syntax << "x"
+                                  << "{cell} stands in the name of the command" << false;
+        }
         QTest::newRow("here-document into the program") << "tclsh <<EOF\nputs {cell}\nEOF"
                                                         << "x"
                                                         << "{cell} reaches tclsh on its standard input" << false;
@@ -456,8 +532,18 @@ private slots:
         QTest::newRow("su keeps the environment") << "su root -c 'echo {cell}'";
         QTest::newRow("pattern in a longer word") << "grep -e 'x.*{cell}' file";
         QTest::newRow("file operand in a longer word") << "cp {filepath} {filepath}.bak";
-        QTest::newRow("assignment") << "X={cell} myprog";
-        QTest::newRow("declaration") << "export X=\"a {cell}\"; myprog";
+        QTest::newRow("shell variable") << "X={cell}; printf '%s\\n' \"$X\"";
+        QTest::newRow("shell variable alone") << "X={cell}";
+        QTest::newRow("declaration without export") << "declare X=\"a {cell}\"; echo \"$X\"";
+        QTest::newRow("export of another name") << "export Y; X={cell}; echo \"$X\"";
+        QTest::newRow("a program's own setting") << "GIT_SSH_COMMAND='ssh -i ~/.ssh/key' git fetch {cell}";
+        QTest::newRow("find's paths and tests") << "find {filepath} -name {cell} -newer {filepath}";
+        QTest::newRow("after --") << "vim -- {cell}";
+        QTest::newRow("a script's arguments")
+            << "sh ./run.sh {cell}; python3 run.py {cell}; perl -e 'print @ARGV' {cell}";
+        QTest::newRow("the program given by an option") << "python3 -m json.tool {filepath}; node -e 'x' {cell}";
+        QTest::newRow("a file on the input of a program that reads data")
+            << "wc -l < {cell}; sh ./run.sh < {cell}; python3 -c 'import sys' < {cell}; sh 3< {cell}";
         QTest::newRow("case") << "case {cell} in *{row}*) echo x;; esac";
         QTest::newRow("case in a substitution") << "x=$(case a in a) echo \"{cell}\";; esac)";
         QTest::newRow("[[ == ]]") << "bash -c '[[ {cell} == x* ]]'";
@@ -477,6 +563,75 @@ private slots:
         QTest::newRow("sed's files after --expr") << "sed --expr p {filepath}; sed --expr=p {filepath}";
         QTest::newRow("sqlite3's database") << "sqlite3 -csv {filepath} 'select 1'; sqlite3 -cmd .dump {filepath}";
         QTest::newRow("a number in a program's text") << "sed -n '{row}p' file; cut -d, -f{col} file";
+    }
+
+    // A value that begins with a character other than a letter, a digit, "/", ".", "_" or "~"
+    // may read as an option or an operator; it stands only where the program takes any word
+    // as data, after "--", or as the argument of an operator that takes data.
+    void valuesThatMayBeOperators_data()
+    {
+        QTest::addColumn<QString>("syntax");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("vim +cmd") << "vim {cell}"
+                                  << "+!touch Z" << true;
+        QTest::newRow("vim -- +cmd") << "vim -- {cell}"
+                                     << "+!touch Z" << false;
+        QTest::newRow("find's path !") << "find {cell} -name '*.tmp' -delete"
+                                       << "!" << true;
+        QTest::newRow("find's path (") << "find {cell} -delete"
+                                       << "(" << true;
+        QTest::newRow("find -name !") << "find . -name {cell} -delete"
+                                      << "!" << false;
+        QTest::newRow("find -newer -x") << "find . -newer {cell}"
+                                        << "-x" << false;
+        QTest::newRow("find's path ~") << "find {cell} -name x"
+                                       << "~x" << false;
+        QTest::newRow("test -n !") << "test -n {cell}"
+                                   << "!" << false;
+        QTest::newRow("[ ( = x ]") << "[ {cell} = x ]"
+                                   << "(" << false;
+        QTest::newRow("[ x != -a ]") << "[ x != {cell} ]"
+                                     << "-a" << false;
+        QTest::newRow("[ ! ]") << "[ {cell} ]"
+                               << "!" << true;
+        QTest::newRow("unknown program (") << "myprog {cell}"
+                                           << "(x" << true;
+        QTest::newRow("unknown program @") << "myprog {cell}"
+                                           << "@x" << true;
+        QTest::newRow("unknown program .") << "myprog {cell}"
+                                           << ".x" << false;
+        QTest::newRow("unknown program _") << "myprog {cell}"
+                                           << "_x" << false;
+        QTest::newRow("unknown program é") << "myprog {cell}"
+                                           << "éx" << false;
+        QTest::newRow("a file operand +") << "cat {cell}"
+                                          << "+x" << true;
+        QTest::newRow("a file operand, after --") << "cat -- {cell}"
+                                                  << "+x" << false;
+        QTest::newRow("echo") << "echo {cell}"
+                              << "-n" << false;
+        QTest::newRow("grep -e") << "grep -e {cell} file"
+                                 << "-v" << false;
+        QTest::newRow("part of an unknown program's word") << "myprog x{cell}"
+                                                           << "-x" << true;
+        QTest::newRow("later in a known word") << "grep 'x{cell}' file"
+                                               << "-x" << false;
+    }
+
+    void valuesThatMayBeOperators()
+    {
+        QFETCH(QString, syntax);
+        QFETCH(QString, value);
+        QFETCH(bool, refused);
+        CliExpansionValues values;
+        values.cellText = value;
+        values.filePath = QStringLiteral("/d/t.csv");
+        const CliRefusal refusal = buildCliScript(syntax, values).refusal;
+        QVERIFY2(refusal.isEmpty() != refused, qPrintable(refusal.message()));
+        if (refused && refusal.reason == CliRefusal::Reason::OptionValue)
+            QVERIFY2(refusal.message().contains(QStringLiteral("\n  sh -c '… \"$QUILLGRID_CELL\" …'")),
+                     qPrintable(refusal.message()));
     }
 
     // Every run offers every value in the environment, also those its template does not name,

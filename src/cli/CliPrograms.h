@@ -6,10 +6,9 @@
 // positions (or its input) are known to take data; Builtin: the shell reads its words itself
 // (names, numbers, options, code); Declaration: the shell's commands that assign (export NAME=…);
 // Source: reads a file as code (".", source); DoubleBracket: [[ … ]]; Prefix: runs its operands as
-// a command (sudo, env, nice, …); Find: runs the words after -exec as a command; Su to Trap hand a
-// script to a shell. The kinds after Trap are no table's: the reader of a command's words
-// (CliCommandWords) gives them to what the table does not describe, and to the places of a
-// command where no program is read yet.
+// a command (sudo, env, nice, …); Find: runs the words after -exec as a command; Shell: a shell
+// (sh, bash, …), which runs its script file or its -c script; Su to Trap hand a script to a
+// shell.
 enum class CliProgramKind {
     Data,
     Builtin,
@@ -18,6 +17,7 @@ enum class CliProgramKind {
     DoubleBracket,
     Prefix,
     Find,
+    Shell,
     Su,
     Flock,
     Script,
@@ -25,21 +25,17 @@ enum class CliProgramKind {
     Ssh,
     Eval,
     Trap,
-    Shell,        // a shell known by its name (sh, bash, …)
-    MaybeShell,   // a program named by an expansion, which may be a shell
-    Unknown,      // a program no table describes, or a function the script defined
-    CommandWord,  // no program yet: the next word is the command's name
-    ForName,      // for or select: the variable's name
-    ForWords,     // … in WORDS
-    FunctionName, // function NAME
 };
 
 // Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),
 // its operands (a leading "-" would be an option), every word after its first operand, every
 // word, the operands of test and [[ … ]], the operands after the first, which is the program's
-// own program text unless one of its options gave the program (awk, sed), or the first operand
-// only, the operands after it being code (sqlite3).
-enum class CliDataPosition { None, Operands, AfterFirst, Any, Test, AfterProgram, First };
+// own program text unless one of its options gave the program (awk, sed), the first operand
+// only, the operands after it being code (sqlite3); none, the first operand being the script the
+// program runs unless an option gave the program, the rest that script's arguments (perl,
+// python3); none, the operands after the first `operands` being a command line it runs (parallel,
+// sg).
+enum class CliDataPosition { None, Operands, AfterFirst, Any, Test, AfterProgram, First, Script, Command };
 
 // How a program reads its words: the options that take a value, where a script stands, which
 // operands come before the command it runs, which options clear or keep the environment, and
@@ -70,7 +66,8 @@ struct CliProgram
     const char* commandLongOptions = "";
     const char* describingFlags = "";
     // Data: where the program takes data, the options whose value is data (grep -e), whether it
-    // writes that data to its output (echo), and whether it reads its input as data.
+    // writes that data to its output (echo), and whether it reads its input as data. For find and
+    // test, the operators whose argument is data (find -name, test -f, A = B).
     CliDataPosition position = CliDataPosition::None;
     const char* dataOptions = "";
     const char* dataLongOptions = "";

@@ -1,6 +1,6 @@
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
-#include "panels/CliShellTextFrame.h"
+#include "cli/CliShellTextFrame.h"
 
 #include <QRegularExpression>
 

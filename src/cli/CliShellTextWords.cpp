@@ -1,6 +1,6 @@
-#include "panels/CliShellText.h"
+#include "cli/CliShellText.h"
 
-#include "panels/CliShellTextFrame.h"
+#include "cli/CliShellTextFrame.h"
 
 #include <QStringList>
 
@@ -67,8 +67,11 @@ void CliShellText::endWord(Frame& frame)
         break;
     }
     case Frame::WordKind::Redirection:
-        // The shell opens the file the word names: a value is a name there.
-        frame.redirection = false;
+        // The shell opens the file the word names: a value is a name there, unless the command
+        // runs what it reads on its input (sh < FILE), which is judged when the command ends.
+        if (frame.inputRedirection && (frame.descriptor.isEmpty() || frame.descriptor == QLatin1String("0")))
+            frame.inputFileUses.insert(frame.inputFileUses.end(), frame.wordUses.begin(), frame.wordUses.end());
+        frame.redirection = frame.inputRedirection = false;
         frame.duplicating.clear();
         frame.descriptor.clear();
         break;
@@ -137,6 +140,8 @@ void CliShellText::addWord(Frame& frame)
         closeCompound(frame, frame.word);
     if (!frame.words.uncertainConstruct().isEmpty() && m_judgement->uncertain.isEmpty())
         m_judgement->uncertain = frame.words.uncertainConstruct();
+    if (!frame.words.exportedName().isEmpty())
+        exported(frame.words.exportedName());
     judgeWord(frame, place, optionsEnded, doubleBracket);
 }
 
@@ -207,8 +212,9 @@ void CliShellText::endCommand(Frame& frame, bool pipe)
         }
     }
     judgeCommand(frame);
-    frame.words = CliCommandWords(&m_functions);
-    frame.redirection = frame.hereOperator = frame.hereString = frame.delimiter = frame.stripTabs = false;
+    frame.words = CliCommandWords(&m_functions, &m_judgement->exports);
+    frame.redirection = frame.inputRedirection = frame.hereOperator = frame.hereString = frame.delimiter =
+        frame.stripTabs = false;
     frame.descriptor.clear();
     frame.outputSubstitution = false;
     frame.commandStart = frame.pending.size();

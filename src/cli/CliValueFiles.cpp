@@ -1,7 +1,7 @@
-#include "panels/CliValueFiles.h"
+#include "cli/CliValueFiles.h"
 
+#include "cli/CliExpansion.h"
 #include "core/TableFileWriter.h"
-#include "panels/CliExpansion.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,0 +1,2 @@
+#include "core/A.h"
+#include "panels/TerminalWidget.h"
