@@ -7,7 +7,9 @@
 //   qg_bench generate-xml FILE MIB SHAPE  about MIB MiB of XML records, deterministic: SHAPE
 //                                     "ordinary" gives records of 8 elements with text and 2
 //                                     attributes, a number N records holding one element with
-//                                     N attributes of one digit (the most a MiB can hold)
+//                                     N attributes of one digit (the most a MiB can hold),
+//                                     "densest" as many of those as a text of such records may
+//                                     have (kXmlAttributeChecksPerCharacter); prints "attributes"
 //   qg_bench xml-import FILE OUT      as json-import, for an XML file; also prints
 //                                     "mib_per_second" (the file's MiB over "convert_seconds")
 //   qg_bench json-export FILE OUT     the CSV table loaded through the table model, then
@@ -18,6 +20,7 @@
 #include "Offscreen.h"
 #include "io/Conversion.h"
 #include "io/SourceText.h"
+#include "io/TableImport.h"
 #include "data/LoadRequest.h"
 #include "model/TableModel.h"
 #include "print/TablePrinter.h"
@@ -72,9 +75,23 @@ int benchGenerateXml(const char* path, long mib, const char* shape)
     static const char* const names[] = {"Ann", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
     static const char* const cities[] = {"Oslo", "Lima", "Pune", "Accra", "Quito", "Perth", "Riga", "Nice"};
     const bool wide = std::strcmp(shape, "ordinary") != 0;
-    const long attributes = wide ? std::atol(shape) : 0;
+    long attributes = wide ? std::atol(shape) : 0;
+    if (std::strcmp(shape, "densest") == 0) {
+        // A record "<i><c" " aK=\"d\""... "/></i>\n" against the comparisons its characters allow.
+        const auto recordSize = [](long count) {
+            long size = 12;
+            for (long k = 0; k < count; ++k)
+                size += 6 + long(QByteArray::number(qlonglong(k)).size());
+            return size;
+        };
+        attributes = 2;
+        while (double(attributes + 1) * double(attributes) / 2 <=
+               kXmlAttributeChecksPerCharacter * double(recordSize(attributes + 1)))
+            ++attributes;
+    }
     if (wide && attributes < 1)
         return 2;
+    std::printf("attributes %ld\n", attributes);
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::WriteOnly))
         return 1;

@@ -468,13 +468,13 @@ df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
 fi
 if wants xml-import; then
   # Two XML files of 10 MiB, converted to a table as the import window does it: ordinary records
-  # (a few elements with texts and attributes each, op xml-import) and records holding one tag
-  # with as many attributes as an import reads (op xml-import-wide), the slowest tags the reader
-  # is given. "mib_per_second": the file's MiB over the conversion's seconds.
+  # (a few elements with texts and attributes each, op xml-import) and records each holding one
+  # tag with as many attributes of one digit as such a text may have (op xml-import-wide), the
+  # slowest text the import takes. "mib_per_second": the file's MiB over the conversion's seconds.
   csv_mib=$file_mib
-  for shape in ordinary 1000; do
+  for shape in ordinary densest; do
     xml_data="$out/bench_10mib_${shape}.xml"
-    "$qg" generate-xml "$xml_data" 10 "$shape"
+    "$qg" generate-xml "$xml_data" 10 "$shape" > /dev/null
     file_mib=$(awk -v b="$(stat -L -c %s "$xml_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
     measure quillgrid "xml-import$([ "$shape" = ordinary ] || echo -wide)" \
       "$qg" xml-import "$xml_data" "$out/imported.csv"
