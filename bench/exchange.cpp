@@ -4,6 +4,14 @@
 //   qg_bench json-import FILE OUT     the JSON file to a CSV table, as the import window does it
 //                                     (read, decoded, converted); prints "load_seconds" (the
 //                                     file read and decoded) and "convert_seconds" (the rest)
+//   qg_bench generate-xml FILE MIB SHAPE  about MIB MiB of XML records, deterministic: SHAPE
+//                                     "ordinary" gives records of 8 elements with text and 2
+//                                     attributes, a number N records holding one element with
+//                                     N attributes of one digit (the most a MiB can hold),
+//                                     "densest" as many of those as a text of such records may
+//                                     have (kXmlAttributeChecksPerCharacter); prints "attributes"
+//   qg_bench xml-import FILE OUT      as json-import, for an XML file; also prints
+//                                     "mib_per_second" (the file's MiB over "convert_seconds")
 //   qg_bench json-export FILE OUT     the CSV table loaded through the table model, then
 //                                     exported as JSON; prints "load_seconds" and "export_seconds"
 //   qg_bench print-pdf FILE OUT       the first 100,000 rows of the CSV table in a table view,
@@ -12,6 +20,7 @@
 #include "Offscreen.h"
 #include "io/Conversion.h"
 #include "io/SourceText.h"
+#include "io/TableImport.h"
 #include "data/LoadRequest.h"
 #include "model/TableModel.h"
 #include "print/TablePrinter.h"
@@ -23,9 +32,11 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int benchGenerateJson(const char* path, long rows)
 {
@@ -59,18 +70,80 @@ int benchGenerateJson(const char* path, long rows)
     return file.error() == QFile::NoError ? 0 : 1;
 }
 
-int benchJsonImport(int argc, char** argv)
+int benchGenerateXml(const char* path, long mib, const char* shape)
+{
+    static const char* const names[] = {"Ann", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
+    static const char* const cities[] = {"Oslo", "Lima", "Pune", "Accra", "Quito", "Perth", "Riga", "Nice"};
+    const bool wide = std::strcmp(shape, "ordinary") != 0;
+    long attributes = wide ? std::atol(shape) : 0;
+    if (std::strcmp(shape, "densest") == 0) {
+        // A record "<i><c" " aK=\"d\""... "/></i>\n" against the comparisons its characters allow.
+        const auto recordSize = [](long count) {
+            long size = 12;
+            for (long k = 0; k < count; ++k)
+                size += 6 + long(QByteArray::number(qlonglong(k)).size());
+            return size;
+        };
+        attributes = 2;
+        while (double(attributes + 1) * double(attributes) / 2 <=
+               kXmlAttributeChecksPerCharacter * double(recordSize(attributes + 1)))
+            ++attributes;
+    }
+    if (wide && attributes < 1)
+        return 2;
+    std::printf("attributes %ld\n", attributes);
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    const qint64 target = qint64(mib) << 20;
+    qint64 written = 0;
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<records>\n";
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFFF;
+    };
+    for (long r = 0; written + out.size() < target; ++r) {
+        const std::uint32_t a = next();
+        const std::uint32_t b = next();
+        if (wide) {
+            out += "<i><c";
+            for (long k = 0; k < attributes; ++k)
+                out += " a" + QByteArray::number(qlonglong(k)) + "=\"" +
+                       QByteArray::number((a + std::uint32_t(k) * b) % 10) + '"';
+            out += "/></i>\n";
+        } else {
+            out += "<i id=\"" + QByteArray::number(qlonglong(r)) + "\"><nm>" + names[a % 8] + "</nm><ct>" +
+                   cities[b % 8] + "</ct><amt cur=\"EUR\">" + QByteArray::number(double(a % 100000) / 100.0, 'f', 2) +
+                   "</amt><mo>" + QByteArray::number(1 + a % 12) + "</mo><fl>" + (a & 1 ? "true" : "false") +
+                   "</fl><cd>" + QByteArray::number(b % 9973) + "</cd><sc>" + QByteArray::number(b % 1000) +
+                   "</sc><nt lang=\"en\">" + names[(a >> 3) % 8] + "</nt></i>\n";
+        }
+        if (out.size() > (1 << 20)) {
+            written += file.write(out);
+            out.clear();
+        }
+    }
+    out += "</records>\n";
+    file.write(out);
+    return file.error() == QFile::NoError ? 0 : 1;
+}
+
+int benchImport(int argc, char** argv, ExchangeFormat format)
 {
     QCoreApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();
     ImportSource source;
-    source.fileType = ExchangeFormat::Json;
+    source.fileType = format;
+    qint64 bytes = 0;
     {
         QFile file(QString::fromLocal8Bit(argv[2]));
         if (!file.open(QIODevice::ReadOnly))
             return 1;
-        source.text = decodeSourceBytes(file.readAll());
+        const QByteArray read = file.readAll();
+        bytes = read.size();
+        source.text = decodeSourceBytes(read);
     }
     std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
     timer.restart();
@@ -78,9 +151,12 @@ int benchJsonImport(int argc, char** argv)
     const bool ok = conversion.importSource(
         source, QString::fromLocal8Bit(argv[3]),
         ExtensionData(QStringLiteral("csv"), QStringLiteral(","), QStringLiteral(","), 1, 0, 0), false);
-    std::printf("convert_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("convert_seconds %.3f\n", seconds);
+    if (format == ExchangeFormat::Xml)
+        std::printf("mib_per_second %.1f\n", double(bytes) / 1048576.0 / std::max(seconds, 1e-6));
     if (!ok)
-        std::fprintf(stderr, "json-import: %s\n", qPrintable(conversion.errorString()));
+        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(conversion.errorString()));
     return ok ? 0 : 1;
 }
 

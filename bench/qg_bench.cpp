@@ -28,6 +28,7 @@
 #include "core/FilterPattern.h"
 #include "core/ProcessMemory.h"
 #include "data/TableData.h"
+#include "io/ImportSource.h"
 #include "model/undo/SortCommand.h"
 //   qg_bench open-window FILE         the main window on FILE (offscreen) until its first
 //                                     painted frame of the loaded table
@@ -378,7 +379,8 @@ int benchColumnUpper(int argc, char** argv);
 int benchView(int argc, char** argv);
 int benchDedupeRows(int argc, char** argv);
 int benchGenerateJson(const char* path, long rows);
-int benchJsonImport(int argc, char** argv);
+int benchGenerateXml(const char* path, long mib, const char* shape);
+int benchImport(int argc, char** argv, ExchangeFormat format);
 int benchJsonExport(int argc, char** argv);
 int benchPrintPdf(int argc, char** argv);
 int benchAnalysis(int argc, char** argv);
@@ -412,11 +414,15 @@ int main(int argc, char** argv)
         return generateLine(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     if (argc >= 5 && std::strcmp(argv[1], "generate-cell") == 0)
         return generateCell(argv[2], std::atol(argv[3]), std::atol(argv[4]));
-    // JSON import and export and printing to PDF (bench/exchange.cpp).
+    // JSON and XML import, JSON export and printing to PDF (bench/exchange.cpp).
     if (argc >= 4 && std::strcmp(argv[1], "generate-json") == 0)
         return benchGenerateJson(argv[2], std::atol(argv[3]));
     if (argc >= 4 && std::strcmp(argv[1], "json-import") == 0)
-        return benchJsonImport(argc, argv);
+        return benchImport(argc, argv, ExchangeFormat::Json);
+    if (argc >= 5 && std::strcmp(argv[1], "generate-xml") == 0)
+        return benchGenerateXml(argv[2], std::atol(argv[3]), argv[4]);
+    if (argc >= 4 && std::strcmp(argv[1], "xml-import") == 0)
+        return benchImport(argc, argv, ExchangeFormat::Xml);
     if (argc >= 4 && std::strcmp(argv[1], "json-export") == 0)
         return benchJsonExport(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "print-pdf") == 0)

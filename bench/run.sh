@@ -24,7 +24,7 @@
 # Ops: load-memory load-memory-wide read-floor index-readonly save save-floor sort-number sort-text sort-undo
 # model-load edit-undo filter scan
 # open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
-# view-scroll json-import json-export print-pdf prompt-preview find-all replace-all stats unique-values pivot
+# view-scroll json-import json-export xml-import print-pdf prompt-preview find-all replace-all stats unique-values pivot
 # split-rows compare-columns merge-join sort-save huge-cell open-window-10m (default all; sort-save,
 # huge-cell and open-window-10m run with --large).
 # The floors (tool "floor") move the file's bytes alone: read-floor reads it into fresh memory as
@@ -465,6 +465,22 @@ df.to_json(sys.argv[2], orient='records')" "$json_table" "$out/exported.json"
   fi
   file_mib=$csv_mib
   rm -f "$out/imported.csv" "$out/exported.json" "$out/printed.pdf"
+fi
+if wants xml-import; then
+  # Two XML files of 10 MiB, converted to a table as the import window does it: ordinary records
+  # (a few elements with texts and attributes each, op xml-import) and records each holding one
+  # tag with as many attributes of one digit as such a text may have (op xml-import-wide), the
+  # slowest text the import takes. "mib_per_second": the file's MiB over the conversion's seconds.
+  csv_mib=$file_mib
+  for shape in ordinary densest; do
+    xml_data="$out/bench_10mib_${shape}.xml"
+    "$qg" generate-xml "$xml_data" 10 "$shape" > /dev/null
+    file_mib=$(awk -v b="$(stat -L -c %s "$xml_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    measure quillgrid "xml-import$([ "$shape" = ordinary ] || echo -wide)" \
+      "$qg" xml-import "$xml_data" "$out/imported.csv"
+  done
+  file_mib=$csv_mib
+  rm -f "$out/imported.csv"
 fi
 rm -f "$out/saved.csv" "$out/time.txt"
 if [ "$large" = 1 ]; then

@@ -2045,6 +2045,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Die Entität %1 enthält ein Element mit mehr als %L2 Attributen; ein Import liest höchstens %L2 Attribute eines Elements.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Seine Elemente haben für seine Länge zu viele Attribute: bis Zeile %2, Spalte %3 müsste der Leser Attribute mehr als %L1-mal vergleichen; ein Import eines so langen Textes vergleicht sie höchstens %L1-mal.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2045,6 +2045,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Su entidad %1 contiene un elemento con más de %L2 atributos; una importación lee como máximo %L2 atributos de un elemento.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Sus elementos tienen demasiados atributos para su longitud: al llegar a la línea %2, columna %3 el lector compararía atributos más de %L1 veces; una importación de un texto de esta longitud los compara como máximo %L1 veces.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

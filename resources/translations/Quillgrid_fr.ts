@@ -2045,6 +2045,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Son entité %1 contient un élément de plus de %L2 attributs&#xa0;; une importation lit au plus %L2 attributs par élément.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Ses éléments ont trop d&apos;attributs pour sa longueur&#xa0;: dès la ligne %2, colonne %3, le lecteur comparerait des attributs plus de %L1 fois&#xa0;; une importation d&apos;un texte de cette longueur les compare au plus %L1 fois.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

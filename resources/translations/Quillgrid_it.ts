@@ -2045,6 +2045,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>La sua entità %1 contiene un elemento con più di %L2 attributi; un&apos;importazione legge al massimo %L2 attributi per elemento.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>I suoi elementi hanno troppi attributi per la sua lunghezza: già alla riga %2, colonna %3 il lettore confronterebbe attributi più di %L1 volte; un&apos;importazione di un testo così lungo li confronta al massimo %L1 volte.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

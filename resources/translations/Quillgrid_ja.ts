@@ -2043,6 +2043,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>エンティティ %1 に %L2 個を超える属性を持つ要素があります。インポートで読み込めるのは 1 つの要素につき最大 %L2 個の属性です。</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>長さに比べて要素の属性が多すぎます。%2 行目、%3 列目の時点で属性の比較が %L1 回を超えます。この長さのテキストのインポートで行う比較は最大 %L1 回です。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

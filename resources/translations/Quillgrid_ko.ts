@@ -2043,6 +2043,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>엔터티 %1에 속성이 %L2개보다 많은 요소가 있습니다. 가져오기는 요소 하나에서 최대 %L2개의 속성을 읽습니다.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>길이에 비해 요소의 속성이 너무 많습니다. 줄 %2, 열 %3까지 속성을 %L1번보다 많이 비교해야 합니다. 이 길이의 텍스트를 가져올 때는 최대 %L1번까지 비교합니다.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

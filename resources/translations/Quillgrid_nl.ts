@@ -2045,6 +2045,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>De entiteit %1 bevat een element met meer dan %L2 attributen; een import leest hoogstens %L2 attributen van een element.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>De elementen hebben te veel attributen voor de lengte van de tekst: bij regel %2, kolom %3 zou de lezer al meer dan %L1 keer attributen vergelijken; een import van een tekst van deze lengte vergelijkt ze hoogstens %L1 keer.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2047,6 +2047,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Encja %1 zawiera element mający ponad %L2 atrybutów; import odczytuje najwyżej %L2 atrybutów jednego elementu.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Jego elementy mają zbyt wiele atrybutów jak na jego długość: już do wiersza %2, kolumny %3 liczba porównań atrybutów przy odczycie przekroczyłaby %L1; import tekstu tej długości dopuszcza porównań nie więcej niż %L1.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2047,6 +2047,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Entitatea sa %1 conține un element cu mai mult de %L2 de atribute; un import citește cel mult %L2 de atribute ale unui element.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Elementele sale au prea multe atribute pentru lungimea sa: până la linia %2, coloana %3 numărul comparațiilor de atribute ar depăși %L1; pentru un text atât de lung, un import permite un număr de comparații de cel mult %L1.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2047,6 +2047,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Сущность %1 содержит элемент, у которого больше %L2 атрибутов; импорт читает не более %L2 атрибутов одного элемента.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>У его элементов слишком много атрибутов для его длины: уже к строке %2, столбцу %3 число сравнений атрибутов при чтении превысило бы %L1; импорт текста такой длины допускает сравнений не больше, чем %L1.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

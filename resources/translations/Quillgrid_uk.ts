@@ -2047,6 +2047,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>Сутність %1 містить елемент, що має понад %L2 атрибутів; імпорт читає щонайбільше %L2 атрибутів одного елемента.</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>Його елементи мають забагато атрибутів як на його довжину: уже до рядка %2, стовпця %3 кількість порівнянь атрибутів під час читання перевищила б %L1; імпорт тексту такої довжини допускає порівнянь не більше, ніж %L1.</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2043,6 +2043,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>其实体 %1 包含一个属性超过 %L2 个的元素；导入时每个元素最多读取 %L2 个属性。</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>相对于其长度，其元素的属性过多：到第 %2 行第 %3 列为止，读取时比较属性的次数将超过 %L1 次；导入这样长度的文本时最多比较 %L1 次。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

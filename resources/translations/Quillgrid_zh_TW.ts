@@ -2043,6 +2043,10 @@
         <source>Its entity %1 holds an element with more than %L2 attributes; an import reads at most %L2 attributes of an element.</source>
         <translation>其實體 %1 包含一個屬性超過 %L2 個的元素；匯入時每個元素最多讀取 %L2 個屬性。</translation>
     </message>
+    <message>
+        <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
+        <translation>相對於其長度，其元素的屬性過多：到第 %2 行第 %3 欄為止，讀取時比較屬性的次數將超過 %L1 次；匯入這樣長度的文字時最多比較 %L1 次。</translation>
+    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

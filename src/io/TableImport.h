@@ -24,7 +24,8 @@ class DelimitedTableWriter;
 // kImportNameBytesLimit; the table is counted before anything is written and refused past
 // kImportTableLimit; XML entities are counted from their declarations before the reader
 // expands any, and refused past kXmlEntityGrowthLimit; a tag or a document type with attributes
-// past kXmlAttributeLimit or kXmlDeclaredAttributeLimit is refused before the reader is given it.
+// past kXmlAttributeLimit or kXmlDeclaredAttributeLimit, or a text whose attributes would take
+// the reader more comparisons than its length allows, is refused before the reader is given them.
 // A source the reader gives up on is converted as far as it was read (JSON) or becomes the empty
 // table (XML); the result's problem then says what and where.
 
@@ -50,11 +51,22 @@ inline constexpr qint64 kXmlEntityGrowthLimit = qint64(16) << 20;
 // The most attributes one XML element may have written in its tag, and the most attribute
 // definitions its document type declaration may hold. The reader checks each attribute of a
 // tag against those before it, and every start tag against all the definitions, so a tag's time
-// grows with the square of the first and with the second: at these bounds a text made of such
-// tags reads some five times slower than an ordinary one, where far past them a single tag takes
-// minutes. Both are counted from the text before the reader is given the tag or the declaration.
+// grows with the square of the first and with the second: at these bounds a single tag takes
+// some milliseconds, where far past them it takes minutes. Both are counted from the text before
+// the reader is given the tag or the declaration.
 inline constexpr qint64 kXmlAttributeLimit = 1000;
 inline constexpr qint64 kXmlDeclaredAttributeLimit = 256;
+// The comparisons those checks make over the whole text (for a tag of n attributes n(n-1)/2,
+// plus one for each definition; the tags of entities as often as they are referenced), at most
+// this many for each character of the text, or kXmlAttributeCheckAllowance for a shorter one.
+// A comparison costs the reader about half what a character costs it, in each of its reads, so
+// at the bound a text reads at least half as fast as an ordinary one (bench/run.sh --ops
+// xml-import). That leaves records holding a tag of some 25 of the shortest attributes
+// (a12="3") or some 50 with names and values of six characters, and a document type 1.5
+// definitions for each character between two start tags. The allowance lets any text hold a tag
+// at kXmlAttributeLimit, some milliseconds of comparisons.
+inline constexpr double kXmlAttributeChecksPerCharacter = 1.5;
+inline constexpr qint64 kXmlAttributeCheckAllowance = qint64(1) << 20;
 // The most attributes the defaults of the document type may add to the elements over the whole
 // text (every element of a declared name gets all of that name's defaults), or one for each
 // character of a longer text.

@@ -5,7 +5,10 @@
 // needs every record's names, and the text is not kept as a tree: so three reads. Each is given
 // the text a piece at a time (PacedXmlReader); the first lets a scan of the markup
 // (XmlMarkupScan) see each piece before the reader, which refuses a tag or a document type whose
-// attributes would take the reader too long before it is given them.
+// attributes would take the reader too long before it is given them, and a text whose attributes
+// would make each read more than about twice as slow as an ordinary one. The reads cost alike
+// per character, so a third read only adds its share; what would break the steady rate is the
+// reader's checks of attributes, which each read repeats.
 #include "io/TableImport.h"
 
 #include "io/DelimitedTableWriter.h"
@@ -38,12 +41,23 @@ TableImportResult markupRefused(const QString& text, const XmlMarkupScan& scan)
                                                                  "attributes; an import reads at most %L1.")
                            .arg(kXmlDeclaredAttributeLimit));
     const QStringView before = QStringView(text).left(scan.refusedAt());
+    const qsizetype line = before.count(QLatin1Char('\n')) + 1;
+    const qsizetype column = before.size() - before.lastIndexOf(QLatin1Char('\n'));
+    if (scan.refusal() == XmlMarkupScan::Refusal::AttributeChecks)
+        return refused(QCoreApplication::translate("Conversion", "Its elements have too many attributes for its "
+                                                                 "length: by line %2, column %3 the reader would "
+                                                                 "compare attributes more than %L1 times; an import "
+                                                                 "of a text this long compares them at most %L1 "
+                                                                 "times.")
+                           .arg(scan.checkBudget())
+                           .arg(line)
+                           .arg(column));
     return refused(QCoreApplication::translate("Conversion", "It has an element with more than %L1 attributes at "
                                                              "line %2, column %3; an import reads at most %L1 "
                                                              "attributes of an element.")
                        .arg(kXmlAttributeLimit)
-                       .arg(before.count(QLatin1Char('\n')) + 1)
-                       .arg(before.size() - before.lastIndexOf(QLatin1Char('\n'))));
+                       .arg(line)
+                       .arg(column));
 }
 
 // The characters an entity's replacement text holds once every entity in it is expanded, at
@@ -52,8 +66,9 @@ TableImportResult markupRefused(const QString& text, const XmlMarkupScan& scan)
 class EntityLengths
 {
 public:
-    EntityLengths(const QXmlStreamEntityDeclarations& declarations, qint64 cap)
-        : m_cap(cap)
+    EntityLengths(const QXmlStreamEntityDeclarations& declarations, qint64 cap, qint64 declaredAttributes = 0)
+        : m_cap(cap),
+          m_declaredAttributes(declaredAttributes)
     {
         for (const QXmlStreamEntityDeclaration& d : declarations)
             if (d.systemId().isEmpty() && d.publicId().isEmpty())
@@ -80,6 +95,30 @@ public:
             },
             [&](qsizetype plain) { total = std::min(m_cap, total + plain); });
         m_lengths.insert(name, total);
+        return total;
+    }
+
+    // The attribute comparisons (XmlMarkupScan::tagChecks) of the start tags in an entity's
+    // replacement text once every entity in it is expanded, at most cap; the cap for a loop, or
+    // for a tag past kXmlAttributeLimit.
+    qint64 checks(const QString& name, int depth = 0)
+    {
+        if (const auto known = m_checks.constFind(name); known != m_checks.cend())
+            return *known;
+        if (depth > kMaxNesting)
+            return m_cap;
+        m_checks.insert(name, m_cap);
+        const QString value = m_values.value(name);
+        const qint64 own = XmlMarkupScan::tagChecks(value, m_declaredAttributes);
+        qint64 total = own < 0 ? m_cap : own;
+        forEachReference(
+            value,
+            [&](QStringView reference) {
+                if (isDeclared(reference))
+                    total = std::min(m_cap, total + checks(reference.toString(), depth + 1));
+            },
+            [](qsizetype) {});
+        m_checks.insert(name, total);
         return total;
     }
 
@@ -116,7 +155,9 @@ private:
 
     QHash<QString, QString> m_values;
     QHash<QString, qint64> m_lengths;
+    QHash<QString, qint64> m_checks;
     const qint64 m_cap;
+    const qint64 m_declaredAttributes;
 };
 
 // What the internal entities add to the text when the reader expands them: for every reference
@@ -139,6 +180,26 @@ qint64 entityGrowth(const QString& text, qint64 bodyStart, const QXmlStreamEntit
         },
         [](qsizetype) {});
     return growth;
+}
+
+// The attribute comparisons the tags of the internal entities make where they are referenced
+// after the document type declaration (as entityGrowth counts their characters).
+qint64 entityChecks(const QString& text, qint64 bodyStart, const QXmlStreamEntityDeclarations& declarations,
+                    qint64 declaredAttributes)
+{
+    if (declarations.isEmpty())
+        return 0;
+    const qint64 cap = qint64(1) << 50;
+    EntityLengths entities(declarations, cap, declaredAttributes);
+    qint64 checks = 0;
+    EntityLengths::forEachReference(
+        QStringView(text).mid(qsizetype(bodyStart)),
+        [&](QStringView name) {
+            if (checks < cap && entities.isDeclared(name))
+                checks = std::min(cap, checks + entities.checks(name.toString()));
+        },
+        [](qsizetype) {});
+    return checks;
 }
 
 TableImportResult writeEmptyXmlTable(TableImportResult result, const TableOutput& output)
@@ -379,10 +440,10 @@ private:
     qint64 m_refusedColumn = 0;
 };
 
-// TooLarge when the entities of a document type would add too much text, or one of them holds a
-// tag with too many attributes (its text is read where it is referenced, past the scan of the
-// markup); else Written.
-TableImportResult declarationsRefused(const QString& text, const QXmlStreamReader& reader)
+// TooLarge when the entities of a document type would add too much text, one of them holds a
+// tag with too many attributes, or their tags would pass the scan's budget of comparisons where
+// they are referenced (their text is read there, past the scan of the markup); else Written.
+TableImportResult declarationsRefused(const QString& text, const QXmlStreamReader& reader, XmlMarkupScan& scan)
 {
     const qint64 growth = entityGrowth(text, reader.characterOffset(), reader.entityDeclarations());
     if (growth > kXmlEntityGrowthLimit)
@@ -391,12 +452,16 @@ TableImportResult declarationsRefused(const QString& text, const QXmlStreamReade
                            .arg(growth)
                            .arg(kXmlEntityGrowthLimit));
     for (const QXmlStreamEntityDeclaration& d : reader.entityDeclarations())
-        if (!XmlMarkupScan::tagsWithinLimit(d.value()))
+        if (XmlMarkupScan::tagChecks(d.value(), 0) < 0)
             return refused(QCoreApplication::translate("Conversion", "Its entity %1 holds an element with more than "
                                                                      "%L2 attributes; an import reads at most %L2 "
                                                                      "attributes of an element.")
                                .arg(d.name().toString())
                                .arg(kXmlAttributeLimit));
+    const qint64 checks =
+        entityChecks(text, reader.characterOffset(), reader.entityDeclarations(), scan.declaredAttributes());
+    if (!scan.addChecks(checks, qsizetype(reader.characterOffset())))
+        return markupRefused(text, scan);
     return {};
 }
 
@@ -454,7 +519,7 @@ struct XmlShape
                     textSize += reader.text().size();
                 break;
             case QXmlStreamReader::DTD:
-                result = declarationsRefused(text, reader);
+                result = declarationsRefused(text, reader, scan);
                 if (result.status != TableImportStatus::Written)
                     return;
                 break;

@@ -2,6 +2,8 @@
 
 #include "io/TableImport.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isQuote(QChar c)
@@ -93,26 +95,63 @@ bool XmlMarkupScan::scanTo(qsizetype end)
         } else if (at.startsWith(u"</") || at.startsWith(u"<!")) {
             m_pos = skipMarkup(m_text, lt + 1);
         } else {
-            m_pos = scanStartTag(m_text, lt);
+            qint64 attributes = 0;
+            m_pos = scanStartTag(m_text, lt, attributes);
             if (m_pos < 0) {
                 m_refusal = Refusal::ElementAttributes;
                 m_refusedAt = lt;
+            } else {
+                addChecks(startTagChecks(attributes, m_declared), lt);
             }
         }
     }
     return m_refusal == Refusal::None;
 }
 
-bool XmlMarkupScan::tagsWithinLimit(QStringView content)
+qint64 XmlMarkupScan::attributeCheckBudget(qsizetype textSize)
 {
-    XmlMarkupScan scan(content);
-    return scan.scanTo(content.size());
+    return std::max(kXmlAttributeCheckAllowance, qint64(kXmlAttributeChecksPerCharacter * double(textSize)));
 }
 
-qsizetype XmlMarkupScan::scanStartTag(QStringView text, qsizetype from)
+bool XmlMarkupScan::addChecks(qint64 checks, qsizetype at)
+{
+    // Each addend is below the budget's order or refused at once, so the sum cannot overflow.
+    m_checks += std::min(checks, m_checkBudget + 1);
+    if (m_refusal == Refusal::None && m_checks > m_checkBudget) {
+        m_refusal = Refusal::AttributeChecks;
+        m_refusedAt = at;
+    }
+    return m_refusal == Refusal::None;
+}
+
+qint64 XmlMarkupScan::tagChecks(QStringView content, qint64 declared)
+{
+    qint64 checks = 0;
+    for (qsizetype p = content.indexOf(u'<'); p >= 0 && p < content.size(); p = content.indexOf(u'<', p)) {
+        const QStringView at = content.mid(p);
+        if (at.startsWith(u"<!--")) {
+            p = skipPast(content, p + 4, u"-->");
+        } else if (at.startsWith(u"<![CDATA[")) {
+            p = skipPast(content, p + 9, u"]]>");
+        } else if (at.startsWith(u"<?")) {
+            p = skipPast(content, p + 2, u"?>");
+        } else if (at.startsWith(u"</") || at.startsWith(u"<!")) {
+            p = skipMarkup(content, p + 1);
+        } else {
+            qint64 attributes = 0;
+            p = scanStartTag(content, p, attributes);
+            if (p < 0)
+                return -1;
+            checks += startTagChecks(attributes, declared);
+        }
+    }
+    return checks;
+}
+
+qsizetype XmlMarkupScan::scanStartTag(QStringView text, qsizetype from, qint64& attributes)
 {
     // Every attribute has its "=" outside the quoted values.
-    qint64 attributes = 0;
+    attributes = 0;
     qsizetype p = from + 1;
     while (p < text.size()) {
         const QChar c = text[p];

@@ -127,6 +127,39 @@ QString declaredAttributes(int count)
     return declarations + QStringLiteral(">]>");
 }
 
+// A record: an element i holding, as ordinary data does, a few elements with texts and
+// attributes.
+const QString kOrdinaryRecord = QStringLiteral("<i id=\"7\"><nm>Ann</nm><ct>Oslo</ct><amt cur=\"EUR\">12.50</amt>"
+                                               "<mo>3</mo><fl>true</fl><nt lang=\"en\">Bo</nt></i>\n");
+
+// A record i holding one element c with count attributes a0, a1, ... of one digit each (the
+// last digit of their numbers): the shortest attributes, the most for a number of characters.
+QString wideRecord(int count)
+{
+    QString record = QStringLiteral("<i><c");
+    for (int k = 0; k < count; ++k)
+        record += QStringLiteral(" a%1=\"%2\"").arg(k).arg(k % 10);
+    return record + QStringLiteral("/></i>\n");
+}
+
+// The most attributes a tag of wideRecord may have when every record of a text holds one: the
+// reader compares each attribute with those before it, count(count-1)/2 comparisons a record,
+// and a text allows kXmlAttributeChecksPerCharacter a character.
+int widestAcceptedRecord()
+{
+    int count = 2;
+    while (double(count + 1) * count / 2 <= kXmlAttributeChecksPerCharacter * double(wideRecord(count + 1).size()))
+        ++count;
+    return count;
+}
+
+// Records to about size characters.
+QString recordsOfSize(const QString& record, qsizetype size)
+{
+    return QStringLiteral("<r>\n") + record.repeated(std::max<qsizetype>(2, size / record.size())) +
+           QStringLiteral("</r>");
+}
+
 // Two records, the second holding content.
 QString records(const QString& content)
 {
@@ -142,6 +175,8 @@ class TestImportBounds : public QObject
 private slots:
     void collidingNamesImportAsFastAsOthers_data();
     void collidingNamesImportAsFastAsOthers();
+    void widestTagsImportAtAnOrdinaryRate_data();
+    void widestTagsImportAtAnOrdinaryRate();
     void attributeStormsAreRefusedFirst_data();
     void attributeStormsAreRefusedFirst();
     void cancelAnswersWithinASecond_data();
@@ -182,6 +217,60 @@ void TestImportBounds::collidingNamesImportAsFastAsOthers()
              qPrintable(QStringLiteral("colliding names %1 ms, others %2 ms").arg(collidingMs).arg(plainMs)));
 }
 
+void TestImportBounds::widestTagsImportAtAnOrdinaryRate_data()
+{
+    QTest::addColumn<int>("attributes"); // on the one tag of each record
+    QTest::addColumn<bool>("accepted");
+    const int widest = widestAcceptedRecord();
+    QTest::newRow("the most a text of such records may have") << widest << true;
+    QTest::newRow("one more") << widest + 1 << false;
+    QTest::newRow("as many as a tag may have") << int(kXmlAttributeLimit) << false;
+}
+
+void TestImportBounds::widestTagsImportAtAnOrdinaryRate()
+{
+    QFETCH(int, attributes);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    const qsizetype size = qsizetype(2) << 20;
+    const QString wide = recordsOfSize(wideRecord(attributes), size);
+    const QString ordinary = recordsOfSize(kOrdinaryRecord, size);
+    QVERIFY(support::writeFile(path, "old"));
+    const ImportJobOutcome outcome = importText(ExchangeFormat::Xml, wide, path);
+    if (accepted) {
+        QVERIFY2(outcome.status == TableImportStatus::Written, qPrintable(outcome.message.left(300)));
+        QStringList header;
+        QStringList values;
+        for (int k = 0; k < attributes; ++k) {
+            header << QStringLiteral("i/c/0/a%1_").arg(k);
+            values << QString::number(k % 10);
+        }
+        const QStringList lines = QString::fromUtf8(support::readFile(path)).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), wide.count(QStringLiteral("<i>")) + 2); // the header, the records, the end
+        QCOMPARE(lines.first(), header.join(QLatin1Char(',')));
+        QCOMPARE(lines.at(1), values.join(QLatin1Char(',')));
+        QCOMPARE(lines.at(lines.size() - 2), values.join(QLatin1Char(',')));
+    } else {
+        QCOMPARE(outcome.status, TableImportStatus::TooLarge);
+        QVERIFY2(outcome.message.startsWith(QLatin1String("Its elements have too many attributes for its length: by "
+                                                          "line ")),
+                 qPrintable(outcome.message));
+        QCOMPARE(support::readFile(path), QByteArray("old"));
+    }
+    // The reader checks each attribute of a tag against those before it, in each of its reads:
+    // whatever the import takes, or refuses, costs within a few times what ordinary records of
+    // the same size cost.
+    QCOMPARE(importText(ExchangeFormat::Xml, ordinary, path).status, TableImportStatus::Written);
+    const auto [ordinaryMs, wideMs] = shortestMs([&] { importText(ExchangeFormat::Xml, ordinary, path); },
+                                                 [&] { importText(ExchangeFormat::Xml, wide, path); });
+    QVERIFY2(wideMs <= 3 * std::max<qint64>(ordinaryMs, 20),
+             qPrintable(QStringLiteral("%1 attributes a record %2 ms, ordinary records %3 ms")
+                            .arg(attributes)
+                            .arg(wideMs)
+                            .arg(ordinaryMs)));
+}
+
 void TestImportBounds::attributeStormsAreRefusedFirst_data()
 {
     QTest::addColumn<QString>("text");
@@ -203,11 +292,23 @@ void TestImportBounds::attributeStormsAreRefusedFirst_data()
         << "<!DOCTYPE r [<!ENTITY % p \"<!ATTLIST c d0 CDATA 'v' d1 CDATA #IMPLIED>\">" +
                QStringLiteral("%p; ").repeated(129) + "]>" + records("<c/>")
         << tooManyDeclared << QString();
+    // Five defaults for each tag of four characters: fewer comparisons than the text allows,
+    // more attributes added than it has characters.
+    const QString defaults = declaredAttributes(5) + "<r>" + QStringLiteral("<c/>").repeated(400000) + "</r>";
     QTest::newRow("defaults on many elements")
-        << declaredAttributes(200) + "<r>" + QStringLiteral("<c/>").repeated(100000) + "</r>"
-        << QStringLiteral("Its document type would add more than 1,048,576 attributes to its elements by line 1, "
-                          "column ")
+        << defaults
+        << "Its document type would add more than " + QLocale().toString(qint64(defaults.size())) +
+               " attributes to its elements by line 1, column "
         << QString();
+    // The tags of an entity are read, and their attributes compared, wherever it is referenced.
+    QTest::newRow("in an entity's text, referenced often")
+        << "<!DOCTYPE r [<!ENTITY e \"" + tagWithAttributes("c", 100, "'1'") + "\">]>" +
+               records(QStringLiteral("&e;").repeated(300))
+        << QStringLiteral("Its elements have too many attributes for its length: by line 1, column ") << QString();
+    // Every start tag is compared with every definition.
+    QTest::newRow("declared, on many elements")
+        << declaredAttributes(200) + "<r>" + QStringLiteral("<c/>").repeated(100000) + "</r>"
+        << QStringLiteral("Its elements have too many attributes for its length: by line 1, column ") << QString();
     QTest::newRow("1,000 attributes") << records(tagWithAttributes("c", 1000)) << QString() << "i/c/0/a0_";
     QTest::newRow("256 declared") << declaredAttributes(256) + records("<c/>") << QString() << "i/c/0/d0_";
 }
@@ -245,8 +346,8 @@ void TestImportBounds::cancelAnswersWithinASecond_data()
     QString longText(head.size() + 100'000'000 + tail.size(), QLatin1Char('x')); // built in place
     longText.replace(0, head.size(), head).replace(longText.size() - tail.size(), tail.size(), tail);
     QTest::newRow("a long text") << longText;
-    // Tags at the limit, the slowest the reader is given: each takes some milliseconds.
-    QTest::newRow("tags of 1,000 attributes") << records(tagWithAttributes("c", 1000).repeated(500));
+    // As many attributes as the import takes, the slowest characters the reader is given.
+    QTest::newRow("the densest attributes") << recordsOfSize(wideRecord(widestAcceptedRecord()), 50'000'000);
 }
 
 void TestImportBounds::cancelAnswersWithinASecond()

@@ -513,6 +513,16 @@ void TestImportWindow::oversizedSourcesAreRefused()
     for (int k = 0; k < 40000; ++k)
         entities += "&e;";
     entities += "</v></i><i><v>y</v></i></r>";
+    // 1,000 records, each holding a tag of 100 attributes: 4,950 comparisons of attributes for a
+    // record of 800 characters, which the reader would make in each of its reads.
+    QByteArray attributes = "<r>";
+    for (int r = 0; r < 1000; ++r) {
+        attributes += "<i><c";
+        for (int k = 0; k < 100; ++k)
+            attributes += " a" + QByteArray::number(k) + "=\"1\"";
+        attributes += "/></i>\n";
+    }
+    attributes += "</r>";
     const char* tooDeep = "It is nested more than 256 levels deep at line 1";
     const char* tooManyNames = "Its column names would take more than 64 MiB";
     // The nested and long-named files each once took gigabytes or minutes to convert.
@@ -524,6 +534,10 @@ void TestImportWindow::oversizedSourcesAreRefused()
     } sources[] = {
         {"keys.json", keys, "The table would have "},
         {"entities.xml", entities, "Its entities would add "},
+        {"attributes.xml", attributes,
+         "Its elements have too many attributes for its length: by line 244, column 4 the reader would compare "
+         "attributes more than 1,203,010 times; an import of a text this long compares them at most 1,203,010 "
+         "times."},
         {"objects.json", support::deepJsonObjects(100000), tooDeep},
         {"arrays.json", support::deepJsonArrays(100000), tooDeep},
         {"deep.xml", support::nestedXml(30000), tooDeep},
