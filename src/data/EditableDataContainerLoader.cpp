@@ -616,12 +616,11 @@ void EditableDataContainer::Loader<W>::newBlock(std::size_t n)
 #if defined(QUILLGRID_SCAN_AVX2)
 namespace {
 // The special units of text of 1-byte units, each in all the bytes of a vector, and the index
-// of each byte of a vector.
+// of each byte of a vector. The record ends are those of Units::recordEnds: a delimiter that is
+// also a record end is compared as the delimiter alone.
 struct UnitVectors
 {
-    __m512i cr;
-    __m512i lf;
-    __m512i rs;
+    __m512i recordEnds[3];
     __m512i delimiter;
     __m512i quote;
     __m512i iota;
@@ -636,8 +635,11 @@ template <int W>
             indices[i] = char(i);
         return indices;
     }();
-    return {_mm512_set1_epi8(char(u.cr)),        _mm512_set1_epi8(char(u.lf)),    _mm512_set1_epi8(char(u.rs)),
-            _mm512_set1_epi8(char(u.delimiter)), _mm512_set1_epi8(char(u.quote)), _mm512_load_si512(kIndices.data())};
+    return {{_mm512_set1_epi8(char(u.recordEnds[0])), _mm512_set1_epi8(char(u.recordEnds[1])),
+             _mm512_set1_epi8(char(u.recordEnds[2]))},
+            _mm512_set1_epi8(char(u.delimiter)),
+            _mm512_set1_epi8(char(u.quote)),
+            _mm512_load_si512(kIndices.data())};
 }
 
 // The bits of a block of 64 units that copyBlockRecords reads.
@@ -662,8 +664,8 @@ public:
     [[gnu::target("avx512f,avx512bw")]] BlockMasks masks(const char* p) const
     {
         const __m512i x = _mm512_loadu_si512(p);
-        return {_mm512_cmpeq_epi8_mask(x, m_v.cr) | _mm512_cmpeq_epi8_mask(x, m_v.lf) |
-                    _mm512_cmpeq_epi8_mask(x, m_v.rs),
+        return {_mm512_cmpeq_epi8_mask(x, m_v.recordEnds[0]) | _mm512_cmpeq_epi8_mask(x, m_v.recordEnds[1]) |
+                    _mm512_cmpeq_epi8_mask(x, m_v.recordEnds[2]),
                 _mm512_cmpeq_epi8_mask(x, m_v.delimiter), _mm512_cmpeq_epi8_mask(x, m_v.quote)};
     }
     // The bytes of the 64 at `from` whose bits are set in `keep`, packed at `to`; 64 bytes are
@@ -723,9 +725,9 @@ class BlockOps32
 public:
     template <int W>
     [[gnu::target("avx2"), gnu::always_inline]] explicit BlockOps32(const record_scan::Units<W>& u)
-        : m_cr(_mm256_set1_epi8(char(u.cr))),
-          m_lf(_mm256_set1_epi8(char(u.lf))),
-          m_rs(_mm256_set1_epi8(char(u.rs))),
+        : m_end0(_mm256_set1_epi8(char(u.recordEnds[0]))),
+          m_end1(_mm256_set1_epi8(char(u.recordEnds[1]))),
+          m_end2(_mm256_set1_epi8(char(u.recordEnds[2]))),
           m_delimiter(_mm256_set1_epi8(char(u.delimiter))),
           m_quote(_mm256_set1_epi8(char(u.quote)))
     {
@@ -735,8 +737,9 @@ public:
         BlockMasks m{0, 0, 0};
         for (int k = 0; k < 2; ++k) {
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            const __m256i ends = _mm256_or_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi8(x, m_cr), _mm256_cmpeq_epi8(x, m_lf)), _mm256_cmpeq_epi8(x, m_rs));
+            const __m256i ends =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, m_end0), _mm256_cmpeq_epi8(x, m_end1)),
+                                _mm256_cmpeq_epi8(x, m_end2));
             m.recordEnds |= bitsOf(ends) << (32 * k);
             m.delimiters |= bitsOf(_mm256_cmpeq_epi8(x, m_delimiter)) << (32 * k);
             m.quotes |= bitsOf(_mm256_cmpeq_epi8(x, m_quote)) << (32 * k);
@@ -778,9 +781,10 @@ private:
         return std::uint32_t(_mm256_movemask_epi8(hits));
     }
 
-    __m256i m_cr;
-    __m256i m_lf;
-    __m256i m_rs;
+    // The record ends of Units::recordEnds.
+    __m256i m_end0;
+    __m256i m_end1;
+    __m256i m_end2;
     __m256i m_delimiter;
     __m256i m_quote;
 };
@@ -790,13 +794,13 @@ template <int W>
 template <bool Delim>
 int EditableDataContainer::Loader<W>::copyBlockFields(const char* p, std::size_t units, const record_scan::Units<W>& u)
 {
-    const auto [cr, lf, rs, delimiter, quote, iota] = unitVectors(u);
+    const auto [ends, delimiter, quote, iota] = unitVectors(u);
     int done = -1; // the index of the last terminator taken
     // Each pass takes the fields that end within the 64 units from a field's start.
     for (std::size_t from = 0; units - from >= 64; from = std::size_t(done) + 1) {
         const __m512i x = _mm512_loadu_si512(p + from);
         const std::uint64_t recordEnds =
-            _mm512_cmpeq_epi8_mask(x, cr) | _mm512_cmpeq_epi8_mask(x, lf) | _mm512_cmpeq_epi8_mask(x, rs);
+            _mm512_cmpeq_epi8_mask(x, ends[0]) | _mm512_cmpeq_epi8_mask(x, ends[1]) | _mm512_cmpeq_epi8_mask(x, ends[2]);
         std::uint64_t terms = recordEnds;
         if constexpr (Delim)
             terms |= _mm512_cmpeq_epi8_mask(x, delimiter);
