@@ -31,8 +31,10 @@ QByteArray fileOf(const Table& records, char delimiter, const QByteArray& record
 }
 
 // Records whose delimiters fall one before, on and one after the byte `edge` of the record,
-// with trailing empty cells, more than 32 fields in 64 bytes and a record longer than 64 bytes.
-// Quoted, the cells also hold the delimiter, a record end and a quote, at the edges too.
+// then trailing empty cells, forty one-letter fields (more than 32 in 64 bytes unquoted), a
+// record longer than 64 bytes and one longer than eight blocks of 64 (whose fields the road
+// field by field takes, 64 bytes at a time where it can). Quoted, the cells also hold the
+// delimiter, a record end and a quote, at the edges too.
 Table edgeRecords(int edge, char delimiter, const QByteArray& recordEnd, bool quoted)
 {
     // Quoted, the delimiter follows the closing quote.
@@ -47,6 +49,10 @@ Table edgeRecords(int edge, char delimiter, const QByteArray& recordEnd, bool qu
         many << QByteArray(1, char('g' + k % 8));
     records << many;
     records << QList<QByteArray>{QByteArray(100, 'h'), inside + QByteArray(70, 'i')};
+    QList<QByteArray> longer;
+    for (int k = 0; k < 20; ++k)
+        longer << QByteArray(k % 2 ? k % 5 + 1 : 45 + k, char('j' + k % 3)) + (k % 4 == 1 ? inside : QByteArray());
+    records << longer;
     return records;
 }
 
