@@ -221,7 +221,7 @@ protected:
 
 private:
     template <int W>
-    class Loader; // reads a file of W-byte units (EditableDataContainerLoader.cpp)
+    class Loader; // builds rows from a file of W-byte units (LoadRowBuilder.h)
 
     // One physical row: its cells indexed by physical column, exactly as many as it stores.
     //

@@ -43,6 +43,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <limits>
 
@@ -109,6 +110,11 @@ struct Units {
     T lf = 0;
     T rs = 0;
     bool quoting = true; // false under "Delimiter Only" and without a delimiter
+    // The units that end a record outside quotes, for searches that compare three: CR, LF and
+    // RS, but for a delimiter among them, which separates fields wherever it stands (the
+    // scanner reads the delimiter first); another record end takes its place. Made once per
+    // load by makeScanUnits.
+    std::array<T, 3> recordEnds{};
 };
 
 template <int W>
@@ -121,6 +127,14 @@ Units<W> makeScanUnits(const SpecialUnits& su, bool hasDelimiter, int parsingSta
     units.lf = loadUnit<W>(su.lf.data());
     units.rs = loadUnit<W>(su.rs.data());
     units.quoting = hasDelimiter && parsingStandard != ParsingStandard::DELIMITER_ONLY;
+    units.recordEnds = {units.cr, units.lf, units.rs};
+    if (hasDelimiter) {
+        const typename Units<W>::T other = units.delimiter != units.lf ? units.lf : units.cr;
+        for (auto& end : units.recordEnds) {
+            if (end == units.delimiter)
+                end = other;
+        }
+    }
     return units;
 }
 
