@@ -9,6 +9,7 @@
 #include "panels/PreferencesWindow.h"
 #include "panels/SettingsWidget.h"
 #include "model/TableModel.h"
+#include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 #include "support/FileBytes.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -117,6 +119,7 @@ private slots:
     void escapeTakesBackAPreviewedTheme();
     void wheelScrollsThePreferencesAndSetsNothing();
     void wheelTurnsAToolWindowBoxOnlyWithTheFocus();
+    void promptTakesTheKeyboardBackFromThePreferences();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -548,6 +551,38 @@ void TestApplication::wheelTurnsAToolWindowBoxOnlyWithTheFocus()
     QCoreApplication::processEvents();
     QCOMPARE(box->value(), value + 1);
     split->close();
+}
+
+// A prompt open under the preferences has the keyboard again once they close: what the user
+// types and Enter answer the prompt, and the table's main cell moves where it says.
+void TestApplication::promptTakesTheKeyboardBackFromThePreferences()
+{
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* frame = wrapperOf(window);
+    QVERIFY(openSmallTable(window));
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    window->windowCommands().at(QStringLiteral("Go to Cell")).action->trigger();
+    QPointer<Launcher> launcher = window->launcher();
+    QVERIFY(launcher);
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+
+    PreferencesWindow* preferences = openPreferences(window);
+    QVERIFY(preferences);
+    QVERIFY(QTest::qWaitForWindowActive(preferences));
+    QTest::mouseClick(preferences->closeButton(), Qt::LeftButton);
+    QVERIFY(!preferences->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QVERIFY(launcher && launcher->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+
+    // Row 2, column 1, the rows and columns numbered from 0.
+    for (const char c : QByteArrayLiteral("2 1"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!launcher);
+    const Range main = window->activeTable()->getMainCell();
+    QCOMPARE(QPoint(main.col1, main.row1), QPoint(1, 2));
 }
 
 static int runChild(int argc, char** argv)
