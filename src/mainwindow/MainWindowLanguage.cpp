@@ -104,4 +104,5 @@ void MainWindow::setLanguage(LanguageType language)
                 .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
     retranslateStatusBar();
     state.applied = language;
+    showPromptAgain();
 }

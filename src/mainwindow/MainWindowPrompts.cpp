@@ -7,6 +7,7 @@
 #include "widgets/QuestionBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 // How every prompt of the window is built, answered, walked back and ended. A prompt is a
 // launcher that the pane shows over the table; its answer arrives after the launcher has
@@ -63,6 +64,27 @@ void MainWindow::closeLauncher()
         activeTable()->clearColLines();
         activeTable()->restoreScrollPosition();
     }
+}
+
+void MainWindow::showPromptAgain()
+{
+    Launcher* open = m_launcher;
+    if (!open || !open->isVisible() || !open->showAgain())
+        return;
+    const QString typed = open->promptEditor()->text();
+    const int cursor = open->promptEditor()->cursorPosition();
+    // A copy: the new prompt replaces the open one, which is deleted later.
+    const std::function<void()> again = open->showAgain();
+    again();
+    Launcher* shown = m_launcher;
+    if (!shown || shown == open)
+        return;
+    if (shown->promptEditor()->text() != typed) {
+        shown->setPromptEditorText(typed);
+        // The step's live preview follows the text, as it does a typed one.
+        emit shown->promptEditedSignal(typed);
+    }
+    shown->promptEditor()->setCursorPosition(cursor);
 }
 
 Launcher* MainWindow::launcher() const

@@ -182,6 +182,11 @@ void Launcher::setPromptEditorText(QString text)
     fitLineHeights();
 }
 
+void Launcher::setShowAgain(std::function<void()> show_again)
+{
+    m_showAgain = std::move(show_again);
+}
+
 void Launcher::setPromptEditorSelection(int start, int length)
 {
     m_promptEditor->setSelection(start, length);

@@ -5,10 +5,13 @@
 #include "app/AboutWidget.h"
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
+#include "core/Languages.h"
+#include "core/OptionLists.h"
 #include "filetools/SplitFileWindow.h"
 #include "panels/PreferencesWindow.h"
 #include "panels/SettingsWidget.h"
 #include "model/TableModel.h"
+#include "settings/SettingIds.h"
 #include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
@@ -25,12 +28,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstdio>
@@ -95,6 +100,18 @@ bool openSmallTable(MainWindow* window)
            window->activeTable() && window->activeTable()->tableModel()->getFilePath() == path;
 }
 
+// Chooses the interface language as the user does on the settings page: its Language box.
+bool chooseLanguageInPreferences(PreferencesWindow* preferences, LanguageType language)
+{
+    auto* page = preferences->findChild<SettingsWidget*>();
+    auto* box = page ? qobject_cast<QComboBox*>(page->editorOf(SettingId::Language)) : nullptr;
+    const int index = box ? box->findData(languageToText(language)) : -1;
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
+
 } // namespace
 
 class TestApplication : public QObject
@@ -120,6 +137,7 @@ private slots:
     void wheelScrollsThePreferencesAndSetsNothing();
     void wheelTurnsAToolWindowBoxOnlyWithTheFocus();
     void promptTakesTheKeyboardBackFromThePreferences();
+    void promptFollowsALanguageChosenInThePreferences();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -583,6 +601,47 @@ void TestApplication::promptTakesTheKeyboardBackFromThePreferences()
     QTRY_VERIFY(!launcher);
     const Range main = window->activeTable()->getMainCell();
     QCOMPARE(QPoint(main.col1, main.row1), QPoint(1, 2));
+}
+
+// A prompt left open while the language changes speaks the new language, with what was typed
+// into it and the keyboard still in it.
+void TestApplication::promptFollowsALanguageChosenInThePreferences()
+{
+    QTranslator german;
+    QVERIFY(loadTranslation(*findLanguage(LANGUAGE_GERMAN), german, {}));
+    const QString germanPrompt = german.translate("MainWindow", "Go to Cell:");
+    const QString germanExamples = german.translate("MainWindow", "Examples:");
+    QVERIFY(!germanPrompt.isEmpty() && germanPrompt != QStringLiteral("Go to Cell:"));
+
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* frame = wrapperOf(window);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    window->windowCommands().at(QStringLiteral("Go to Cell")).action->trigger();
+    QVERIFY(window->launcher());
+    QTest::keyClicks(window->launcher()->promptEditor(), QStringLiteral("4"));
+
+    PreferencesWindow* preferences = openPreferences(window);
+    QVERIFY(preferences);
+    const auto backToEnglish = qScopeGuard([window] {
+        if (PreferencesWindow* again = openPreferences(window)) {
+            chooseLanguageInPreferences(again, LANGUAGE_ENGLISH);
+            again->close();
+        }
+    });
+    QVERIFY(chooseLanguageInPreferences(preferences, LANGUAGE_GERMAN));
+    preferences->close();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+
+    Launcher* launcher = window->launcher();
+    QVERIFY(launcher && launcher->isVisible());
+    QCOMPARE(launcher->promptLabel()->text(), germanPrompt);
+    QVERIFY2(launcher->descriptionLabel()->text().startsWith(germanExamples),
+             qPrintable(launcher->descriptionLabel()->text()));
+    QCOMPARE(launcher->promptEditor()->text(), QStringLiteral("4"));
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->launcher() || !window->launcher()->isVisible());
 }
 
 static int runChild(int argc, char** argv)

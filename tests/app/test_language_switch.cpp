@@ -16,6 +16,7 @@
 #include "io/ImportWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
+#include "prompt_slots.h"
 #include "panels/FileExtensionsWidget.h"
 #include "panels/FindReplaceWidget.h"
 #include "panels/PreferencesWindow.h"
@@ -23,6 +24,7 @@
 #include "panels/ShortcutsWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "settings/SettingIds.h"
+#include "support/ModalAnswerer.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToggleButtonBase.h"
@@ -685,6 +687,48 @@ private slots:
         for (const ToggleButton* toggle : kept->findChildren<const ToggleButton*>())
             QVERIFY2(toggle->text().isEmpty() || (toggle->label() && toggle->label()->text() == toggle->text()),
                      qPrintable(toggle->text()));
+    }
+
+    // Every prompt left open across a switch to German shows the texts the same prompt opened
+    // afterwards shows: it is shown again at its step.
+    void openPromptsFollowTheSwitch()
+    {
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
+        const auto texts = [&f] {
+            Launcher* launcher = f.window->launcher();
+            if (!launcher || !launcher->isVisible())
+                return QStringList();
+            const QLabel* guide = launcher->descriptionLabel();
+            return QStringList{launcher->promptLabel()->text(), guide ? guide->text() : QString()};
+        };
+        const auto open = [&f](const QByteArray& slot) {
+            bool opened = false;
+            return QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened));
+        };
+        const auto close = [&f] {
+            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+        };
+        const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
+        support::ModalAnswerer closesAnyQuestion;
+        int followed = 0;
+        for (const QByteArray& slot : promptSlots()) {
+            f.window->setLanguage(LANGUAGE_ENGLISH);
+            QVERIFY2(open(slot), slot.constData());
+            const QStringList english = texts();
+            if (english.isEmpty())
+                continue;
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            const QStringList shown = texts();
+            close();
+            QVERIFY2(open(slot), slot.constData());
+            const QStringList reference = texts();
+            close();
+            QCOMPARE(shown, reference);
+            followed += int(reference != english);
+        }
+        // The prompts do speak German: the comparison saw the switch.
+        QVERIFY(followed > 0);
     }
 };
 

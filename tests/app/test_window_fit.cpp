@@ -18,6 +18,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
+#include "prompt_slots.h"
 #include "model/TableModel.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FindReplaceWidget.h"
@@ -295,30 +296,6 @@ void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
     }
     for (int screen = 0; screen < 4; ++screen)
         QTest::addRow("%s German %s", name.constData(), kScreenNames[screen]) << QStringLiteral("German") << screen << false;
-}
-
-// The prompt slots of the window whose names do not end in "Prompt"; the others are found by
-// their names.
-const char* const kOtherPromptSlots[] = {
-    "onConvertDateTimeFormatFrom",  "onConvertNumberFormatTo",   "onCustomPlaceCurrentDateTimeStamp",
-    "onPlaceCurrentDateTimeStamp",  "onSetBehaviorWhenFileIsChangedExternally", "onSetMinFileSizeReadOnlyQuery",
-    "onSetNumDecimals",             "onZeroFillWholeNumbers",
-};
-
-// Every slot of the window that opens the first step of a prompt.
-QList<QByteArray> promptSlots()
-{
-    QList<QByteArray> found;
-    const QMetaObject& meta = MainWindow::staticMetaObject;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        const QMetaMethod method = meta.method(i);
-        if (method.methodType() == QMetaMethod::Slot && method.parameterCount() == 0 &&
-            method.name().startsWith("on") && method.name().endsWith("Prompt"))
-            found << method.name();
-    }
-    for (const char* slot : kOtherPromptSlots)
-        found << QByteArray(slot);
-    return found;
 }
 
 // The later steps of chains with a guide of their own, reached as the user reaches them: the

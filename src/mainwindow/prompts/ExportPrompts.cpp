@@ -26,12 +26,13 @@ struct ExportRequest
 };
 
 // One step of the chain: a prompt with fixed options whose answer goes to on_answer; the
-// breadcrumbs of the earlier steps stay.
+// breadcrumbs of the earlier steps stay. again shows the step anew.
 void askStep(PromptHost& host, QObject* context, const QString& prompt, std::vector<OptionData> options,
-             std::function<void(Launcher*, const QString&)> on_answer)
+             std::function<void(Launcher*, const QString&)> on_answer, std::function<void()> again)
 {
     Launcher* launcher = host.makePrompt(prompt);
     launcher->setOptions(std::move(options));
+    launcher->setShowAgain(std::move(again));
     launcher->adjustHeight(0);
     QObject::connect(launcher, &Launcher::launcherResponseSignal, context,
                      [launcher, on_answer = std::move(on_answer)](QString answer) { on_answer(launcher, answer); });
@@ -57,7 +58,9 @@ bool ExportPrompts::askWhichFiles()
         request->tables.emplace_back(table);
     m_window.forgetOptions();
 
-    auto ask_where = [this, request] {
+    // Held by itself only weakly: a shown step holds it while it can be shown anew.
+    auto ask_where = std::make_shared<std::function<void()>>();
+    *ask_where = [this, request, self = std::weak_ptr<std::function<void()>>(ask_where)] {
         int with_file = 0;
         QString folder;
         for (const QPointer<TableView>& table : request->tables) {
@@ -83,6 +86,10 @@ bool ExportPrompts::askWhichFiles()
                     const bool originating =
                         answer == QLatin1String("originating_folder") || answer == QLatin1String("originating_folders");
                     m_window.run(request->tables, request->format, originating);
+                },
+                [again = self.lock()] {
+                    if (again)
+                        (*again)();
                 });
     };
     std::function<void()> ask_format = [this, request, ask_where] {
@@ -92,8 +99,9 @@ bool ExportPrompts::askWhichFiles()
                 [this, request, ask_where](Launcher* launcher, const QString& answer) {
                     m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFormat(); });
                     request->format = answer == QLatin1String("JSON") ? ExchangeFormat::Json : ExchangeFormat::Xml;
-                    ask_where();
-                });
+                    (*ask_where)();
+                },
+                [this] { askWhichFormat(); });
     };
     m_formatStep = ask_format;
     if (all.size() == 1) {
@@ -108,7 +116,8 @@ bool ExportPrompts::askWhichFiles()
                 if (answer == QLatin1String("Current File"))
                     request->tables = {QPointer<TableView>(m_window.currentTable())};
                 ask_format();
-            });
+            },
+            [this] { askWhichFiles(); });
     return true;
 }
 
