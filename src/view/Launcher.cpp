@@ -293,6 +293,7 @@ void Launcher::setHighlightedTextColor(QColor color)
 
 void Launcher::returnOptionResponseString(QString option_response_string)
 {
+    m_givenAnswer = option_response_string;
     dismiss();
     emit launcherResponseSignal(option_response_string);
 }

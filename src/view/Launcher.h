@@ -59,6 +59,8 @@ public:
     // the prompt is open; a prompt without one keeps its texts.
     void setShowAgain(std::function<void()> show_again);
     const std::function<void()>& showAgain() const { return m_showAgain; }
+    // The answer the launcher gave (typed or chosen); empty until it answered.
+    QString givenAnswer() const { return m_givenAnswer; }
 
     QColor highlightedTextColor() const { return m_highlightedTextColor; }
     void setHighlightedTextColor(QColor color);
@@ -129,4 +131,5 @@ private:
     QColor m_highlightedTextColor;
     int m_heightLimit = QWIDGETSIZE_MAX;
     std::function<void()> m_showAgain;
+    QString m_givenAnswer;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
-// The window's slots that open the first step of a prompt, as the prompt tests visit them.
+// The window's slots that open the first step of a prompt, and roads to the later steps of
+// chains, as the prompt tests visit them.
 
 #include "mainwindow/MainWindow.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaMethod>
+
+#include <vector>
 
 // The prompt slots of the window whose names do not end in "Prompt"; the others are found by
 // their names.
@@ -31,3 +34,20 @@ inline QList<QByteArray> promptSlots()
         found << QByteArray(slot);
     return found;
 }
+
+// The later steps of chains with a guide of their own, reached as the user reaches them: the
+// command from its menu entry, then each step answered, an answer typed (or "#N": the option N
+// places down the list chosen) and Return pressed.
+struct ChainRoad
+{
+    const char* command;
+    std::vector<const char*> answers;
+};
+const ChainRoad kChainRoads[] = {
+    {"Add Filter", {"c2"}},
+    {"Add Filter with Regular Expressions", {"c2"}},
+    {"Split Selected Cells Horizontally", {"#0"}},
+    {"Split Selected Cells Horizontally", {"#1"}},
+    {"Add CLI Command", {"echo {cell}", ""}},
+    {"Column Lookup", {"", "", ""}},
+};

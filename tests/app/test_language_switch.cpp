@@ -703,7 +703,8 @@ private slots:
         };
         const auto open = [&f](const QByteArray& slot) {
             bool opened = false;
-            return QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened));
+            return QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection,
+                                             Q_RETURN_ARG(bool, opened));
         };
         const auto close = [&f] {
             for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
@@ -729,6 +730,62 @@ private slots:
         }
         // The prompts do speak German: the comparison saw the switch.
         QVERIFY(followed > 0);
+    }
+
+    // A chain left open at a later step across a switch to German shows that step and its
+    // breadcrumbs as the same chain walked afterwards in German does.
+    void openChainStepsFollowTheSwitch()
+    {
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b,c|d,e,f"), 1);
+        const auto walk = [&f](const ChainRoad& road) {
+            f.view->tableModel()->setSelectionWithMainCell(Range(1, 1, IndexModel),
+                                                           RangeVector({Range(1, 1, 1, 2, IndexModel)}));
+            f.window->windowCommands().at(QString::fromLatin1(road.command)).action->trigger();
+            for (const char* answer : road.answers) {
+                Launcher* launcher = f.window->launcher();
+                if (!launcher)
+                    return;
+                const QString typed = QString::fromUtf8(answer);
+                if (typed.startsWith(QLatin1Char('#'))) {
+                    for (int down = typed.mid(1).toInt(); down > 0; --down)
+                        QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
+                } else {
+                    QTest::keyClicks(launcher->promptEditor(), typed);
+                }
+                QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+            }
+        };
+        // The step shown and its breadcrumbs, each as its prompt line and answer.
+        const auto texts = [&f] {
+            QStringList shown;
+            for (const PrevOptionWidget* crumb : f.window->currentPane()->prevOptions())
+                shown << crumb->promptLabel()->text() + QStringLiteral(" | ") + crumb->responseLabel()->text();
+            if (Launcher* launcher = f.window->launcher(); launcher && launcher->isVisible())
+                shown << launcher->promptLabel()->text();
+            return shown;
+        };
+        const auto close = [&f] {
+            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+        };
+        const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
+        bool crumbsFollowed = false;
+        for (const ChainRoad& road : kChainRoads) {
+            // Each answer leaves a breadcrumb; the chain waits at the step after the last one.
+            f.window->setLanguage(LANGUAGE_ENGLISH);
+            walk(road);
+            const QStringList english = texts();
+            QVERIFY2(english.size() == int(road.answers.size()) + 1, road.command);
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            const QStringList shown = texts();
+            close();
+            walk(road);
+            const QStringList reference = texts();
+            close();
+            QCOMPARE(shown, reference);
+            crumbsFollowed = crumbsFollowed || (!english.isEmpty() && english.first() != reference.first());
+        }
+        QVERIFY(crumbsFollowed);
     }
 };
 

@@ -298,23 +298,6 @@ void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
         QTest::addRow("%s German %s", name.constData(), kScreenNames[screen]) << QStringLiteral("German") << screen << false;
 }
 
-// The later steps of chains with a guide of their own, reached as the user reaches them: the
-// command from its menu entry, then each step answered, an answer typed (or "#N": the option N
-// places down the list chosen) and Return pressed.
-struct ChainRoad
-{
-    const char* command;
-    std::vector<const char*> answers;
-};
-const ChainRoad kChainRoads[] = {
-    {"Add Filter", {"c2"}},
-    {"Add Filter with Regular Expressions", {"c2"}},
-    {"Split Selected Cells Horizontally", {"#0"}},
-    {"Split Selected Cells Horizontally", {"#1"}},
-    {"Add CLI Command", {"echo {cell}", ""}},
-    {"Column Lookup", {"", "", ""}},
-};
-
 // What a shown prompt hides of its answer field, and its prompt line or guide cut: the field
 // inside the prompt, under none of its other parts, in view in the window and with room for a
 // line of text in the script of the prompt's language.
