@@ -22,8 +22,8 @@ inline bool turnWheel(QWidget* target, int notches)
     if (!handle)
         return false;
     const QPoint local = target->mapTo(top, target->rect().center());
-    QWheelEvent turn(QPointF(local), QPointF(top->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent turn(QPointF(local), QPointF(top->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     // notify() keeps the event spontaneous, as QTest's own mouse clicks do; sendEvent() would not.
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(handle, &turn);

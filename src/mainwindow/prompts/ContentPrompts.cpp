@@ -117,9 +117,11 @@ bool ContentPrompts::askRandomIntegers(TableView* table)
         tr("<br>You can also have multiple ranges. Example: <b>1-5, 15-20</b>") +
         tr("<br>The numbers are decided according to a uniform distribution.");
     return PromptChain::start<RandomNumbersChain<int>>(
-        m_host, table, description, parseRandomIntegerRange, [](TableView& t, auto ranges, auto values) {
+        m_host, table, description, parseRandomIntegerRange,
+        [](TableView& t, auto ranges, auto values) {
             t.placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
-        }, [this, kept = QPointer<TableView>(table)] { askRandomIntegers(kept); });
+        },
+        [this, kept = QPointer<TableView>(table)] { askRandomIntegers(kept); });
 }
 
 bool ContentPrompts::askRandomDecimals(TableView* table)
@@ -135,9 +137,11 @@ bool ContentPrompts::askRandomDecimals(TableView* table)
         tr("<br>You can have multiple ranges. Example: <b>1.2-5, -15.754 - -20.4</b>") +
         tr("<br>You cannot mix ranges and individual values. If you try, it will ignore the individual values.");
     return PromptChain::start<RandomNumbersChain<double>>(
-        m_host, table, description, parseRandomDecimalRange, [](TableView& t, auto ranges, auto values) {
+        m_host, table, description, parseRandomDecimalRange,
+        [](TableView& t, auto ranges, auto values) {
             t.placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
-        }, [this, kept = QPointer<TableView>(table)] { askRandomDecimals(kept); });
+        },
+        [this, kept = QPointer<TableView>(table)] { askRandomDecimals(kept); });
 }
 
 // ---- Join, split and keep-part ----

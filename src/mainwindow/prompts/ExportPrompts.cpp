@@ -80,44 +80,48 @@ bool ExportPrompts::askWhichFiles()
         else
             options.emplace_back(tr("Originating Folders"), QString(), QStringLiteral("originating_folders"));
         options.emplace_back(tr("Another Folder"), QString(), QStringLiteral("another_folder"));
-        askStep(m_host, m_context, one ? tr("Select Where to Save the File:") : tr("Select Where to Save the Files:"),
-                std::move(options), [this, request](Launcher*, const QString& answer) {
-                    m_window.forgetOptions();
-                    const bool originating =
-                        answer == QLatin1String("originating_folder") || answer == QLatin1String("originating_folders");
-                    m_window.run(request->tables, request->format, originating);
-                },
-                [again = self.lock()] {
-                    if (again)
-                        (*again)();
-                });
+        askStep(
+            m_host, m_context, one ? tr("Select Where to Save the File:") : tr("Select Where to Save the Files:"),
+            std::move(options),
+            [this, request](Launcher*, const QString& answer) {
+                m_window.forgetOptions();
+                const bool originating =
+                    answer == QLatin1String("originating_folder") || answer == QLatin1String("originating_folders");
+                m_window.run(request->tables, request->format, originating);
+            },
+            [again = self.lock()] {
+                if (again)
+                    (*again)();
+            });
     };
     std::function<void()> ask_format = [this, request, ask_where] {
-        askStep(m_host, m_context, tr("Select Which Format to Export to:"),
-                {OptionData(tr("JSON"), QString(), QStringLiteral("JSON")),
-                 OptionData(tr("XML"), QString(), QStringLiteral("XML"))},
-                [this, request, ask_where](Launcher* launcher, const QString& answer) {
-                    m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFormat(); });
-                    request->format = answer == QLatin1String("JSON") ? ExchangeFormat::Json : ExchangeFormat::Xml;
-                    (*ask_where)();
-                },
-                [this] { askWhichFormat(); });
+        askStep(
+            m_host, m_context, tr("Select Which Format to Export to:"),
+            {OptionData(tr("JSON"), QString(), QStringLiteral("JSON")),
+             OptionData(tr("XML"), QString(), QStringLiteral("XML"))},
+            [this, request, ask_where](Launcher* launcher, const QString& answer) {
+                m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFormat(); });
+                request->format = answer == QLatin1String("JSON") ? ExchangeFormat::Json : ExchangeFormat::Xml;
+                (*ask_where)();
+            },
+            [this] { askWhichFormat(); });
     };
     m_formatStep = ask_format;
     if (all.size() == 1) {
         ask_format();
         return true;
     }
-    askStep(m_host, m_context, tr("Select Which File(s) to Export:"),
-            {OptionData(tr("Current File"), QString(), QStringLiteral("Current File")),
-             OptionData(tr("All Open Files"), QString(), QStringLiteral("All Open Files"))},
-            [this, request, ask_format](Launcher* launcher, const QString& answer) {
-                m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFiles(); });
-                if (answer == QLatin1String("Current File"))
-                    request->tables = {QPointer<TableView>(m_window.currentTable())};
-                ask_format();
-            },
-            [this] { askWhichFiles(); });
+    askStep(
+        m_host, m_context, tr("Select Which File(s) to Export:"),
+        {OptionData(tr("Current File"), QString(), QStringLiteral("Current File")),
+         OptionData(tr("All Open Files"), QString(), QStringLiteral("All Open Files"))},
+        [this, request, ask_format](Launcher* launcher, const QString& answer) {
+            m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFiles(); });
+            if (answer == QLatin1String("Current File"))
+                request->tables = {QPointer<TableView>(m_window.currentTable())};
+            ask_format();
+        },
+        [this] { askWhichFiles(); });
     return true;
 }
 

@@ -70,8 +70,7 @@ std::vector<OptionData> FilterListPrompts::options(std::vector<FilterData> filte
 }
 
 bool FilterListPrompts::askList(TableView* table, const QString& prompt, const std::vector<OptionData>& extra,
-                                std::function<void(TableView&, const QString&)> on_answer,
-                                std::function<void()> again)
+                                std::function<void(TableView&, const QString&)> on_answer, std::function<void()> again)
 {
     if (!table)
         table = m_host.currentPromptTable();
@@ -117,7 +116,8 @@ bool FilterListPrompts::onEditAnswer(const QString& answer)
 bool FilterListPrompts::askRemove(TableView* table)
 {
     return askList(
-        table, tr("Clear Filter:"), {}, [this](TableView& target, const QString& answer) { onRemoveAnswer(target, answer); },
+        table, tr("Clear Filter:"), {},
+        [this](TableView& target, const QString& answer) { onRemoveAnswer(target, answer); },
         [this, kept = QPointer<TableView>(table)] { askRemove(kept); });
 }
 
