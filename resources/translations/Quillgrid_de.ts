@@ -2179,29 +2179,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Spaltenanalyse</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Eindeutige Werte</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Pivot-Tabelle</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

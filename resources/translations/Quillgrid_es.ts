@@ -2179,29 +2179,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Análisis de columnas</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Valores únicos</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Tabla dinámica</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2179,29 +2179,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Analyse des colonnes</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Valeurs uniques</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Tableau croisé dynamique</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

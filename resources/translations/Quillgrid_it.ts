@@ -2179,29 +2179,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Analisi colonne</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Valori univoci</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Tabella pivot</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Grafico</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

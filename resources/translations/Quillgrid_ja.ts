@@ -2177,29 +2177,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>列の分析</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>一意の値</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>ピボットテーブル</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>グラフ</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2177,29 +2177,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>통계</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>열 분석</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>고유 값</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>피벗 테이블</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>차트</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2179,29 +2179,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistieken</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Kolomanalyse</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Unieke waarden</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Draaitabel</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Grafiek</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2181,29 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statystyki</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Analiza kolumn</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Unikalne wartości</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Tabela przestawna</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Wykres</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

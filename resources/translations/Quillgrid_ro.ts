@@ -2181,29 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistici</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Analiza coloanelor</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Valori unice</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Tabel pivot</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramă</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2181,29 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Статистика</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Анализ столбцов</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Уникальные значения</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Сводная таблица</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Диаграмма</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2181,29 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>Статистика</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>Аналіз стовпців</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>Унікальні значення</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>Зведена таблиця</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Діаграма</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -2177,29 +2177,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>统计</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>列分析</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>唯一值</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>数据透视表</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

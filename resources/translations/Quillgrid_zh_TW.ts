@@ -2177,29 +2177,6 @@
     </message>
 </context>
 <context>
-    <name>FileAnalysisWindow</name>
-    <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
-        <source>Column Analysis</source>
-        <translation>欄分析</translation>
-    </message>
-    <message>
-        <source>Unique Values</source>
-        <translation>唯一值</translation>
-    </message>
-    <message>
-        <source>Pivot Table</source>
-        <translation>樞紐分析表</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>圖表</translation>
-    </message>
-</context>
-<context>
     <name>FileExtensionsWidget</name>
     <message>
         <source>Extension</source>

@@ -7,11 +7,8 @@
 #include "charts/ChartWidget.h"
 #include "widgets/StaticTabWidget.h"
 #include "widgets/StyledBackground.h"
-#include "widgets/TranslatedTexts.h"
 
 #include <QVBoxLayout>
-
-#include <initializer_list>
 
 FileAnalysisWindow::FileAnalysisWindow(TableModel* model, Settings settings, QWidget* parent)
     : AnalysisPage(model, settings, parent)
@@ -23,16 +20,12 @@ FileAnalysisWindow::FileAnalysisWindow(TableModel* model, Settings settings, QWi
     m_chart = new ChartWidget(model, settings, nullptr);
 
     m_tabs = new StaticTabWidget(this);
-    for (QWidget* tab :
-         std::initializer_list<QWidget*>{m_statistics, m_columnAnalysis, m_uniqueValues, m_pivot, m_chart})
-        m_tabs->addTab(tab, QString());
-    followLanguage(this, [this] {
-        m_tabs->setTabText(Statistics, tr("Statistics"));
-        m_tabs->setTabText(ColumnAnalysis, tr("Column Analysis"));
-        m_tabs->setTabText(UniqueValues, tr("Unique Values"));
-        m_tabs->setTabText(PivotTable, tr("Pivot Table"));
-        m_tabs->setTabText(Chart, tr("Chart"));
-    });
+    // The tab names are plain texts, the same in every language.
+    m_tabs->addTab(m_statistics, QStringLiteral("Statistics"));
+    m_tabs->addTab(m_columnAnalysis, QStringLiteral("Column Analysis"));
+    m_tabs->addTab(m_uniqueValues, QStringLiteral("Unique Values"));
+    m_tabs->addTab(m_pivot, QStringLiteral("Pivot Table"));
+    m_tabs->addTab(m_chart, QStringLiteral("Chart"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);

@@ -17,6 +17,7 @@
 #include "filetools/CompareColumnsWindow.h"
 #include "mainwindow/toolwindows/CompareColumnsGlue.h"
 #include "mainwindow/workspace/EarlyLoads.h"
+#include "widgets/WheelGuard.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -70,6 +71,7 @@ void Application::startPrimary()
     registerMainWindowConfigMetaTypes();
     initAppResources();
     installDesktopColorSchemeProbe();
+    installWheelGuard(this);
     auto* termination = new TerminationSignals(this);
     connect(termination, &TerminationSignals::terminationRequestedSignal, this, &Application::closeAllWindows);
 

@@ -374,6 +374,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The open prompt built again in the language just applied, with what was typed into it
+    // (MainWindowPrompts.cpp); part of the language switch, which is the window's.
+    void showPromptAgain();
+
     // ---- Construction steps (MainWindow.cpp) ----
     void setupTitleBar();
     // Returns the horizontal splitter, which the panels take next (setupPanels).

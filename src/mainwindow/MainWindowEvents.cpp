@@ -2,6 +2,7 @@
 
 #include "core/PlatformTheme.h"
 #include "mainwindow/workspace/SideBar.h"
+#include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 
@@ -155,8 +156,12 @@ void MainWindow::changeEvent(QEvent* event)
             if (find_bar && isInside(QApplication::focusWidget(), find_bar))
                 return;
             if (isActiveWindow()) {
-                // The terminal keeps its focus too: what the user types on return is meant for it.
-                if (!isInside(focusWidget(), bottomPanel())) {
+                // An open prompt takes the keyboard back, as when it was shown: a window opened over
+                // it (the preferences) has closed. The terminal keeps its focus too: what the user
+                // types on return is meant for it.
+                if (m_launcher && m_launcher->isVisible()) {
+                    m_launcher->putFocusInPromptEditor();
+                } else if (!isInside(focusWidget(), bottomPanel())) {
                     table->setAllowOtherReasonFocus(true);
                     table->setFocus(Qt::OtherFocusReason);
                 }

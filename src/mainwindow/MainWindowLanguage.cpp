@@ -114,4 +114,5 @@ void MainWindow::setLanguage(LanguageType language)
                 .arg(m_commands.at(QStringLiteral("Toggle Show Utilities Panel")).shortcut));
     retranslateStatusBar();
     state.applied = language;
+    showPromptAgain();
 }

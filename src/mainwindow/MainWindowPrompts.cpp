@@ -7,6 +7,11 @@
 #include "widgets/QuestionBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 // How every prompt of the window is built, answered, walked back and ended. A prompt is a
 // launcher that the pane shows over the table; its answer arrives after the launcher has
@@ -41,9 +46,12 @@ void MainWindow::addBreadcrumb(QObject* answering_launcher, const QString& shown
 {
     // The answering launcher is hidden but alive while its answer is handled.
     QString prompt;
-    if (auto* launcher = qobject_cast<Launcher*>(answering_launcher))
+    auto* launcher = qobject_cast<Launcher*>(answering_launcher);
+    if (launcher)
         prompt = launcher->promptLabel()->text();
     auto* crumb = new PrevOptionWidget(prompt, shown_answer);
+    if (launcher)
+        crumb->setAnswerAgain(launcher->showAgain(), launcher->givenAnswer());
     connect(crumb, &PrevOptionWidget::expandThisSignal, this, [reopen = std::move(reopen)] { reopen(); });
     currentPane()->addPrevOptionWidget(crumb);
 }
@@ -63,6 +71,45 @@ void MainWindow::closeLauncher()
         activeTable()->clearColLines();
         activeTable()->restoreScrollPosition();
     }
+}
+
+void MainWindow::showPromptAgain()
+{
+    Launcher* open = m_launcher;
+    if (!open || !open->isVisible() || !open->showAgain())
+        return;
+    const QString typed = open->promptEditor()->text();
+    const int cursor = open->promptEditor()->cursorPosition();
+    // Copies: the new prompt replaces the open one, which is deleted later, and the breadcrumbs.
+    const std::function<void()> again = open->showAgain();
+    std::vector<std::pair<std::function<void()>, QString>> answered;
+    for (const PrevOptionWidget* crumb : currentPane()->prevOptions())
+        answered.emplace_back(crumb->showAgain(), crumb->answer());
+    const bool replay = !answered.empty() && std::all_of(answered.begin(), answered.end(),
+                                                         [](const auto& step) { return bool(step.first); });
+    if (replay) {
+        // The chain is walked again from its first step with the answers given, as the user
+        // gave them: each step leaves its breadcrumb in the new language and shows the next.
+        currentPane()->clearPrevOptionList();
+        for (const auto& [show_again, answer] : answered) {
+            show_again();
+            if (!m_launcher)
+                return;
+            m_launcher->returnOptionResponseString(answer);
+        }
+    } else {
+        // Breadcrumbs that cannot be answered again keep their lines.
+        again();
+    }
+    Launcher* shown = m_launcher;
+    if (!shown || shown == open)
+        return;
+    if (shown->promptEditor()->text() != typed) {
+        shown->setPromptEditorText(typed);
+        // The step's live preview follows the text, as it does a typed one.
+        emit shown->promptEditedSignal(typed);
+    }
+    shown->promptEditor()->setCursorPosition(cursor);
 }
 
 Launcher* MainWindow::launcher() const

@@ -182,6 +182,11 @@ void Launcher::setPromptEditorText(QString text)
     fitLineHeights();
 }
 
+void Launcher::setShowAgain(std::function<void()> show_again)
+{
+    m_showAgain = std::move(show_again);
+}
+
 void Launcher::setPromptEditorSelection(int start, int length)
 {
     m_promptEditor->setSelection(start, length);
@@ -288,6 +293,7 @@ void Launcher::setHighlightedTextColor(QColor color)
 
 void Launcher::returnOptionResponseString(QString option_response_string)
 {
+    m_givenAnswer = option_response_string;
     dismiss();
     emit launcherResponseSignal(option_response_string);
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class OptionListWidget;
@@ -53,6 +54,13 @@ public:
     // description that would make it taller scrolls.
     void setHeightLimit(int height);
     void updateCurrentFileOption(QString filepath);
+    // How the prompt is shown anew, its texts made again in the language in effect: the command
+    // or step that built it, run once more. The window runs it when the language changes while
+    // the prompt is open; a prompt without one keeps its texts.
+    void setShowAgain(std::function<void()> show_again);
+    const std::function<void()>& showAgain() const { return m_showAgain; }
+    // The answer the launcher gave (typed or chosen); empty until it answered.
+    QString givenAnswer() const { return m_givenAnswer; }
 
     QColor highlightedTextColor() const { return m_highlightedTextColor; }
     void setHighlightedTextColor(QColor color);
@@ -122,4 +130,6 @@ private:
     QString m_boldTag;
     QColor m_highlightedTextColor;
     int m_heightLimit = QWIDGETSIZE_MAX;
+    std::function<void()> m_showAgain;
+    QString m_givenAnswer;
 };

@@ -68,6 +68,7 @@ public:
 
 public slots:
     void clearPrevOptionList();
+    const std::vector<PrevOptionWidget*>& prevOptions() const { return m_prevOptions; }
     void setEditorPaneHeightSlot(const QVariant height_var);
     void onLauncherDestroyed();
     void onCloseLauncherAggresively();

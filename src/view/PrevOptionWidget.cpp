@@ -35,6 +35,12 @@ PrevOptionWidget::PrevOptionWidget(QString prompt, QString response, QWidget* pa
     layout->addStretch();
 }
 
+void PrevOptionWidget::setAnswerAgain(std::function<void()> show_again, QString answer)
+{
+    m_showAgain = std::move(show_again);
+    m_answer = std::move(answer);
+}
+
 void PrevOptionWidget::adjustHeight(int extra)
 {
     const int labels = m_promptLabel->sizeHint().height() + m_responseLabel->sizeHint().height();

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // One answered step of a multi-step prompt, shown above the launcher. A click on it goes
@@ -19,6 +21,11 @@ public:
     QString responseText() const { return m_responseText; }
     QLabel* promptLabel() const { return m_promptLabel; }
     QLabel* responseLabel() const { return m_responseLabel; }
+    // How the answered step is answered again after a change of language: its prompt shown anew
+    // and the same answer given, which puts a breadcrumb in the new language in this one's place.
+    void setAnswerAgain(std::function<void()> show_again, QString answer);
+    const std::function<void()>& showAgain() const { return m_showAgain; }
+    QString answer() const { return m_answer; }
 
 signals:
     void goHereSignal();
@@ -33,4 +40,6 @@ private:
     QString m_responseText;
     QLabel* m_promptLabel = nullptr;
     QLabel* m_responseLabel = nullptr;
+    std::function<void()> m_showAgain;
+    QString m_answer;
 };

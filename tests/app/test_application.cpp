@@ -5,21 +5,37 @@
 #include "app/AboutWidget.h"
 #include "app/Application.h"
 #include "app/PreferenceFiles.h"
+#include "core/Languages.h"
+#include "core/OptionLists.h"
+#include "filetools/SplitFileWindow.h"
+#include "panels/PreferencesWindow.h"
+#include "panels/SettingsWidget.h"
 #include "model/TableModel.h"
+#include "settings/SettingIds.h"
+#include "view/Launcher.h"
 #include "view/PaneView.h"
 #include "view/TableView.h"
 #include "support/FileBytes.h"
 #include "support/ModalAnswerer.h"
+#include "support/WheelTurns.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstdio>
@@ -54,6 +70,48 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// What the value boxes under `root` show, one line each.
+QStringList boxStates(const QWidget* root)
+{
+    QStringList states;
+    for (const QComboBox* combo : root->findChildren<const QComboBox*>())
+        states << QStringLiteral("%1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+    for (const QAbstractSpinBox* spin : root->findChildren<const QAbstractSpinBox*>())
+        states << spin->text();
+    return states;
+}
+
+// The shown preferences window, opened as the user opens it: the Edit Settings command.
+PreferencesWindow* openPreferences(MainWindow* window)
+{
+    window->windowCommands().at(QStringLiteral("Edit Settings")).action->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preferences = qobject_cast<PreferencesWindow*>(top); preferences && preferences->isVisible())
+            return preferences;
+    return nullptr;
+}
+
+// A small table opened in the window, as its file; the folder outlives the test.
+bool openSmallTable(MainWindow* window)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("small.csv"));
+    return writeFileBytes(path, "a,b,c\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n") && window->openFiles({path}) &&
+           window->activeTable() && window->activeTable()->tableModel()->getFilePath() == path;
+}
+
+// Chooses the interface language as the user does on the settings page: its Language box.
+bool chooseLanguageInPreferences(PreferencesWindow* preferences, LanguageType language)
+{
+    auto* page = preferences->findChild<SettingsWidget*>();
+    auto* box = page ? qobject_cast<QComboBox*>(page->editorOf(SettingId::Language)) : nullptr;
+    const int index = box ? box->findData(languageToText(language)) : -1;
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
+
 } // namespace
 
 class TestApplication : public QObject
@@ -76,6 +134,10 @@ private slots:
     void aboutWindowIsCentredOverTheCurrentWindow();
     void newWindowTakesTheKeyboard();
     void escapeTakesBackAPreviewedTheme();
+    void wheelScrollsThePreferencesAndSetsNothing();
+    void wheelTurnsAToolWindowBoxOnlyWithTheFocus();
+    void promptTakesTheKeyboardBackFromThePreferences();
+    void promptFollowsALanguageChosenInThePreferences();
 
 private:
     MainWindowWrapper* wrapperOf(MainWindow* window) const
@@ -415,6 +477,171 @@ void TestApplication::escapeTakesBackAPreviewedTheme()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!window->launcher());
     QCOMPARE(qApp->styleSheet(), stored);
+}
+
+// The wheel over the settings page scrolls it, whichever box passes under the pointer: no box
+// turns, no setting changes, and the settings file the program writes stays as it was.
+void TestApplication::wheelScrollsThePreferencesAndSetsNothing()
+{
+    MainWindow* window = app()->currentMainWindow();
+    // The file as the program writes it on its way out, before and after.
+    const QString file = app()->configLocation().settingsUserFilePath();
+    QVERIFY(saveSettingsFile(app()->settings, file));
+    const QByteArray before = readFileBytes(file);
+    QVERIFY(!before.isEmpty());
+    const QStringList windowSettings = [window] {
+        QStringList values;
+        for (const Setting* setting : window->windowSettings().settings)
+            values << setting->name + QLatin1Char('=') + setting->value.toString();
+        return values;
+    }();
+
+    PreferencesWindow* preferences = openPreferences(window);
+    QVERIFY(preferences);
+    QVERIFY(QTest::qWaitForWindowExposed(preferences));
+    auto* page = preferences->findChild<SettingsWidget*>();
+    QVERIFY(page && page->isVisible());
+    QScrollArea* area = page->scrollArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const QStringList shown = boxStates(area->widget());
+
+    QList<QWidget*> boxes;
+    for (QComboBox* combo : area->widget()->findChildren<QComboBox*>())
+        boxes << combo;
+    for (QAbstractSpinBox* spin : area->widget()->findChildren<QAbstractSpinBox*>())
+        boxes << spin;
+    QVERIFY(boxes.size() > 10);
+    for (QWidget* box : std::as_const(boxes)) {
+        area->ensureWidgetVisible(box);
+        QCoreApplication::processEvents();
+        const QPoint centre = box->mapTo(preferences, box->rect().center());
+        QWidget* under = preferences->childAt(centre);
+        QVERIFY2(under == box || box->isAncestorOf(under), qPrintable(box->objectName()));
+        // Down the page, or up where it has reached its end.
+        const int scrolled = bar->value();
+        const int notches = scrolled == bar->maximum() ? 1 : -1;
+        QVERIFY(support::turnWheel(box, notches));
+        QCoreApplication::processEvents();
+        QVERIFY2(bar->value() != scrolled, qPrintable(box->metaObject()->className()));
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(boxStates(area->widget()), shown);
+    }
+
+    preferences->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList after;
+    for (const Setting* setting : window->windowSettings().settings)
+        after << setting->name + QLatin1Char('=') + setting->value.toString();
+    QCOMPARE(after, windowSettings);
+    QVERIFY(saveSettingsFile(app()->settings, file));
+    QCOMPARE(readFileBytes(file), before);
+}
+
+// A tool window's box keeps the wheel for the page unless the user has put the keyboard in it.
+void TestApplication::wheelTurnsAToolWindowBoxOnlyWithTheFocus()
+{
+    MainWindow* window = app()->currentMainWindow();
+    QVERIFY(openSmallTable(window));
+    window->windowCommands().at(QStringLiteral("Split File")).action->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    auto* split = window->findChild<SplitFileWindow*>();
+    QVERIFY(split);
+    QVERIFY(QTest::qWaitForWindowExposed(split));
+    QSpinBox* box = nullptr;
+    for (QSpinBox* spin : split->findChildren<QSpinBox*>())
+        if (spin->isVisible() && spin->isEnabled() && spin->value() < spin->maximum())
+            box = spin;
+    QVERIFY(box);
+    const int value = box->value();
+    QWidget* under = split->childAt(box->mapTo(split, box->rect().center()));
+    QVERIFY(under == box || box->isAncestorOf(under));
+
+    QVERIFY(support::turnWheel(box, 1));
+    QCoreApplication::processEvents();
+    QCOMPARE(box->value(), value);
+    QVERIFY(!box->hasFocus());
+
+    // Once clicked into, the box is the user's to turn.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(support::turnWheel(box, 1));
+    QCoreApplication::processEvents();
+    QCOMPARE(box->value(), value + 1);
+    split->close();
+}
+
+// A prompt open under the preferences has the keyboard again once they close: what the user
+// types and Enter answer the prompt, and the table's main cell moves where it says.
+void TestApplication::promptTakesTheKeyboardBackFromThePreferences()
+{
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* frame = wrapperOf(window);
+    QVERIFY(openSmallTable(window));
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    window->windowCommands().at(QStringLiteral("Go to Cell")).action->trigger();
+    QPointer<Launcher> launcher = window->launcher();
+    QVERIFY(launcher);
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+
+    PreferencesWindow* preferences = openPreferences(window);
+    QVERIFY(preferences);
+    QVERIFY(QTest::qWaitForWindowActive(preferences));
+    QTest::mouseClick(preferences->closeButton(), Qt::LeftButton);
+    QVERIFY(!preferences->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QVERIFY(launcher && launcher->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+
+    // Row 2, column 1, the rows and columns numbered from 0.
+    for (const char c : QByteArrayLiteral("2 1"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!launcher);
+    const Range main = window->activeTable()->getMainCell();
+    QCOMPARE(QPoint(main.col1, main.row1), QPoint(1, 2));
+}
+
+// A prompt left open while the language changes speaks the new language, with what was typed
+// into it and the keyboard still in it.
+void TestApplication::promptFollowsALanguageChosenInThePreferences()
+{
+    QTranslator german;
+    QVERIFY(loadTranslation(*findLanguage(LANGUAGE_GERMAN), german, {}));
+    const QString germanPrompt = german.translate("MainWindow", "Go to Cell:");
+    const QString germanExamples = german.translate("MainWindow", "Examples:");
+    QVERIFY(!germanPrompt.isEmpty() && germanPrompt != QStringLiteral("Go to Cell:"));
+
+    MainWindow* window = app()->currentMainWindow();
+    MainWindowWrapper* frame = wrapperOf(window);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    window->windowCommands().at(QStringLiteral("Go to Cell")).action->trigger();
+    QVERIFY(window->launcher());
+    QTest::keyClicks(window->launcher()->promptEditor(), QStringLiteral("4"));
+
+    PreferencesWindow* preferences = openPreferences(window);
+    QVERIFY(preferences);
+    const auto backToEnglish = qScopeGuard([window] {
+        if (PreferencesWindow* again = openPreferences(window)) {
+            chooseLanguageInPreferences(again, LANGUAGE_ENGLISH);
+            again->close();
+        }
+    });
+    QVERIFY(chooseLanguageInPreferences(preferences, LANGUAGE_GERMAN));
+    preferences->close();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+
+    Launcher* launcher = window->launcher();
+    QVERIFY(launcher && launcher->isVisible());
+    QCOMPARE(launcher->promptLabel()->text(), germanPrompt);
+    QVERIFY2(launcher->descriptionLabel()->text().startsWith(germanExamples),
+             qPrintable(launcher->descriptionLabel()->text()));
+    QCOMPARE(launcher->promptEditor()->text(), QStringLiteral("4"));
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->launcher() || !window->launcher()->isVisible());
 }
 
 static int runChild(int argc, char** argv)

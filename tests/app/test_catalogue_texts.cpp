@@ -206,7 +206,8 @@ private slots:
                  qPrintable(verticalLabels(analysis.resultModel()).join(QLatin1Char('\n'))));
     }
 
-    // The analysis window's tab names, as the menu's Statistics command shows the window.
+    // The analysis window's tab names, as the menu's Statistics command shows the window: plain
+    // texts, which no catalogue translates.
     void analysisTabs()
     {
         GridFixture f(QStringLiteral("a.csv"), QStringLiteral("1,2|3,4"));
@@ -218,8 +219,9 @@ private slots:
         QStringList shown;
         for (int i = 0; i < tabs->count(); ++i)
             shown << tabs->tabText(i);
-        QCOMPARE(shown, QStringList({marked("Statistics"), marked("Column Analysis"), marked("Unique Values"),
-                                     marked("Pivot Table"), marked("Chart")}));
+        QCOMPARE(shown, QStringList({QStringLiteral("Statistics"), QStringLiteral("Column Analysis"),
+                                     QStringLiteral("Unique Values"), QStringLiteral("Pivot Table"),
+                                     QStringLiteral("Chart")}));
     }
 
     // The two overwrite questions show their texts marked: their buttons are found by them.

@@ -16,6 +16,7 @@
 #include "io/ImportWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
+#include "prompt_slots.h"
 #include "panels/FileExtensionsWidget.h"
 #include "panels/FindReplaceWidget.h"
 #include "panels/PreferencesWindow.h"
@@ -23,6 +24,7 @@
 #include "panels/ShortcutsWidget.h"
 #include "panels/UtilitiesPanelWidget.h"
 #include "settings/SettingIds.h"
+#include "support/ModalAnswerer.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/ToggleButtonBase.h"
@@ -685,6 +687,105 @@ private slots:
         for (const ToggleButton* toggle : kept->findChildren<const ToggleButton*>())
             QVERIFY2(toggle->text().isEmpty() || (toggle->label() && toggle->label()->text() == toggle->text()),
                      qPrintable(toggle->text()));
+    }
+
+    // Every prompt left open across a switch to German shows the texts the same prompt opened
+    // afterwards shows: it is shown again at its step.
+    void openPromptsFollowTheSwitch()
+    {
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b|c,d"), 1);
+        const auto texts = [&f] {
+            Launcher* launcher = f.window->launcher();
+            if (!launcher || !launcher->isVisible())
+                return QStringList();
+            const QLabel* guide = launcher->descriptionLabel();
+            return QStringList{launcher->promptLabel()->text(), guide ? guide->text() : QString()};
+        };
+        const auto open = [&f](const QByteArray& slot) {
+            bool opened = false;
+            return QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection,
+                                             Q_RETURN_ARG(bool, opened));
+        };
+        const auto close = [&f] {
+            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+        };
+        const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
+        support::ModalAnswerer closesAnyQuestion;
+        int followed = 0;
+        for (const QByteArray& slot : promptSlots()) {
+            f.window->setLanguage(LANGUAGE_ENGLISH);
+            QVERIFY2(open(slot), slot.constData());
+            const QStringList english = texts();
+            if (english.isEmpty())
+                continue;
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            const QStringList shown = texts();
+            close();
+            QVERIFY2(open(slot), slot.constData());
+            const QStringList reference = texts();
+            close();
+            QCOMPARE(shown, reference);
+            followed += int(reference != english);
+        }
+        // The prompts do speak German: the comparison saw the switch.
+        QVERIFY(followed > 0);
+    }
+
+    // A chain left open at a later step across a switch to German shows that step and its
+    // breadcrumbs as the same chain walked afterwards in German does.
+    void openChainStepsFollowTheSwitch()
+    {
+        GridFixture f(QStringLiteral("t.csv"), QStringLiteral("a,b,c|d,e,f"), 1);
+        const auto walk = [&f](const ChainRoad& road) {
+            f.view->tableModel()->setSelectionWithMainCell(Range(1, 1, IndexModel),
+                                                           RangeVector({Range(1, 1, 1, 2, IndexModel)}));
+            f.window->windowCommands().at(QString::fromLatin1(road.command)).action->trigger();
+            for (const char* answer : road.answers) {
+                Launcher* launcher = f.window->launcher();
+                if (!launcher)
+                    return;
+                const QString typed = QString::fromUtf8(answer);
+                if (typed.startsWith(QLatin1Char('#'))) {
+                    for (int down = typed.mid(1).toInt(); down > 0; --down)
+                        QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
+                } else {
+                    QTest::keyClicks(launcher->promptEditor(), typed);
+                }
+                QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+            }
+        };
+        // The step shown and its breadcrumbs, each as its prompt line and answer.
+        const auto texts = [&f] {
+            QStringList shown;
+            for (const PrevOptionWidget* crumb : f.window->currentPane()->prevOptions())
+                shown << crumb->promptLabel()->text() + QStringLiteral(" | ") + crumb->responseLabel()->text();
+            if (Launcher* launcher = f.window->launcher(); launcher && launcher->isVisible())
+                shown << launcher->promptLabel()->text();
+            return shown;
+        };
+        const auto close = [&f] {
+            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
+                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
+        };
+        const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
+        bool crumbsFollowed = false;
+        for (const ChainRoad& road : kChainRoads) {
+            // Each answer leaves a breadcrumb; the chain waits at the step after the last one.
+            f.window->setLanguage(LANGUAGE_ENGLISH);
+            walk(road);
+            const QStringList english = texts();
+            QVERIFY2(english.size() == int(road.answers.size()) + 1, road.command);
+            f.window->setLanguage(LANGUAGE_GERMAN);
+            const QStringList shown = texts();
+            close();
+            walk(road);
+            const QStringList reference = texts();
+            close();
+            QCOMPARE(shown, reference);
+            crumbsFollowed = crumbsFollowed || (!english.isEmpty() && english.first() != reference.first());
+        }
+        QVERIFY(crumbsFollowed);
     }
 };
 

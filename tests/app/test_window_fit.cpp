@@ -18,6 +18,7 @@
 #include "filetools/MergeFilesWindow.h"
 #include "mainwindow/workspace/SideBar.h"
 #include "mainwindow/window_helpers.h"
+#include "prompt_slots.h"
 #include "model/TableModel.h"
 #include "panels/FilePropertiesWidget.h"
 #include "panels/FindReplaceWidget.h"
@@ -296,47 +297,6 @@ void addLanguageScreenAndFontRows(const QByteArray& name, bool languagesLarger)
     for (int screen = 0; screen < 4; ++screen)
         QTest::addRow("%s German %s", name.constData(), kScreenNames[screen]) << QStringLiteral("German") << screen << false;
 }
-
-// The prompt slots of the window whose names do not end in "Prompt"; the others are found by
-// their names.
-const char* const kOtherPromptSlots[] = {
-    "onConvertDateTimeFormatFrom",  "onConvertNumberFormatTo",   "onCustomPlaceCurrentDateTimeStamp",
-    "onPlaceCurrentDateTimeStamp",  "onSetBehaviorWhenFileIsChangedExternally", "onSetMinFileSizeReadOnlyQuery",
-    "onSetNumDecimals",             "onZeroFillWholeNumbers",
-};
-
-// Every slot of the window that opens the first step of a prompt.
-QList<QByteArray> promptSlots()
-{
-    QList<QByteArray> found;
-    const QMetaObject& meta = MainWindow::staticMetaObject;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        const QMetaMethod method = meta.method(i);
-        if (method.methodType() == QMetaMethod::Slot && method.parameterCount() == 0 &&
-            method.name().startsWith("on") && method.name().endsWith("Prompt"))
-            found << method.name();
-    }
-    for (const char* slot : kOtherPromptSlots)
-        found << QByteArray(slot);
-    return found;
-}
-
-// The later steps of chains with a guide of their own, reached as the user reaches them: the
-// command from its menu entry, then each step answered, an answer typed (or "#N": the option N
-// places down the list chosen) and Return pressed.
-struct ChainRoad
-{
-    const char* command;
-    std::vector<const char*> answers;
-};
-const ChainRoad kChainRoads[] = {
-    {"Add Filter", {"c2"}},
-    {"Add Filter with Regular Expressions", {"c2"}},
-    {"Split Selected Cells Horizontally", {"#0"}},
-    {"Split Selected Cells Horizontally", {"#1"}},
-    {"Add CLI Command", {"echo {cell}", ""}},
-    {"Column Lookup", {"", "", ""}},
-};
 
 // What a shown prompt hides of its answer field, and its prompt line or guide cut: the field
 // inside the prompt, under none of its other parts, in view in the window and with room for a

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CommandHost;
 class Commands;
 class PreferencesWindow;
@@ -80,8 +82,9 @@ private:
     // Makes the window on first use, else refreshes it from the registries; shows, resets and
     // raises it.
     PreferencesWindow& openPreferencesWindow();
-    // A palette of the named commands (of the whole table when names is empty) that can run now.
-    bool showPalette(const QString& prompt_text, const QStringList& names);
+    // A palette of the named commands (of the whole table when names is empty) that can run now;
+    // again shows it anew (the command that opened it).
+    bool showPalette(const QString& prompt_text, const QStringList& names, std::function<void()> again);
 
     CommandHost& m_host;
     Workspace& m_workspace;

@@ -64,7 +64,7 @@ const SubPaletteRow& subPaletteRow(WindowCommands::SubPalette palette)
 
 bool WindowCommands::commandLauncher()
 {
-    return showPalette(tr("Command:"), QStringList());
+    return showPalette(tr("Command:"), QStringList(), [this] { commandLauncher(); });
 }
 
 bool WindowCommands::showSubPalette(SubPalette palette)
@@ -73,10 +73,10 @@ bool WindowCommands::showSubPalette(SubPalette palette)
     QStringList names;
     for (const char* name : row.names)
         names << QString::fromLatin1(name);
-    return showPalette(tr(row.prompt), names);
+    return showPalette(tr(row.prompt), names, [this, palette] { showSubPalette(palette); });
 }
 
-bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& names)
+bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& names, std::function<void()> again)
 {
     // Editing ends first, so the commands are tested against the navigating context.
     TableView* active = m_workspace.activeTable();
@@ -112,6 +112,7 @@ bool WindowCommands::showPalette(const QString& prompt_text, const QStringList& 
     PromptHost& prompts = m_host.promptHost();
     Launcher* launcher = prompts.makePrompt(prompt_text, false);
     launcher->setOptions(std::move(options));
+    launcher->setShowAgain(std::move(again));
     if (!names.isEmpty())
         launcher->adjustHeight(0);
     QObject::connect(launcher, &Launcher::launcherResponseSignal, &m_paletteAnswers,

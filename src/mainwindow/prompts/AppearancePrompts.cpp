@@ -22,6 +22,7 @@ bool AppearancePrompts::askFont()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Select a Font:");
+    step.again = [this] { askFont(); };
     for (const QString& family : QFontDatabase::families())
         step.options.emplace_back(family, QString(), family);
     return PromptChain::askWindow(m_host, step, [this](const QString& answer) { fontChosen(answer); });
@@ -40,6 +41,7 @@ bool AppearancePrompts::askTheme()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Select a Theme:");
+    step.again = [this] { askTheme(); };
     for (const QString& name : m_settings.getTheme().themeNames())
         step.options.emplace_back(name, QString(), name);
     if (!PromptChain::askWindow(m_host, step, [this](const QString& answer) { themeChosen(answer); }))
@@ -78,6 +80,7 @@ bool AppearancePrompts::askLanguage()
     const QHash<LanguageType, QString> english = languageNameLookup(LanguageNameStyle::EnglishName);
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Select a Language:");
+    step.again = [this] { askLanguage(); };
     std::vector<OptionData>& options = step.options;
     for (const auto& [language, translated] : languageDisplayList(LanguageNameStyle::TranslatedName)) {
         QStringList extra;

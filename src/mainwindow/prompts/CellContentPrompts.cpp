@@ -94,6 +94,7 @@ void CellTextChain::askOption()
 {
     Step step;
     step.prompt = m_mode == Mode::Prepend ? tr("Select a Prepend Option:") : tr("Select an Append Option:");
+    step.again = [this] { askOption(); };
     for (const char* option : {kSameText, kDifferentText})
         step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
     showStep(step, [this](const QString& answer) {
@@ -111,6 +112,7 @@ void CellTextChain::askSingleText()
 {
     Step step;
     step.prompt = m_mode == Mode::Prepend ? tr("Prepend the Following Text:") : tr("Append the Following Text:");
+    step.again = [this] { askSingleText(); };
     showStep(step, [this](const QString& answer) {
         finish();
         TableView* table = target();
@@ -128,6 +130,7 @@ void CellTextChain::askSeries()
                   : m_mode == Mode::Append ? tr("Append the Following Series:")
                                            : tr("Prepend the Following Series:");
     step.description = seriesGuide();
+    step.again = [this] { askSeries(); };
     step.feedback = true;
     showStep(
         step, [this](const QString& answer) { onAnswer(answer); }, [this](const QString& text) { preview(text); });
@@ -183,6 +186,7 @@ bool IdColumnPrompt::askFirstValue(PromptHost& host, TableView* table)
 {
     PromptChain::Step step;
     step.prompt = CellTextChain::tr("First ID Number:");
+    step.again = [&host, kept = QPointer<TableView>(table)] { askFirstValue(host, kept); };
     step.prefill = QStringLiteral("1");
     return PromptChain::ask(host, table, step, [&host](TableView& target, const QString& answer) {
         bool ok = false;

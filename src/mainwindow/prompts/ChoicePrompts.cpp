@@ -54,6 +54,7 @@ bool ChoicePrompts::ask(Id id, TableView* table)
     const Row& choice = row(id);
     PromptChain::Step step;
     step.prompt = tr(choice.text);
+    step.again = [this, id, kept = QPointer<TableView>(table)] { ask(id, kept); };
     for (const char* option : choice.options)
         step.options.emplace_back(tr(option), QString(), QString::fromLatin1(option));
     if (!choice.onTable)

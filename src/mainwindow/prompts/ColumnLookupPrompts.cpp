@@ -205,6 +205,7 @@ private:
         step.prompt =
             destination ? tr("Select the File to Write Data To:") : tr("Select the File to Look Up Data From:");
         step.description = tr("Press enter for current file.");
+        step.again = [this, destination] { askFile(destination); };
         TableView* current = host().currentPromptTable();
         const QString current_path = current && current->document() ? current->document()->filePath() : QString();
         step.options.emplace_back(tr(kCurrentFile), QDir::toNativeSeparators(current_path),
@@ -245,6 +246,7 @@ private:
         clearHighlights();
         Step step;
         step.prompt = destination ? tr("Enter the Destination Key Column:") : tr("Enter the Source Key Column:");
+        step.again = [this, destination] { askKey(destination); };
         step.description = destination ? tr("For the first column, leave blank and hit enter.")
                                        : tr("For selected column, leave blank and hit enter.");
         step.prefill = destination ? m_typed[2] : m_typed[0];
@@ -298,6 +300,7 @@ private:
         }
         Step step;
         step.prompt = tr("Enter the Source Value Column(s):");
+        step.again = [this] { askSourceValues(); };
         step.description = tr("For selected column, leave blank and hit enter.") +
                            tr("<br>For all columns except the key column, type *.");
         if (m_sourceKey + 1 < table->document()->columnCountModel())
@@ -342,6 +345,7 @@ private:
         }
         Step step;
         step.prompt = tr("Enter the Destination Value Column:");
+        step.again = [this] { askDestinationValue(); };
         step.description = tr("For the first column after the key column, leave blank and hit enter.");
         m_typed[3] = columnText(table, m_destinationKey + 1, false);
         step.prefill = m_typed[3];
@@ -371,6 +375,7 @@ private:
     {
         Step step;
         step.prompt = tr("Do you want to insert new columns or overwrite existing columns?");
+        step.again = [this] { askInsert(); };
         step.options.emplace_back(tr(kInsert), QString(), QString::fromLatin1(kInsert));
         step.options.emplace_back(tr(kOverwrite), QString(), QString::fromLatin1(kOverwrite));
         step.extraHeight = -20;

@@ -29,6 +29,7 @@ bool ContentPrompts::askChecked(TableView* table, const QString& prompt_text, co
     PromptChain::Step step;
     step.prompt = prompt_text;
     step.description = description;
+    step.again = [reopen, kept = QPointer<TableView>(table)] { reopen(kept); };
     return PromptChain::ask(m_host, table, step,
                             [this, accept = std::move(accept), refusal, reopen = std::move(reopen)](TableView& target,
                                                                                                    const QString& answer) {
@@ -53,9 +54,11 @@ public:
     using Parse = void (*)(Ranges& ranges, std::vector<Number>& values, QString* label, QString text);
     using Place = void (*)(TableView& table, Ranges ranges, std::vector<Number> values);
 
-    RandomNumbersChain(PromptHost& host, TableView* target, QString description, Parse parse, Place place)
+    RandomNumbersChain(PromptHost& host, TableView* target, QString description, Parse parse, Place place,
+                       std::function<void()> again)
         : PromptChain(host, target)
         , m_description(std::move(description))
+        , m_again(std::move(again))
         , m_parse(parse)
         , m_place(place)
     {
@@ -67,6 +70,7 @@ protected:
         Step step;
         step.prompt = ContentPrompts::tr("Enter the range or values to select from:");
         step.description = m_description;
+        step.again = m_again;
         step.feedback = true;
         showStep(
             step,
@@ -94,6 +98,7 @@ private:
     QString m_description;
     Parse m_parse;
     Place m_place;
+    std::function<void()> m_again;
 };
 
 } // namespace
@@ -112,9 +117,11 @@ bool ContentPrompts::askRandomIntegers(TableView* table)
         tr("<br>You can also have multiple ranges. Example: <b>1-5, 15-20</b>") +
         tr("<br>The numbers are decided according to a uniform distribution.");
     return PromptChain::start<RandomNumbersChain<int>>(
-        m_host, table, description, parseRandomIntegerRange, [](TableView& t, auto ranges, auto values) {
+        m_host, table, description, parseRandomIntegerRange,
+        [](TableView& t, auto ranges, auto values) {
             t.placeRandomIntegers(std::move(ranges), std::move(values), RangeVector());
-        });
+        },
+        [this, kept = QPointer<TableView>(table)] { askRandomIntegers(kept); });
 }
 
 bool ContentPrompts::askRandomDecimals(TableView* table)
@@ -130,9 +137,11 @@ bool ContentPrompts::askRandomDecimals(TableView* table)
         tr("<br>You can have multiple ranges. Example: <b>1.2-5, -15.754 - -20.4</b>") +
         tr("<br>You cannot mix ranges and individual values. If you try, it will ignore the individual values.");
     return PromptChain::start<RandomNumbersChain<double>>(
-        m_host, table, description, parseRandomDecimalRange, [](TableView& t, auto ranges, auto values) {
+        m_host, table, description, parseRandomDecimalRange,
+        [](TableView& t, auto ranges, auto values) {
             t.placeRandomDecimalNumbers(std::move(ranges), std::move(values), RangeVector());
-        });
+        },
+        [this, kept = QPointer<TableView>(table)] { askRandomDecimals(kept); });
 }
 
 // ---- Join, split and keep-part ----
@@ -159,6 +168,7 @@ bool ContentPrompts::askJoinHorizontally(TableView* table)
     PromptChain::Step step;
     step.prompt = tr("Type in a Separator:");
     step.description = separatorDescription();
+    step.again = [this, kept = QPointer<TableView>(table)] { askJoinHorizontally(kept); };
     return PromptChain::ask(m_host, table, step, [this](TableView& target, const QString& answer) {
         if (m_moveRestOfRow)
             target.joinSelectedCellsHorizontallyMoveRestOfRow(separatorOf(answer));
@@ -173,6 +183,7 @@ bool ContentPrompts::askJoinVertically(TableView* table)
     PromptChain::Step step;
     step.prompt = tr("Type in a Separator:");
     step.description = separatorDescription();
+    step.again = [this, kept = QPointer<TableView>(table)] { askJoinVertically(kept); };
     return PromptChain::ask(m_host, table, step, [](TableView& target, const QString& answer) {
         target.joinSelectedCellsVertically(separatorOf(answer));
     });

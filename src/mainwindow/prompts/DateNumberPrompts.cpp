@@ -87,6 +87,7 @@ protected:
         table->document()->detectDateTimeFormats(m_detectedKind, example, m_detectedFormat);
         Step step;
         step.prompt = DateNumberPrompts::tr("Select Format to Convert From:");
+        step.again = [this] { firstStep(); };
         step.description = DateNumberPrompts::tr("Hit enter for auto-detected format.");
         if (m_detectedKind != 7)
             addOption(step.options, kAutoDetected, dateTimeFormatOptionText(m_detectedKind, example, m_detectedFormat));
@@ -112,6 +113,7 @@ private:
     {
         Step step;
         step.prompt = target_format ? DateNumberPrompts::tr("Enter New Date Format:") : DateNumberPrompts::tr("Enter Current Date Format:");
+        step.again = [this, target_format] { askCustom(target_format); };
         const QString example_line = target_format ? DateNumberPrompts::tr("<br>Example: <b>%1</b> -> <b>%2</b>")
                                                    : QStringLiteral("<br>Example: <b>%1</b> -> <b>%2</b>");
         step.description =
@@ -142,6 +144,7 @@ private:
     {
         Step step;
         step.prompt = DateNumberPrompts::tr("Select Format to Convert To:");
+        step.again = [this] { askTarget(); };
         step.description = DateNumberPrompts::tr("Hit enter for custom format.");
         for (const FormatOption& option : kFormatOptions)
             addOption(step.options, option.name, DateNumberPrompts::tr(option.kind == 2 ? kTargetIsoExample : option.example));
@@ -198,6 +201,7 @@ protected:
         }
         Step step;
         step.prompt = DateNumberPrompts::tr("Select Current Date/Time Format:");
+        step.again = [this] { firstStep(); };
         // Each format shows the stamp it writes.
         for (const FormatOption& option : kFormatOptions) {
             const QString format = QStringLiteral("MM. d, yyyy h:m ap");
@@ -224,6 +228,7 @@ private:
     {
         Step step;
         step.prompt = DateNumberPrompts::tr("Enter Date/Time Format:");
+        step.again = [this] { askCustom(); };
         step.description = DateNumberPrompts::tr("Guide:") + guideLines(false) +
                            QStringLiteral("<br><b>%1</b> -> <b>%2</b>").arg(kExampleFormat, formatDateTime(m_reference, kExampleFormat));
         step.feedback = true;
@@ -262,6 +267,7 @@ bool DateNumberPrompts::askNumberFormatConversion(PromptHost& host, TableView* t
 {
     PromptChain::Step step;
     step.prompt = tr("Select Format to Convert To:");
+    step.again = [&host, kept = QPointer<TableView>(table)] { askNumberFormatConversion(host, kept); };
     step.description = tr("(Assumes numbers are currently in the opposite format.)");
     step.options.emplace_back(tr("Dot Decimal"), tr("Example: 42137.24 or 42,137.24"), QStringLiteral("Dot Decimal"));
     step.options.emplace_back(tr("Comma Decimal"), tr("Example: 42137,24 or 42.137,24"), QStringLiteral("Comma Decimal"));

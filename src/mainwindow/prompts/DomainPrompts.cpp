@@ -43,6 +43,7 @@ private:
     {
         Step step;
         step.prompt = m_map ? tr("Select a Map Domain:") : tr("Select a Search Engine Domain:");
+        step.again = [this] { askList(); };
         step.options.emplace_back(tr(kEnterCustomDomain),
                                   m_map ? tr("For example, a country-specific domain such as google.de/maps")
                                         : tr("For example, a country-specific domain such as google.de"),
@@ -64,6 +65,7 @@ private:
     {
         Step step;
         step.prompt = m_map ? tr("Enter Custom Map Domain:") : tr("Enter Custom Search Engine Domain:");
+        step.again = [this] { askCustom(); };
         const QString domain = m_map ? QStringLiteral("openstreetmap.org") : QStringLiteral("duckduckgo.com");
         step.description = tr("Example: <b>%1</b>").arg(domain) +
                            tr("<br>The resource and parameter key may be included: <b>%1/search?q=</b>").arg(domain) +

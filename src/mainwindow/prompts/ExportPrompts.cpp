@@ -26,12 +26,13 @@ struct ExportRequest
 };
 
 // One step of the chain: a prompt with fixed options whose answer goes to on_answer; the
-// breadcrumbs of the earlier steps stay.
+// breadcrumbs of the earlier steps stay. again shows the step anew.
 void askStep(PromptHost& host, QObject* context, const QString& prompt, std::vector<OptionData> options,
-             std::function<void(Launcher*, const QString&)> on_answer)
+             std::function<void(Launcher*, const QString&)> on_answer, std::function<void()> again)
 {
     Launcher* launcher = host.makePrompt(prompt);
     launcher->setOptions(std::move(options));
+    launcher->setShowAgain(std::move(again));
     launcher->adjustHeight(0);
     QObject::connect(launcher, &Launcher::launcherResponseSignal, context,
                      [launcher, on_answer = std::move(on_answer)](QString answer) { on_answer(launcher, answer); });
@@ -57,7 +58,9 @@ bool ExportPrompts::askWhichFiles()
         request->tables.emplace_back(table);
     m_window.forgetOptions();
 
-    auto ask_where = [this, request] {
+    // Held by itself only weakly: a shown step holds it while it can be shown anew.
+    auto ask_where = std::make_shared<std::function<void()>>();
+    *ask_where = [this, request, self = std::weak_ptr<std::function<void()>>(ask_where)] {
         int with_file = 0;
         QString folder;
         for (const QPointer<TableView>& table : request->tables) {
@@ -77,38 +80,48 @@ bool ExportPrompts::askWhichFiles()
         else
             options.emplace_back(tr("Originating Folders"), QString(), QStringLiteral("originating_folders"));
         options.emplace_back(tr("Another Folder"), QString(), QStringLiteral("another_folder"));
-        askStep(m_host, m_context, one ? tr("Select Where to Save the File:") : tr("Select Where to Save the Files:"),
-                std::move(options), [this, request](Launcher*, const QString& answer) {
-                    m_window.forgetOptions();
-                    const bool originating =
-                        answer == QLatin1String("originating_folder") || answer == QLatin1String("originating_folders");
-                    m_window.run(request->tables, request->format, originating);
-                });
+        askStep(
+            m_host, m_context, one ? tr("Select Where to Save the File:") : tr("Select Where to Save the Files:"),
+            std::move(options),
+            [this, request](Launcher*, const QString& answer) {
+                m_window.forgetOptions();
+                const bool originating =
+                    answer == QLatin1String("originating_folder") || answer == QLatin1String("originating_folders");
+                m_window.run(request->tables, request->format, originating);
+            },
+            [again = self.lock()] {
+                if (again)
+                    (*again)();
+            });
     };
     std::function<void()> ask_format = [this, request, ask_where] {
-        askStep(m_host, m_context, tr("Select Which Format to Export to:"),
-                {OptionData(tr("JSON"), QString(), QStringLiteral("JSON")),
-                 OptionData(tr("XML"), QString(), QStringLiteral("XML"))},
-                [this, request, ask_where](Launcher* launcher, const QString& answer) {
-                    m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFormat(); });
-                    request->format = answer == QLatin1String("JSON") ? ExchangeFormat::Json : ExchangeFormat::Xml;
-                    ask_where();
-                });
+        askStep(
+            m_host, m_context, tr("Select Which Format to Export to:"),
+            {OptionData(tr("JSON"), QString(), QStringLiteral("JSON")),
+             OptionData(tr("XML"), QString(), QStringLiteral("XML"))},
+            [this, request, ask_where](Launcher* launcher, const QString& answer) {
+                m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFormat(); });
+                request->format = answer == QLatin1String("JSON") ? ExchangeFormat::Json : ExchangeFormat::Xml;
+                (*ask_where)();
+            },
+            [this] { askWhichFormat(); });
     };
     m_formatStep = ask_format;
     if (all.size() == 1) {
         ask_format();
         return true;
     }
-    askStep(m_host, m_context, tr("Select Which File(s) to Export:"),
-            {OptionData(tr("Current File"), QString(), QStringLiteral("Current File")),
-             OptionData(tr("All Open Files"), QString(), QStringLiteral("All Open Files"))},
-            [this, request, ask_format](Launcher* launcher, const QString& answer) {
-                m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFiles(); });
-                if (answer == QLatin1String("Current File"))
-                    request->tables = {QPointer<TableView>(m_window.currentTable())};
-                ask_format();
-            });
+    askStep(
+        m_host, m_context, tr("Select Which File(s) to Export:"),
+        {OptionData(tr("Current File"), QString(), QStringLiteral("Current File")),
+         OptionData(tr("All Open Files"), QString(), QStringLiteral("All Open Files"))},
+        [this, request, ask_format](Launcher* launcher, const QString& answer) {
+            m_host.addBreadcrumb(launcher, tr(qPrintable(answer)), [this] { askWhichFiles(); });
+            if (answer == QLatin1String("Current File"))
+                request->tables = {QPointer<TableView>(m_window.currentTable())};
+            ask_format();
+        },
+        [this] { askWhichFiles(); });
     return true;
 }
 

@@ -91,6 +91,7 @@ void FileParameterPrompts::showDelimiterPrompt(Prompt prompt)
                                    tr("<br>For tab, type <b>\\t</b> or <b>tab</b>.") +
                                    tr("<br>For space, type a space or <b>\\s</b> or <b>space</b>."));
     launcher->adjustHeight(0);
+    launcher->setShowAgain([this, prompt, kept = m_table] { ask(prompt, kept); });
     QObject::connect(launcher, &Launcher::launcherResponseSignal, launcher,
                      [this, prompt](const QString& answer) { onAnswer(prompt, answer); });
     m_host.showPrompt(launcher);
@@ -105,6 +106,7 @@ void FileParameterPrompts::showChoicePrompt(Prompt prompt, const QString& prompt
     for (int i = 0; i < untranslated.size(); ++i)
         options.emplace_back(shown.value(i, untranslated.at(i)), QString(), untranslated.at(i));
     launcher->setOptions(std::move(options));
+    launcher->setShowAgain([this, prompt, kept = m_table] { ask(prompt, kept); });
     QObject::connect(launcher, &Launcher::launcherResponseSignal, launcher,
                      [this, prompt](const QString& answer) { onAnswer(prompt, answer); });
     m_host.showPrompt(launcher);

@@ -65,6 +65,7 @@ bool FilePrompts::askDuplicateName()
     launcher->setPromptEditorText(proposal);
     launcher->setPromptEditorSelection(select_start, select_length);
     launcher->adjustHeight(0);
+    launcher->setShowAgain([this] { askDuplicateName(); });
     QObject::connect(launcher, &Launcher::launcherResponseSignal, launcher,
                      [this](const QString& answer) { duplicateAnswered(answer); });
     prompts.showPrompt(launcher);
@@ -111,6 +112,7 @@ bool FilePrompts::askRecentFile()
         return true;
     PromptChain::Step step;
     step.prompt = tr("Open Recent File:");
+    step.again = [this] { askRecentFile(); };
     for (const QString& path : recent) {
         const FilePathParts parts = splitFilePath(path);
         if (parts.kind != 1 || parts.fileName.isEmpty() || !QFile::exists(parts.filePath))
@@ -142,6 +144,7 @@ bool FilePrompts::askRenameName()
 {
     PromptChain::Step step;
     step.prompt = tr("Rename File:");
+    step.again = [this] { askRenameName(); };
     step.prefill = m_fileToRename;
     // The base name is selected, the suffix left out.
     const FilePathParts parts = splitFilePath(m_fileToRename);

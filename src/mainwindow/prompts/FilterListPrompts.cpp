@@ -70,7 +70,7 @@ std::vector<OptionData> FilterListPrompts::options(std::vector<FilterData> filte
 }
 
 bool FilterListPrompts::askList(TableView* table, const QString& prompt, const std::vector<OptionData>& extra,
-                                std::function<void(TableView&, const QString&)> on_answer)
+                                std::function<void(TableView&, const QString&)> on_answer, std::function<void()> again)
 {
     if (!table)
         table = m_host.currentPromptTable();
@@ -78,6 +78,7 @@ bool FilterListPrompts::askList(TableView* table, const QString& prompt, const s
         return false;
     PromptChain::Step step;
     step.prompt = prompt;
+    step.again = std::move(again);
     step.options = options(table->document()->filters());
     step.options.insert(step.options.end(), extra.begin(), extra.end());
     // Moving through the list lights up the highlighted filter's line (an extra option clears it).
@@ -88,8 +89,9 @@ bool FilterListPrompts::askList(TableView* table, const QString& prompt, const s
 bool FilterListPrompts::askEdit(TableView* table)
 {
     const OptionData add(tr(kAddNewFilter), QString(), QString::fromLatin1(kAddNewFilter));
-    return askList(table, tr("Edit Filter:"), {add},
-                   [this](TableView&, const QString& answer) { onEditAnswer(answer); });
+    return askList(
+        table, tr("Edit Filter:"), {add}, [this](TableView&, const QString& answer) { onEditAnswer(answer); },
+        [this, kept = QPointer<TableView>(table)] { askEdit(kept); });
 }
 
 bool FilterListPrompts::onEditAnswer(const QString& answer)
@@ -113,8 +115,10 @@ bool FilterListPrompts::onEditAnswer(const QString& answer)
 
 bool FilterListPrompts::askRemove(TableView* table)
 {
-    return askList(table, tr("Clear Filter:"), {},
-                   [this](TableView& target, const QString& answer) { onRemoveAnswer(target, answer); });
+    return askList(
+        table, tr("Clear Filter:"), {},
+        [this](TableView& target, const QString& answer) { onRemoveAnswer(target, answer); },
+        [this, kept = QPointer<TableView>(table)] { askRemove(kept); });
 }
 
 void FilterListPrompts::onRemoveAnswer(TableView& table, const QString& answer)

@@ -41,9 +41,9 @@ public:
     bool onEditAnswer(const QString& answer);
 
 private:
-    // The table's filters as one list step, then the extra options.
+    // The table's filters as one list step, then the extra options; again shows the step anew.
     bool askList(TableView* table, const QString& prompt, const std::vector<OptionData>& extra,
-                 std::function<void(TableView&, const QString&)> on_answer);
+                 std::function<void(TableView&, const QString&)> on_answer, std::function<void()> again);
     void onRemoveAnswer(TableView& table, const QString& answer);
 
     PromptHost& m_host;

@@ -195,6 +195,7 @@ private:
     {
         Step step;
         step.prompt = FilterPrompts::tr("Column or Row to Filter:");
+        step.again = [this] { askLocation(); };
         step.description = locationDescription(false);
         step.feedback = true;
         showStep(
@@ -234,6 +235,7 @@ private:
         Step step;
         step.prompt = QStringLiteral("Edit Filter for %1:").arg(locationText(document(), raw_location, letters()));
         step.description = patternGuide(raw_location);
+        step.again = [this, raw_location, pattern] { askPattern(raw_location, pattern); };
         step.prefill = pattern;
         showStep(step, [this](const QString& answer) { onPatternAnswer(answer); });
         table->setHighlightedRange(raw_location);
@@ -260,6 +262,7 @@ private:
         m_location = current;
         Step step;
         step.prompt = FilterPrompts::tr("Column or Row:");
+        step.again = [this] { askNewLocation(); };
         step.description = locationDescription(true);
         step.prefill = locationAnswer(document(), current, letters());
         step.feedback = true;

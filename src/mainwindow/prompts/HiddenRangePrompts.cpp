@@ -137,6 +137,7 @@ private:
     {
         Step step;
         step.prompt = HiddenRangePrompts::tr("Rows/Columns to Hide:");
+        step.again = [this] { askAdd(); };
         step.description = HiddenRangePrompts::tr("Examples:") + HiddenRangePrompts::tr("<br>• <b>25</b> or <b>r25</b> -> Row 25") +
                            HiddenRangePrompts::tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5");
         if (letters()) {
@@ -172,6 +173,7 @@ private:
     {
         Step step;
         step.feedback = true;
+        step.again = [this] { askChange(); };
         if (changesColumns()) {
             step.prompt = QStringLiteral("Columns to Hide:");
             step.description = QStringLiteral("Examples:");

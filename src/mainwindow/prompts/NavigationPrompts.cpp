@@ -33,6 +33,7 @@ bool NavigationPrompts::askGoToCell()
         return false;
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to Cell:");
+    step.again = [this] { askGoToCell(); };
     step.description = m_highlights.getCellInputInstructions();
     step.feedback = true;
     table->saveScrollPosition();
@@ -51,6 +52,7 @@ bool NavigationPrompts::askGoToColumnByName()
     const QStringList names = document->headerRowValues();
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to Column:");
+    step.again = [this] { askGoToColumnByName(); };
     step.description = QStringLiteral("Type the name of the column:");
     step.feedback = true;
     for (qsizetype i = 0; i < labels.size(); ++i) {
@@ -68,6 +70,7 @@ bool NavigationPrompts::askGoToFile()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Go to File:");
+    step.again = [this] { askGoToFile(); };
     QStringList seen;
     for (const QString& path : m_workspace.sideBarFilePaths()) {
         if (path.isEmpty() || seen.contains(path))
@@ -83,6 +86,7 @@ bool NavigationPrompts::askCloseFolder()
 {
     PromptChain::Step step;
     step.prompt = QCoreApplication::translate("MainWindow", "Close Folder:");
+    step.again = [this] { askCloseFolder(); };
     for (const QString& folder : m_workspace.sideBar()->folderPaths())
         step.options.emplace_back(folder, QString(), folder);
     return PromptChain::ask(m_host, nullptr, step, [this](TableView&, const QString& answer) { closeFolder(answer); });

@@ -185,6 +185,7 @@ bool NumberPrompts::ask(Id id, TableView* table)
     const Row& row = NumberPrompts::row(id);
     PromptChain::Step step;
     step.prompt = tr(row.text);
+    step.again = [this, id, kept = QPointer<TableView>(table)] { ask(id, kept); };
     if (row.description)
         step.description = QString::fromLatin1(row.description);
     if (isGlobal(id))

@@ -68,6 +68,7 @@ bool PositionPrompts::ask(Id id)
     const Row& shown = row(id);
     PromptChain::Step step;
     step.prompt = tr(shown.text);
+    step.again = [this, id] { ask(id); };
     if (shown.cellInstructions)
         step.description = m_highlights.getCellInputInstructions();
     if (shown.moreDescription)

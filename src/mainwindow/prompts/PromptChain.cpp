@@ -109,6 +109,8 @@ Launcher* PromptChain::showStep(const Step& step, Answer on_answer, Answer on_ed
         if (m_cellPreview)
             m_cellPreview->clear();
     });
+    if (step.again)
+        launcher->setShowAgain([chain, again = step.again] { again(); });
     m_host.showPrompt(launcher);
     if (on_edited)
         on_edited(step.prefill);

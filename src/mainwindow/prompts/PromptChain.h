@@ -99,6 +99,9 @@ public:
         bool feedback = false;
         int extraHeight = 0;
         bool stopEditing = true;
+        // Shows the step anew with its texts made again (the step's own method or the command's
+        // entry, with what it was given): run when the language changes while the step is open.
+        std::function<void()> again;
     };
     using Answer = std::function<void(const QString&)>;
     using TableAnswer = std::function<void(TableView&, const QString&)>;

@@ -82,6 +82,7 @@ bool ReshapeChain::firstStep()
     Step step;
     step.prompt = m_colWise ? tr("Number of Rows (or Columns - See Examples Below):")
                             : tr("Number of Columns (or Rows - See Examples Below):");
+    step.again = [this] { firstStep(); };
     if (m_colWise)
         step.description = tr("Examples:") + tr("<br>• <b>25</b> -> 25 rows") + tr("<br>• <b>c8</b> or <b>8 cols</b> -> 8 columns");
     else

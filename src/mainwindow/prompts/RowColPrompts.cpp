@@ -94,6 +94,7 @@ bool RowColPrompts::askCount(Count count)
 {
     PromptChain::Step step;
     step.prompt = tr(rowcolprompts::countRow(count).text);
+    step.again = [this, count] { askCount(count); };
     return PromptChain::ask(m_host, nullptr, step, [this, count](TableView& table, const QString& answer) {
         onCountAnswer(count, &table, answer);
     });
@@ -134,6 +135,7 @@ bool RowColPrompts::askDuplicateCellContentsTo()
 {
     PromptChain::Step step;
     step.prompt = tr("Duplicate Cell Contents To:");
+    step.again = [this] { askDuplicateCellContentsTo(); };
     step.description = m_highlights.getCellInputInstructions();
     step.feedback = true;
     if (TableView* table = m_host.currentPromptTable())

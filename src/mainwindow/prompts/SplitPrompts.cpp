@@ -28,6 +28,7 @@ protected:
     {
         Step step;
         step.prompt = tr("Select a Split Option:");
+        step.again = [this] { firstStep(); };
         step.options.emplace_back(tr(kByDelimiter), QString(), QString::fromLatin1(kByDelimiter));
         step.options.emplace_back(tr(kByIndex), QString(), QString::fromLatin1(kByIndex));
         showStep(step, [this](const QString& answer) {
@@ -48,6 +49,7 @@ private:
     {
         Step step;
         step.prompt = tr("Type in a Delimiter:");
+        step.again = [this] { askDelimiter(); };
         step.description = tr("For example, a comma or a space. Hit enter for none.") +
                            tr("<br>If none, it will separate each character.") +
                            tr("<br>For newline, type <b>\\n</b>.") +
@@ -72,6 +74,7 @@ private:
     {
         Step step;
         step.prompt = tr("Type in Indexes:");
+        step.again = [this] { askIndexes(); };
         step.description =
             tr("Separate numbers with spaces.") +
             tr("<br>Positive numbers are indexes from the left (first character's index is 0).") +
