@@ -13,6 +13,9 @@
 std::optional<std::vector<int>> findDuplicateLinesOnWorker(TableModel& model, DuplicateLinesRequest request,
                                                            const QString& label)
 {
+    // Another request's worker has the store, or this one's event loop let a second request in.
+    if (model.isBusy())
+        return std::nullopt;
     const TableModel::BusyScope busy(model);
     const bool ownProgress = !model.hasProgressDialog();
     if (ownProgress)

@@ -21,6 +21,6 @@ struct DuplicateLinesRequest
 // local event loop, as a sort waits for the data layer's worker. Meanwhile the model's progress
 // is open with the label (unless one was open already), its reports at most one per 100 ms, and
 // its Cancel stops the search; the model is busy, so no edit, load or close reaches the store.
-// The lines found, or nothing when cancelled.
+// The lines found; nothing when cancelled, or at once while the model is busy with other work.
 std::optional<std::vector<int>> findDuplicateLinesOnWorker(TableModel& model, DuplicateLinesRequest request,
                                                            const QString& label);

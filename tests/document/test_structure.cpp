@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 using support::csv;
@@ -421,22 +422,26 @@ private slots:
     }
 
     // The search runs beside the interface thread, which keeps serving its events, under the
-    // table's progress; Cancel there leaves the table, its undo history and its saved state.
+    // table's progress; Cancel there leaves the table, its undo history and its saved state. A
+    // table busy with other work (a worker reading it) refuses the removal without a search.
     void removeDuplicatesOnAWorker_data()
     {
         QTest::addColumn<bool>("rows");
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("busy");
         QTest::addColumn<QString>("after");
-        QTest::newRow("rows") << true << false << "x,1|a,b";
-        QTest::newRow("rows cancelled") << true << true << "x,1|a,b|x,1";
-        QTest::newRow("columns") << false << false << "x,a|1,b|x,a";
-        QTest::newRow("columns cancelled") << false << true << "x,a,x|1,b,1|x,a,x";
+        QTest::newRow("rows") << true << false << false << "x,1|a,b";
+        QTest::newRow("rows cancelled") << true << true << false << "x,1|a,b|x,1";
+        QTest::newRow("columns") << false << false << false << "x,a|1,b|x,a";
+        QTest::newRow("columns cancelled") << false << true << false << "x,a,x|1,b,1|x,a,x";
+        QTest::newRow("rows of a busy table") << true << false << true << "x,1|a,b|x,1";
     }
 
     void removeDuplicatesOnAWorker()
     {
         QFETCH(bool, rows);
         QFETCH(bool, cancel);
+        QFETCH(bool, busy);
         QFETCH(QString, after);
         DocumentFixture f(csv(rows ? "x,1|a,b|x,1" : "x,a,x|1,b,1|x,a,x"));
         QSignalSpy shown(f.model, &TableModel::progressShownSignal);
@@ -445,20 +450,30 @@ private slots:
         if (cancel)
             connect(f.model, &TableModel::progressShownSignal, f.model, &TableModel::onProgressUpdateCanceled);
         bool served = false;
-        QTimer::singleShot(0, this, [&] { served = true; });
-        if (rows)
-            f.document->removeDuplicateRows(false);
-        else
-            f.document->removeDuplicateCols(false);
-        QVERIFY(served);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().first().toString(),
-                 rows ? QStringLiteral("Finding duplicate rows...") : QStringLiteral("Finding duplicate columns..."));
-        QCOMPARE(closed.size(), 1);
+        QTimer serve;
+        serve.setSingleShot(true);
+        connect(&serve, &QTimer::timeout, this, [&] { served = true; });
+        serve.start(0);
+        {
+            std::optional<TableModel::BusyScope> otherWork;
+            if (busy)
+                otherWork.emplace(*f.model);
+            if (rows)
+                f.document->removeDuplicateRows(false);
+            else
+                f.document->removeDuplicateCols(false);
+        }
+        QCOMPARE(served, !busy);
+        QCOMPARE(shown.size(), busy ? 0 : 1);
+        if (!busy)
+            QCOMPARE(shown.first().first().toString(), rows ? QStringLiteral("Finding duplicate rows...")
+                                                            : QStringLiteral("Finding duplicate columns..."));
+        QCOMPARE(closed.size(), busy ? 0 : 1);
         QVERIFY(!f.model->hasProgressDialog());
         QCOMPARE(modeltest::tableText(*f.model), after);
-        QCOMPARE(f.undoCount(), cancel ? 0 : 1);
-        QCOMPARE(f.document->undoStack()->isClean(), cancel);
+        const bool removed = !cancel && !busy;
+        QCOMPARE(f.undoCount(), removed ? 1 : 0);
+        QCOMPARE(f.document->undoStack()->isClean(), !removed);
     }
 
     // Without quoting, ["a,b", "c"] and ["a", "b,c"] make the same record bytes and so the
