@@ -1,11 +1,13 @@
 // The compare and merge tools over keys made to share slots under the hashes they once used (FNV
-// without a key, std::hash with its fixed seed): run by their workers as the windows run them,
-// each within 5 times its plain twin (the same sizes, ordinary keys).
+// without a key, std::hash with its fixed seed) or under the keyed hash with a key the test
+// knows: run by their workers as the windows run them, each within 5 times its plain twin (the
+// same sizes, ordinary keys).
 #include "filetools_helpers.h"
 #include "merge_fixtures.h"
 
 #include "support/HashFlood.h"
 
+#include "core/KeyedHash.h"
 #include "filetools/CompareColumnsWorker.h"
 #include "filetools/MergeFilesWorker.h"
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-enum class FloodedTool { CompareColumns, Merge };
+enum class FloodedTool { CompareColumns, Merge, MergeKeyedByZero };
 
 } // namespace
 
@@ -56,6 +58,15 @@ std::vector<std::string> mergeKeys(std::size_t count, bool crafted)
         return support::ordinaryKeys(count, "m", 10);
     return support::keysWhere(count, "m", 10, [](std::string_view key) {
         return (std::hash<std::string_view>{}("R" + std::string(key)) & 0x3FFFF) < 0x4000;
+    });
+}
+
+// Keys that would share slots if the merge's table were keyed by a key anybody can know (the
+// zero key of a HashKey left as it was made): under the process's random key they are ordinary.
+std::vector<std::string> zeroKeyMergeKeys(std::size_t count)
+{
+    return support::keysWhere(count, "z", 10, [](std::string_view key) {
+        return (keyedHash("R" + std::string(key), HashKey{}) & 0x3FFFF) < 0x4000;
     });
 }
 
@@ -129,13 +140,16 @@ private slots:
         QTest::addColumn<FloodedTool>("tool");
         QTest::newRow("compare columns") << FloodedTool::CompareColumns;
         QTest::newRow("merge") << FloodedTool::Merge;
+        QTest::newRow("merge, keys for the zero key") << FloodedTool::MergeKeyedByZero;
     }
 
     void toolsUnderAHashFlood()
     {
         QFETCH(FloodedTool, tool);
         const bool compare = tool == FloodedTool::CompareColumns;
-        const std::vector<std::string> crafted = compare ? compareKeys(100000, true) : mergeKeys(100000, true);
+        const std::vector<std::string> crafted = compare                                   ? compareKeys(100000, true)
+                                                 : tool == FloodedTool::MergeKeyedByZero ? zeroKeyMergeKeys(100000)
+                                                                                           : mergeKeys(100000, true);
         const std::vector<std::string> plain = compare ? compareKeys(100000, false) : mergeKeys(100000, false);
         const auto run = [&](const std::vector<std::string>& keys) {
             return compare ? compareSeconds(keys) : mergeSeconds(keys);
