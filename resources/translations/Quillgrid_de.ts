@@ -6403,6 +6403,14 @@ Andernfalls gehen die Änderungen verloren.</translation>
         <source>Replacing...</source>
         <translation>Ersetzen läuft...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Doppelte Zeilen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Doppelte Spalten werden gesucht...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

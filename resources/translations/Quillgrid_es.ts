@@ -6403,6 +6403,14 @@ Si no lo hace, se perderán los cambios.</translation>
         <source>Replacing...</source>
         <translation>Reemplazando...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Buscando filas duplicadas...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Buscando columnas duplicadas...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -6403,6 +6403,14 @@ Sinon, les modifications seront perdues.</translation>
         <source>Replacing...</source>
         <translation>Remplacement en cours...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Recherche des lignes en double...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Recherche des colonnes en double...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

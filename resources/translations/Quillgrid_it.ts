@@ -6403,6 +6403,14 @@ In caso contrario, le modifiche andranno perse.</translation>
         <source>Replacing...</source>
         <translation>Sostituzione in corso...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Ricerca delle righe duplicate...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Ricerca delle colonne duplicate...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

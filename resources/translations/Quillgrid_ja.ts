@@ -6394,6 +6394,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>置換しています...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>重複行を検索しています...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>重複列を検索しています...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -6394,6 +6394,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>바꾸는 중...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>중복 행을 찾는 중...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>중복 열을 찾는 중...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -6403,6 +6403,14 @@ Anders gaan de wijzigingen verloren.</translation>
         <source>Replacing...</source>
         <translation>Bezig met vervangen...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Bezig met zoeken naar dubbele rijen...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Bezig met zoeken naar dubbele kolommen...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

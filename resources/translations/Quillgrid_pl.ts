@@ -6412,6 +6412,14 @@ W przeciwnym razie zmiany zostaną utracone.</translation>
         <source>Replacing...</source>
         <translation>Zamienianie...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Wyszukiwanie zduplikowanych wierszy...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Wyszukiwanie zduplikowanych kolumn...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

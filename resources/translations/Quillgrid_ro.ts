@@ -6412,6 +6412,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>Se înlocuiește...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Se caută rândurile duplicate...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Se caută coloanele duplicate...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

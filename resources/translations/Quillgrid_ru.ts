@@ -6412,6 +6412,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>Замена...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Поиск повторяющихся строк...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Поиск повторяющихся столбцов...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

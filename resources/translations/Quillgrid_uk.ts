@@ -6412,6 +6412,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>Заміна...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>Пошук повторюваних рядків...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>Пошук повторюваних стовпців...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -6394,6 +6394,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>正在替换...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>正在查找重复行...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>正在查找重复列...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -6394,6 +6394,14 @@ If not, changes will be lost.</source>
         <source>Replacing...</source>
         <translation>正在取代...</translation>
     </message>
+    <message>
+        <source>Finding duplicate rows...</source>
+        <translation>正在尋找重複的列...</translation>
+    </message>
+    <message>
+        <source>Finding duplicate columns...</source>
+        <translation>正在尋找重複的欄...</translation>
+    </message>
 </context>
 <context>
     <name>TerminalWidget</name>

@@ -1,6 +1,7 @@
 #include "analysis/PivotGrouping.h"
 
 #include "analysis/TableRowCursor.h"
+#include "core/KeyedHash.h"
 #include "core/OrderedWork.h"
 #include "core/WorkThreads.h"
 #include "data/TableData.h"
@@ -23,11 +24,12 @@ struct TextKeyHash
     std::size_t operator()(const std::vector<QString>& key) const { return hashHeaderValues(key); }
 };
 
-// Looks byte keys up by view, so that a row's key is built in one reused buffer.
+// Looks byte keys up by view, so that a row's key is built in one reused buffer. The bytes are
+// the file's: keyed by the process's random key.
 struct BytesHash
 {
     using is_transparent = void;
-    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    std::size_t operator()(std::string_view bytes) const { return std::size_t(keyedHash(bytes)); }
 };
 using BytesIndex = std::unordered_map<std::string, std::size_t, BytesHash, std::equal_to<>>;
 

@@ -1,6 +1,7 @@
 #include "analysis/PivotTableWidgetWorker.h"
 
 #include "analysis/PivotGrouping.h"
+#include "core/KeyedHash.h"
 #include "core/NumberUtils.h"
 #include "core/ValueCompare.h"
 #include "data/TableData.h"
@@ -56,10 +57,11 @@ QString pivotDataTypeName(PivotTableDataType type)
 
 std::size_t hashHeaderValues(const std::vector<QString>& values)
 {
-    std::size_t seed = values.size();
+    KeyedHasher hasher;
+    hasher.addWord(values.size());
     for (const QString& text : values)
-        seed ^= qHash(text, 0) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
-    return seed;
+        hasher.addText(text);
+    return std::size_t(hasher.finish());
 }
 
 namespace {

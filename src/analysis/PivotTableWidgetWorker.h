@@ -87,7 +87,8 @@ Q_DECLARE_METATYPE(PivotTableConfig)
 Q_DECLARE_METATYPE(PivotResultPtr)
 Q_DECLARE_METATYPE(PivotRequest)
 
-// Seeds with the number of texts and folds in each text's hash.
+// The number of texts and the texts, through the hasher keyed by the process's random key: the
+// texts are the file's.
 std::size_t hashHeaderValues(const std::vector<QString>& values);
 
 // Groups the visible data rows of a table by their left and top texts while reading the store

@@ -1,5 +1,6 @@
 #include "analysis/UniqueValuesWidgetWorker.h"
 
+#include "core/KeyedHash.h"
 #include "data/TableData.h"
 
 #include <QHash>
@@ -54,8 +55,25 @@ std::vector<UniqueValueResult> UniqueValues::records() const
     return out;
 }
 
+// A tuple of texts as a QHash key. Qt hashes a list's texts without its seed, so the texts go
+// through the hasher keyed by the process's random key: they are the file's.
+struct TextTuple
+{
+    QStringList texts;
+
+    friend bool operator==(const TextTuple& a, const TextTuple& b) { return a.texts == b.texts; }
+    friend std::size_t qHash(const TextTuple& tuple, std::size_t) noexcept
+    {
+        KeyedHasher hasher;
+        for (const QString& text : tuple.texts)
+            hasher.addText(text);
+        return std::size_t(hasher.finish());
+    }
+};
+
 // Builds a UniqueValues: a hash of the tuples' bytes to their entries, open addressing with
-// linear probing over a power-of-two table.
+// linear probing over a power-of-two table. The bytes are the file's: keyed by the process's
+// random key.
 class UniqueValuesCounter
 {
 public:
@@ -71,7 +89,7 @@ public:
     void add(const std::string& key)
     {
         UniqueValues& v = *m_values;
-        const quint32 hash = quint32(qHashBits(key.data(), key.size(), 0x5bd1e995));
+        const quint32 hash = quint32(keyedHash(key));
         std::size_t mask = m_slots.size() - 1;
         std::size_t slot = hash & mask;
         while (const quint32 stored = m_slots[slot]) {
@@ -110,7 +128,7 @@ public:
         UniqueValues& v = *m_values;
         const std::size_t n = entries();
         std::vector<QStringList> texts(n);
-        QHash<QStringList, int> firstOf;
+        QHash<TextTuple, int> firstOf;
         std::vector<char> kept(n, 1);
         for (std::size_t e = 0; e < n; ++e) {
             QStringList tuple;
@@ -118,12 +136,12 @@ public:
                 const std::string_view bytes = v.cellBytes(int(e), c);
                 tuple << v.m_decoder.text(CharVec(bytes.data(), bytes.size()));
             }
-            const auto found = firstOf.constFind(tuple);
+            const auto found = firstOf.constFind(TextTuple{tuple});
             if (found != firstOf.constEnd()) {
                 v.m_counts[std::size_t(*found)] += v.m_counts[e];
                 kept[e] = 0;
             } else {
-                firstOf.insert(tuple, int(e));
+                firstOf.insert(TextTuple{tuple}, int(e));
                 texts[e] = std::move(tuple);
             }
             if ((e & 0xFFF) == 0 && !progress(float(e) / float(n))) {

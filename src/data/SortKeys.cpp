@@ -1,5 +1,6 @@
 #include "data/SortKeys.h"
 
+#include "core/KeyedHash.h"
 #include "core/WorkThreads.h"
 #include "data/ReadOnlyDataContainer.h"
 #include "data/TableData.h"
@@ -13,30 +14,6 @@ namespace {
 
 // A cell whose key is still to be found, in LineKeys::ids while its numbers are read.
 constexpr int kUngrouped = -2;
-
-// A fast hash of a cell's bytes (8 at a time, multiply and fold); not for storage.
-std::uint64_t hashBytes(const char* bytes, std::size_t size)
-{
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t h = size * kMul;
-    auto mix = [&](std::uint64_t word) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(h ^ word) * kMul;
-        h = std::uint64_t(product) ^ std::uint64_t(product >> 64);
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        mix(word);
-    }
-    if (i < size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, size - i);
-        mix(word);
-    }
-    mix(0);
-    return h;
-}
 
 } // namespace
 
@@ -150,7 +127,8 @@ QString LineKeys::decode(std::size_t cell) const
 int LineKeys::group(std::size_t cell)
 {
     const std::string_view bytes = m_line.cell(cell);
-    const std::uint64_t hash = hashBytes(bytes.data(), bytes.size());
+    // The cells are the file's: keyed by the process's random key.
+    const std::uint64_t hash = keyedHash(bytes);
     const auto tag = std::uint32_t(hash >> 32);
     std::size_t mask = m_buckets.size() - 1;
     for (std::size_t b = std::size_t(hash) & mask;; b = (b + 1) & mask) {

@@ -369,6 +369,8 @@ private:
     bool isLargeStep(const TableUndoCommand* command) const;
     long long rangeCellCount(const TableUndoCommand* command) const;
     std::vector<int> selectedRawLines(Axis axis) const;
+    // Searches on a worker with the table's progress, then pushes the removal unless cancelled.
+    void removeDuplicateLines(Axis axis, bool based_on_selected);
     void hideSelected(Axis axis);
     void hideAllButSelected(Axis axis);
     void hideEmpty(Axis axis);

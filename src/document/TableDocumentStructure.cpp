@@ -5,6 +5,7 @@
 #include "document/TableDocument.h"
 
 #include "model/DuplicateLines.h"
+#include "model/DuplicateLinesWorker.h"
 #include "model/TableModel.h"
 #include "model/undo/DuplicateCellContentsCommand.h"
 #include "model/undo/DuplicateColsCommand.h"
@@ -17,7 +18,10 @@
 #include "model/undo/RemoveLinesCommand.h"
 #include "model/undo/SetModelDataCommand.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -242,17 +246,29 @@ std::vector<int> TableDocument::duplicateLines(Axis axis, bool based_on_selected
     return findDuplicateLines(*m_model, axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected));
 }
 
-// Without duplicates the empty list is pushed all the same: one undo step that changes nothing.
+// The search runs on a worker with the table's progress; a cancel pushes nothing. Without
+// duplicates the empty list is pushed all the same: one undo step that changes nothing.
 void TableDocument::removeDuplicateCols(bool based_on_selected_rows)
 {
-    if (m_model)
-        pushCommand(lineRemoval(*m_model, Axis::Column, duplicateLines(Axis::Column, based_on_selected_rows), false));
+    removeDuplicateLines(Axis::Column, based_on_selected_rows);
 }
 
 void TableDocument::removeDuplicateRows(bool based_on_selected_cols)
 {
-    if (m_model)
-        pushCommand(lineRemoval(*m_model, Axis::Row, duplicateLines(Axis::Row, based_on_selected_cols), false));
+    removeDuplicateLines(Axis::Row, based_on_selected_cols);
+}
+
+void TableDocument::removeDuplicateLines(Axis axis, bool based_on_selected)
+{
+    if (!m_model)
+        return;
+    const QString label = axis == Axis::Row
+                              ? QCoreApplication::translate("TableView", "Finding duplicate rows...")
+                              : QCoreApplication::translate("TableView", "Finding duplicate columns...");
+    const std::optional<std::vector<int>> lines = findDuplicateLinesOnWorker(
+        *m_model, {axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected)}, label);
+    if (lines)
+        pushCommand(lineRemoval(*m_model, axis, *lines, false));
 }
 
 void TableDocument::removeEmptyCols(bool based_on_selected_rows)

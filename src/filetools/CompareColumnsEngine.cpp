@@ -1,5 +1,6 @@
 #include "filetools/CompareColumnsEngine.h"
 
+#include "core/KeyedHash.h"
 #include "data/TableData.h"
 #include "filetools/ColumnCellReader.h"
 
@@ -77,20 +78,33 @@ char lowerAscii(char c)
 }
 
 // A hash of a key's UTF-16 units: the same whether the key is read as ASCII bytes or as text.
-struct KeyHash
+// The keys are the files' cells, so the units go, four to a word, through the hasher keyed by
+// the process's random key (core/KeyedHash.h).
+class KeyHash
 {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    void add(unsigned unit) { h = (h ^ unit) * 0x100000001b3ull; }
-    std::uint32_t finish() const
+public:
+    void add(unsigned unit)
     {
-        std::uint64_t x = h;
-        x ^= x >> 33;
-        x *= 0xff51afd7ed558ccdull;
-        x ^= x >> 33;
-        x *= 0xc4ceb9fe1a85ec53ull;
-        x ^= x >> 33;
-        return std::uint32_t(x);
+        m_word |= std::uint64_t(unit & 0xFFFFu) << (16 * (m_units++ & 3));
+        if ((m_units & 3) == 0) {
+            m_hasher.addWord(m_word);
+            m_word = 0;
+        }
     }
+    // The count of units ends the words, so that keys of different lengths stay apart.
+    std::uint32_t finish()
+    {
+        if ((m_units & 3) != 0)
+            m_hasher.addWord(m_word);
+        m_hasher.addWord(m_units);
+        const std::uint64_t hash = m_hasher.finish();
+        return std::uint32_t(hash) ^ std::uint32_t(hash >> 32);
+    }
+
+private:
+    KeyedHasher m_hasher;
+    std::uint64_t m_word = 0;
+    std::uint64_t m_units = 0;
 };
 
 std::uint32_t hashAscii(std::string_view bytes, bool case_sensitive)

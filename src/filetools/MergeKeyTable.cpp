@@ -1,11 +1,12 @@
 #include "filetools/MergeKeyTable.h"
 
+#include "core/KeyedHash.h"
+
 #include <algorithm>
-#include <functional>
 
 std::uint64_t MergeKeyTable::hashOf(std::string_view bytes)
 {
-    return std::hash<std::string_view>{}(bytes);
+    return keyedHash(bytes);
 }
 
 void MergeKeyTable::reserve(std::size_t count, std::size_t bytes)

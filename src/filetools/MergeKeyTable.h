@@ -44,6 +44,7 @@ public:
     std::string_view simplePart(int id, int index) const;
 
 private:
+    // Keyed by the process's random key: the keys are the files' cells.
     static std::uint64_t hashOf(std::string_view bytes);
     // A larger lookup, with room for at least keys keys.
     void grow(std::size_t keys = 0);

@@ -1,12 +1,13 @@
 #include "io/ColumnRegister.h"
 
-#include <QHash>
+#include "core/KeyedHash.h"
 
 namespace {
 
+// The names are the file's: keyed by the process's random key.
 std::size_t slotHash(QStringView name)
 {
-    return qHash(name, QHashSeed::globalSeed());
+    return std::size_t(keyedHash(name));
 }
 
 } // namespace

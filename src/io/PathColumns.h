@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/KeyedHash.h"
 #include "io/ColumnRegister.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -55,11 +57,14 @@ private:
         QStringView piece;
 
         bool operator==(const Key& other) const { return parent == other.parent && piece == other.piece; }
-        // Seeded in full: QHash's hash of a pair hashes its parts without the seed, so pieces
-        // chosen to collide under that hash would share its buckets.
-        friend std::size_t qHash(const Key& key, std::size_t seed) noexcept
+        // Keyed in full by the process's random key: QHash's hash of a pair hashes its parts
+        // without the seed, so pieces chosen to collide under that hash would share its buckets.
+        friend std::size_t qHash(const Key& key, std::size_t) noexcept
         {
-            return qHash(key.piece, seed) ^ qHash(key.parent, seed);
+            KeyedHasher hasher;
+            hasher.addWord(std::uint64_t(std::uint32_t(key.parent)));
+            hasher.addText(key.piece);
+            return std::size_t(hasher.finish());
         }
     };
 

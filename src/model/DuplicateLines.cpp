@@ -1,6 +1,7 @@
 #include "model/DuplicateLines.h"
 
 #include "core/HugePages.h"
+#include "core/KeyedHash.h"
 #include "core/WorkThreads.h"
 #include "data/AbstractDataContainer.h"
 #include "data/EditableDataContainer.h"
@@ -8,9 +9,12 @@
 #include "model/TableModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +37,40 @@ std::unique_ptr<T[]> scratchArray(std::size_t n)
     adviseHugePagesOfBuffer(array.get(), n * sizeof(T));
     return array;
 }
+
+// The caller's progress, shared by the search's threads: one report at a time (a thread that
+// finds another reporting goes on), and once a report answers false every thread stops at its
+// next look.
+class SearchWatch
+{
+public:
+    explicit SearchWatch(const DuplicateLinesProgress& progress)
+        : m_progress(progress)
+    {
+    }
+
+    // done: 0 to 1 of the whole search. False once the search is to stop.
+    bool look(float done)
+    {
+        if (!m_progress)
+            return true;
+        if (m_stopped.load(std::memory_order_relaxed))
+            return false;
+        const std::unique_lock lock(m_reporting, std::try_to_lock);
+        if (lock.owns_lock() && !m_progress(std::clamp(done, 0.0f, 1.0f)))
+            m_stopped = true;
+        return !m_stopped;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    const DuplicateLinesProgress& m_progress;
+    std::mutex m_reporting;
+    std::atomic<bool> m_stopped{false};
+};
+
+// Lines read between two looks at the watch by a loop over single lines.
+constexpr int kLinesPerLook = 4096;
 
 // What a line's cells are read from: the store, the orientation, and the lines across.
 struct LineSource
@@ -100,65 +138,24 @@ bool sameCells(std::span<const std::string_view> a, std::span<const std::string_
     return true;
 }
 
-// The 32-bit hash of a line's cells read where they lie: each cell's length and bytes up to the
-// last cell that is not empty, so that equal lines hash alike. Equal hashes are only a hint:
+// The 32-bit hash of a line's cells read where they lie: each cell behind its length, up to the
+// last cell that is not empty, so that equal lines hash alike. The cells are the file's, so the
+// hash is keyed by the process's random key (core/KeyedHash.h). Equal hashes are only a hint:
 // lines are equal when their bytes are.
 class CellsHash
 {
 public:
     static std::uint32_t of(std::span<const std::string_view> cells)
     {
-        std::uint64_t h = kSeed;
-        std::uint64_t kept = h;
+        KeyedHasher hasher;
+        KeyedHasher kept = hasher;
         for (const std::string_view cell : cells) {
-            h = ofBytes(h, cell.data(), cell.size());
+            hasher.addBytes(cell);
             if (!cell.empty())
-                kept = h;
+                kept = hasher;
         }
-        return std::uint32_t(kept) ^ std::uint32_t(kept >> 32);
-    }
-
-private:
-    static constexpr std::uint64_t kSeed = 0x243F6A8885A308D3ull;
-    static constexpr std::uint64_t kLength = 0x9E3779B97F4A7C15ull;
-    static constexpr std::uint64_t kWord = 0xA0761D6478BD642Full;
-    static constexpr std::uint64_t kTail = 0xE7037ED1A0B428DBull;
-
-    // The high and low halves of the full product, folded.
-    static std::uint64_t mix(std::uint64_t a, std::uint64_t b)
-    {
-        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-        return std::uint64_t(product) ^ std::uint64_t(product >> 64);
-    }
-    static std::uint64_t load64(const char* p)
-    {
-        std::uint64_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    static std::uint64_t load32(const char* p)
-    {
-        std::uint32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    // Reads only the cell's own bytes; its length tells apart the tails that overlap.
-    static std::uint64_t ofBytes(std::uint64_t h, const char* p, std::size_t length)
-    {
-        h = mix(h ^ length, kLength);
-        while (length > 8) {
-            h = mix(h ^ load64(p), kWord);
-            p += 8;
-            length -= 8;
-        }
-        std::uint64_t tail = 0;
-        if (length >= 4) {
-            tail = (load32(p) << 32) | load32(p + length - 4);
-        } else if (length > 0) {
-            const auto byte = [&](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
-            tail = (byte(0) << 16) | (byte(length / 2) << 8) | byte(length - 1);
-        }
-        return mix(h ^ tail, kTail);
+        const std::uint64_t hash = kept.finish();
+        return std::uint32_t(hash) ^ std::uint32_t(hash >> 32);
     }
 };
 
@@ -229,14 +226,18 @@ void appendKey(std::string& key, std::span<const std::string_view> cells)
 // The search of a store that keeps its place between reads (one reader, lines read in order):
 // every line hashed, the hashes sorted, then the lines of a shared hash read again in line order
 // and compared with the distinct lines of their hash seen before, kept as keys.
-std::vector<int> duplicatesInLineOrder(const LineSource& source, const RawLines& raw, std::uint32_t hashMask)
+std::optional<std::vector<int>> duplicatesInLineOrder(const LineSource& source, const RawLines& raw,
+                                                      std::uint32_t hashMask, SearchWatch& watch)
 {
     LineCells cells(source);
     const int count = int(raw.size());
     std::vector<std::pair<std::uint32_t, int>> hashes;
     hashes.reserve(raw.size());
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (i % kLinesPerLook == 0 && !watch.look(0.6f * float(i) / float(count)))
+            return std::nullopt;
         hashes.emplace_back(CellsHash::of(cells.of(raw[std::size_t(i)])) & hashMask, i);
+    }
     std::sort(hashes.begin(), hashes.end());
 
     // The lines that share their hash with another get the number of their hash group.
@@ -254,7 +255,7 @@ std::vector<int> duplicatesInLineOrder(const LineSource& source, const RawLines&
         g = end;
     }
     if (groups == 0)
-        return {};
+        return std::vector<int>();
     std::vector<std::pair<std::uint32_t, int>>().swap(hashes);
 
     // The distinct keys of all groups share one buffer.
@@ -270,6 +271,8 @@ std::vector<int> duplicatesInLineOrder(const LineSource& source, const RawLines&
     std::string key;
     std::vector<int> duplicates;
     for (int i = 0; i < count; ++i) {
+        if (i % kLinesPerLook == 0 && !watch.look(0.6f + 0.4f * float(i) / float(count)))
+            return std::nullopt;
         const int group = groupOf[std::size_t(i)];
         if (group < 0)
             continue;
@@ -308,7 +311,8 @@ public:
     {
     }
 
-    void settle(std::span<const Entry> entries, const RawLines& raw, std::uint8_t* duplicate)
+    // False when the watch stopped it.
+    bool settle(std::span<const Entry> entries, const RawLines& raw, std::uint8_t* duplicate, SearchWatch& watch)
     {
         std::size_t slotCount = 16;
         while (slotCount < 2 * entries.size())
@@ -316,7 +320,10 @@ public:
         const std::size_t mask = slotCount - 1;
         m_slots.assign(slotCount, -1);
         m_distinct.clear();
-        for (const Entry& entry : entries) {
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            if (e % kLinesPerLook == 0 && !watch.look(0.9f + 0.1f * float(e) / float(entries.size())))
+                return false;
+            const Entry& entry = entries[e];
             std::size_t slot = std::size_t(entry.hash) & mask;
             while (m_slots[slot] >= 0 && m_distinct[std::size_t(m_slots[slot])].hash != entry.hash)
                 slot = (slot + 1) & mask;
@@ -333,6 +340,7 @@ public:
                 m_slots[slot] = int(m_distinct.size() - 1);
             }
         }
+        return true;
     }
 
 private:
@@ -468,7 +476,9 @@ enum class Found : std::uint8_t { Alone, First, Duplicate, Unsettled };
 
 // Settles the lines whose hash a line of other bytes shares (Unsettled, and the others of
 // those hashes) in line order, as on one thread.
-void settleClashes(const LineSource& source, const RawLines& raw, const std::uint32_t* hashes, Found* found)
+// False when the watch stopped it.
+bool settleClashes(const LineSource& source, const RawLines& raw, const std::uint32_t* hashes, Found* found,
+                   SearchWatch& watch)
 {
     const std::size_t count = raw.size();
     std::vector<std::uint32_t> clashing;
@@ -476,7 +486,7 @@ void settleClashes(const LineSource& source, const RawLines& raw, const std::uin
         if (found[i] == Found::Unsettled)
             clashing.push_back(hashes[i]);
     if (clashing.empty())
-        return;
+        return true;
     std::sort(clashing.begin(), clashing.end());
     clashing.erase(std::unique(clashing.begin(), clashing.end()), clashing.end());
     std::vector<HashedLineSettler::Entry> lines;
@@ -484,9 +494,11 @@ void settleClashes(const LineSource& source, const RawLines& raw, const std::uin
         if (found[i] != Found::Alone && std::binary_search(clashing.begin(), clashing.end(), hashes[i]))
             lines.push_back({hashes[i], int(i)});
     std::vector<std::uint8_t> duplicate(count, 0);
-    HashedLineSettler(source).settle(lines, raw, duplicate.data());
+    if (!HashedLineSettler(source).settle(lines, raw, duplicate.data(), watch))
+        return false;
     for (const HashedLineSettler::Entry& line : lines)
         found[line.line] = duplicate[std::size_t(line.line)] ? Found::Duplicate : Found::First;
+    return true;
 }
 
 // The search of the in-memory store, on several threads (its bytes read in place). Every line
@@ -495,16 +507,20 @@ void settleClashes(const LineSource& source, const RawLines& raw, const std::uin
 // no earlier line can equal: equal is a duplicate. A line that differs from its hash's first
 // line shares the hash by chance: the lines of such hashes are settled in line order, as on one
 // thread. Lines are read in line order throughout, where they lie in memory one after another.
-std::vector<int> duplicatesSideBySide(const LineSource& source, const RawLines& raw, int threads,
-                                      std::uint32_t hashMask)
+std::optional<std::vector<int>> duplicatesSideBySide(const LineSource& source, const RawLines& raw, int threads,
+                                                     std::uint32_t hashMask, SearchWatch& watch)
 {
     const std::size_t count = raw.size();
     if (count == 0)
-        return {};
+        return std::vector<int>();
     const int chunks = int(std::min<std::size_t>(count, std::size_t(threads) * kChunksPerThread));
     const auto hashes = scratchArray<std::uint32_t>(count);
     std::vector<std::size_t> sizes(std::size_t(chunks) * SharedHashes::kPartitions, 0);
+    // The chunks ended in each pass, for the progress.
+    std::atomic<int> hashed{0};
     runChunks(threads, chunks, [&](int chunk) {
+        if (!watch.look(0.5f * float(hashed++) / float(chunks)))
+            return;
         LineCells cells(source);
         std::size_t* size = &sizes[std::size_t(chunk) * SharedHashes::kPartitions];
         const Slice slice = sliceOf(count, chunks, chunk);
@@ -513,12 +529,17 @@ std::vector<int> duplicatesSideBySide(const LineSource& source, const RawLines& 
             ++size[SharedHashes::partitionOf(hashes[i])];
         }
     });
+    if (watch.stopped())
+        return std::nullopt;
     const SharedHashes shared(hashes.get(), count, threads, chunks, std::move(sizes));
     if (shared.empty())
-        return {};
+        return std::vector<int>();
 
     const auto found = scratchArray<Found>(count);
+    std::atomic<int> settled{0};
     runChunks(threads, chunks, [&](int chunk) {
+        if (!watch.look(0.5f + 0.4f * float(settled++) / float(chunks)))
+            return;
         LineCells cells(source);
         LineCells firstCells(source);
         int cachedFirst = -1;
@@ -537,7 +558,8 @@ std::vector<int> duplicatesSideBySide(const LineSource& source, const RawLines& 
             found[i] = sameCells(cells.of(raw[i]), first) ? Found::Duplicate : Found::Unsettled;
         }
     });
-    settleClashes(source, raw, hashes.get(), found.get());
+    if (watch.stopped() || !settleClashes(source, raw, hashes.get(), found.get(), watch))
+        return std::nullopt;
 
     std::vector<int> duplicates;
     duplicates.reserve(std::size_t(std::count(found.get(), found.get() + count, Found::Duplicate)));
@@ -547,23 +569,15 @@ std::vector<int> duplicatesSideBySide(const LineSource& source, const RawLines& 
     return duplicates;
 }
 
-} // namespace
-
-std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross)
-{
-    const int count = axis == Axis::Row ? model.rowCountModel() : model.columnCountModel();
-    return findDuplicateLines(model, axis, use_cross, std::move(cross),
-                              workThreadCount(std::size_t(std::max(count, 0)), kDuplicateLinesPerThread));
-}
-
-std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads,
-                                    int hashBits)
+std::optional<std::vector<int>> searchDuplicateLines(TableModel& model, Axis axis, bool use_cross,
+                                                     std::vector<int> cross, int threads, int hashBits,
+                                                     SearchWatch& watch)
 {
     const bool rows = axis == Axis::Row;
     TableData& data = model.tableData();
     AbstractDataContainer* container = data.container();
     if (!container || data.isLoading())
-        return {};
+        return std::vector<int>();
     const int count = rows ? model.rowCountModel() : model.columnCountModel();
     // A line of the view is a container row unless exactly one of "columns" and "transposed".
     const bool containerRows = rows != data.isTransposed();
@@ -590,6 +604,34 @@ std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross
     const std::uint32_t hashMask = hashBits >= 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << std::max(hashBits, 0)) - 1;
     // Another store keeps its place between reads: one reader, in line order.
     if (editable)
-        return duplicatesSideBySide(source, raw, std::max(threads, 1), hashMask);
-    return duplicatesInLineOrder(source, raw, hashMask);
+        return duplicatesSideBySide(source, raw, std::max(threads, 1), hashMask, watch);
+    return duplicatesInLineOrder(source, raw, hashMask, watch);
+}
+
+int threadsFor(TableModel& model, Axis axis)
+{
+    const int count = axis == Axis::Row ? model.rowCountModel() : model.columnCountModel();
+    return workThreadCount(std::size_t(std::max(count, 0)), kDuplicateLinesPerThread);
+}
+
+} // namespace
+
+std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross)
+{
+    return findDuplicateLines(model, axis, use_cross, std::move(cross), threadsFor(model, axis));
+}
+
+std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads,
+                                    int hashBits)
+{
+    const DuplicateLinesProgress none;
+    SearchWatch watch(none);
+    return *searchDuplicateLines(model, axis, use_cross, std::move(cross), threads, hashBits, watch);
+}
+
+std::optional<std::vector<int>> findDuplicateLines(TableModel& model, Axis axis, bool use_cross,
+                                                   std::vector<int> cross, const DuplicateLinesProgress& progress)
+{
+    SearchWatch watch(progress);
+    return searchDuplicateLines(model, axis, use_cross, std::move(cross), threadsFor(model, axis), 32, watch);
 }

@@ -3,6 +3,8 @@
 #include "core/Context.h"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TableModel;
@@ -24,6 +26,13 @@ std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross
 // gives the same lines.
 std::vector<int> findDuplicateLines(TableModel& model, Axis axis, bool use_cross, std::vector<int> cross, int threads,
                                     int hashBits = 32);
+
+// The progress of a search, 0 to 1, told from any of its threads (one report at a time); false
+// stops the search.
+using DuplicateLinesProgress = std::function<bool(float)>;
+// The same, telling its progress as it goes; nothing once progress answered false.
+std::optional<std::vector<int>> findDuplicateLines(TableModel& model, Axis axis, bool use_cross,
+                                                   std::vector<int> cross, const DuplicateLinesProgress& progress);
 
 // Lines one thread compares at least before a second one joins.
 inline constexpr std::size_t kDuplicateLinesPerThread = 32768;

@@ -1,12 +1,21 @@
 #include "support/DocumentFixture.h"
 
 #include "support/Files.h"
+#include "support/HashFlood.h"
 #include "support/LineText.h"
 #include "support/ModelHelpers.h"
 #include "support/ProcessorLimit.h"
 
 #include "core/WorkThreads.h"
 #include "model/DuplicateLines.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
 
 using support::csv;
 using support::DocumentFixture;
@@ -55,6 +64,58 @@ QByteArray manyRowsWithDuplicates(int rows)
         if (i % 3 != 2)
             bytes += ",x";
         bytes += '\n';
+    }
+    return bytes;
+}
+
+// The hash the duplicate search once gave each line: a fixed seed, and a product that a word
+// equal to the running state makes 0. A cell of 16 bytes whose last 8 are the state after its
+// first 8 brings any line to 0.
+class FixedSeedLineHash
+{
+public:
+    static constexpr std::uint64_t kSeed = 0x243F6A8885A308D3ull;
+    static constexpr std::uint64_t kLength = 0x9E3779B97F4A7C15ull;
+    static constexpr std::uint64_t kWord = 0xA0761D6478BD642Full;
+
+    static std::uint64_t mix(std::uint64_t a, std::uint64_t b)
+    {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        return std::uint64_t(product) ^ std::uint64_t(product >> 64);
+    }
+    // A 16-byte cell of the given first 8 bytes that the hash takes to 0, or empty when a byte
+    // of its last 8 would need quoting of its own.
+    static std::string zeroingCell(const std::string& first)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, first.data(), 8);
+        const std::uint64_t state = mix(mix(kSeed ^ 16, kLength) ^ word, kWord);
+        // The last word is read as its first 4 bytes above its last 4.
+        const auto high = std::uint32_t(state >> 32);
+        const auto low = std::uint32_t(state);
+        char tail[8];
+        std::memcpy(tail, &high, 4);
+        std::memcpy(tail + 4, &low, 4);
+        if (!std::all_of(tail, tail + 8, [](char c) { return support::plainCsvByte(static_cast<unsigned char>(c)); }))
+            return {};
+        return first + std::string(tail, 8);
+    }
+};
+
+// rows one-cell rows of 16 bytes, all distinct: made to hash to 0 under the fixed-seed line
+// hash, or ordinary.
+QByteArray floodRows(int rows, bool crafted)
+{
+    QByteArray bytes;
+    int made = 0;
+    for (int n = 0; made < rows; ++n) {
+        std::string first = std::to_string(n);
+        first.insert(0, 8 - first.size(), '0');
+        const std::string cell = crafted ? FixedSeedLineHash::zeroingCell(first) : first + "ordinary";
+        if (cell.empty())
+            continue;
+        bytes += QByteArray::fromStdString(support::quotedCell(cell)) + '\n';
+        ++made;
     }
     return bytes;
 }
@@ -341,6 +402,78 @@ private slots:
         QCOMPARE(many.undoCount(), 1);
         many.document->undo(false);
         QVERIFY(savedNow(many) == before);
+    }
+
+    // Rows made to share one hash under the search's former fixed seed are ordinary rows under
+    // the process's random key: their removal runs within 5 times that of ordinary rows.
+    void removeDuplicateRowsUnderAHashFlood()
+    {
+        constexpr int kRows = 40000;
+        DocumentFixture flooded(floodRows(kRows, true));
+        DocumentFixture plain(floodRows(kRows, false));
+        QCOMPARE(flooded.model->rowCountRaw(), kRows);
+        QCOMPARE(plain.model->rowCountRaw(), kRows);
+        const double floodedSeconds = support::secondsOf([&] { flooded.document->removeDuplicateRows(false); });
+        const double plainSeconds = support::secondsOf([&] { plain.document->removeDuplicateRows(false); });
+        QCOMPARE(flooded.model->rowCountRaw(), kRows);
+        QCOMPARE(flooded.undoCount(), 1);
+        QVERIFY2(support::withinTwinBound(floodedSeconds, plainSeconds),
+                 qPrintable(support::floodMessage("remove duplicate rows", floodedSeconds, plainSeconds)));
+    }
+
+    // The search runs beside the interface thread, which keeps serving its events, under the
+    // table's progress; Cancel there leaves the table, its undo history and its saved state. A
+    // table busy with other work (a worker reading it) refuses the removal without a search.
+    void removeDuplicatesOnAWorker_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("rows") << true << false << false << "x,1|a,b";
+        QTest::newRow("rows cancelled") << true << true << false << "x,1|a,b|x,1";
+        QTest::newRow("columns") << false << false << false << "x,a|1,b|x,a";
+        QTest::newRow("columns cancelled") << false << true << false << "x,a,x|1,b,1|x,a,x";
+        QTest::newRow("rows of a busy table") << true << false << true << "x,1|a,b|x,1";
+    }
+
+    void removeDuplicatesOnAWorker()
+    {
+        QFETCH(bool, rows);
+        QFETCH(bool, cancel);
+        QFETCH(bool, busy);
+        QFETCH(QString, after);
+        DocumentFixture f(csv(rows ? "x,1|a,b|x,1" : "x,a,x|1,b,1|x,a,x"));
+        QSignalSpy shown(f.model, &TableModel::progressShownSignal);
+        QSignalSpy closed(f.model, &TableModel::progressClosedSignal);
+        // What the progress dialog's Cancel does, as soon as it shows.
+        if (cancel)
+            connect(f.model, &TableModel::progressShownSignal, f.model, &TableModel::onProgressUpdateCanceled);
+        bool served = false;
+        QTimer serve;
+        serve.setSingleShot(true);
+        connect(&serve, &QTimer::timeout, this, [&] { served = true; });
+        serve.start(0);
+        {
+            std::optional<TableModel::BusyScope> otherWork;
+            if (busy)
+                otherWork.emplace(*f.model);
+            if (rows)
+                f.document->removeDuplicateRows(false);
+            else
+                f.document->removeDuplicateCols(false);
+        }
+        QCOMPARE(served, !busy);
+        QCOMPARE(shown.size(), busy ? 0 : 1);
+        if (!busy)
+            QCOMPARE(shown.first().first().toString(), rows ? QStringLiteral("Finding duplicate rows...")
+                                                            : QStringLiteral("Finding duplicate columns..."));
+        QCOMPARE(closed.size(), busy ? 0 : 1);
+        QVERIFY(!f.model->hasProgressDialog());
+        QCOMPARE(modeltest::tableText(*f.model), after);
+        const bool removed = !cancel && !busy;
+        QCOMPARE(f.undoCount(), removed ? 1 : 0);
+        QCOMPARE(f.document->undoStack()->isClean(), !removed);
     }
 
     // Without quoting, ["a,b", "c"] and ["a", "b,c"] make the same record bytes and so the
