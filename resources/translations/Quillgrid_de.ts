@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
-        <translation>Seine Elemente haben für seine Länge zu viele Attribute: bis Zeile %2, Spalte %3 müsste der Leser Attribute mehr als %L1-mal vergleichen; ein Import eines so langen Textes vergleicht sie höchstens %L1-mal.</translation>
+        <translation>Seine Elemente haben für seine Länge zu viele Attribute: bis Zeile %2, Spalte %3 müssten beim Einlesen mehr als %L1-mal Attribute verglichen werden; ein Import eines so langen Textes vergleicht sie höchstens %L1-mal.</translation>
     </message>
 </context>
 <context>
@@ -4483,11 +4483,11 @@ modus</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 beginnt mit „%3“, daher könnte %2 ihn als Option oder Operator lesen. Ein Wert steht dort nur dann als Daten, wenn er mit einem Buchstaben, einer Ziffer, /, ., _ oder ~ beginnt oder nach --, wo %2 seine Optionen beendet. Ein Programm kann ihn auch aus seiner Umgebung lesen, zum Beispiel: %4</translation>
+        <translation>%1 beginnt mit „%3“, daher könnte %2 ihn als Option oder Operator lesen. Ein Wert gilt dort nur dann als Daten, wenn er mit einem Buchstaben, einer Ziffer, /, ., _ oder ~ beginnt oder nach --, wo %2 seine Optionen beendet. Ein Programm kann ihn auch aus seiner Umgebung lesen, zum Beispiel: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 würde in die Umgebungsvariable %2 gelangen, die die Programme dieses Befehls als Befehlszeile lesen können. Sie erhalten den Wert als %3; wo die Variable ihn als Daten meint, schreiben Sie &quot;$%3&quot; in einfachen Anführungszeichen:%4</translation>
+        <translation>%1 würde in die Umgebungsvariable %2 gelangen, die die Programme dieses Befehls als Befehlszeile lesen können. Die Programme erhalten den Wert als %3; wo er in der Variablen als Daten gemeint ist, schreiben Sie &quot;$%3&quot; in einfachen Anführungszeichen:%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>

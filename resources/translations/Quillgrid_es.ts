@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
-        <translation>Sus elementos tienen demasiados atributos para su longitud: al llegar a la línea %2, columna %3 el lector compararía atributos más de %L1 veces; una importación de un texto de esta longitud los compara como máximo %L1 veces.</translation>
+        <translation>Sus elementos tienen demasiados atributos para su longitud: al llegar a la línea %2, columna %3, la lectura requeriría comparar atributos más de %L1 veces; una importación de un texto de esta longitud los compara como máximo %L1 veces.</translation>
     </message>
 </context>
 <context>
@@ -4491,7 +4491,7 @@ lectura</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
-        <translation>%1 está donde %2 ejecuta lo que nombra el valor, como script o como comando, así que el valor elegiría el código que se ejecuta. Nombre el script en el comando y deje que lea el valor de su entorno, por ejemplo: %3</translation>
+        <translation>%1 está donde %2 ejecuta lo que nombra el valor, como script o como comando, así que el valor elegiría el código que se ejecuta. Indique el script en el comando y deje que lea el valor de su entorno, por ejemplo: %3</translation>
     </message>
 </context>
 <context>

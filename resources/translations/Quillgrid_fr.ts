@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
-        <translation>Ses éléments ont trop d&apos;attributs pour sa longueur&#xa0;: dès la ligne %2, colonne %3, le lecteur comparerait des attributs plus de %L1 fois&#xa0;; une importation d&apos;un texte de cette longueur les compare au plus %L1 fois.</translation>
+        <translation>Ses éléments ont trop d&apos;attributs pour sa longueur&#xa0;: dès la ligne %2, colonne %3, la lecture exigerait plus de %L1 comparaisons d&apos;attributs&#xa0;; une importation d&apos;un texte de cette longueur en effectue au plus %L1.</translation>
     </message>
 </context>
 <context>
@@ -4483,7 +4483,7 @@ seule</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 commence par «&#xa0;%3&#xa0;», donc %2 pourrait le lire comme une option ou un opérateur. Une valeur n&apos;y figure comme des données que si elle commence par une lettre, un chiffre, /, ., _ ou ~, ou après --, là où %2 termine ses options. Un programme peut aussi la lire dans son environnement, par exemple&#xa0;: %4</translation>
+        <translation>%1 commence par «&#xa0;%3&#xa0;», donc %2 pourrait le lire comme une option ou un opérateur. Une valeur n&apos;y est traitée comme des données que si elle commence par une lettre, un chiffre, /, ., _ ou ~, ou après --, là où %2 termine ses options. Un programme peut aussi la lire dans son environnement, par exemple&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>

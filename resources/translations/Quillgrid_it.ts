@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
-        <translation>Il comando CLI «%1» è stato salvato, ma così com&apos;è scritto non verrà eseguito: %2</translation>
+        <translation>Il comando CLI &quot;%1&quot; è stato salvato, ma così com&apos;è scritto non verrà eseguito: %2</translation>
     </message>
 </context>
 <context>
@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
-        <translation>I suoi elementi hanno troppi attributi per la sua lunghezza: già alla riga %2, colonna %3 il lettore confronterebbe attributi più di %L1 volte; un&apos;importazione di un testo così lungo li confronta al massimo %L1 volte.</translation>
+        <translation>I suoi elementi hanno troppi attributi per la sua lunghezza: già alla riga %2, colonna %3 la lettura richiederebbe più di %L1 confronti tra attributi; un&apos;importazione di un testo così lungo ne esegue al massimo %L1.</translation>
     </message>
 </context>
 <context>
@@ -4479,19 +4479,19 @@ lettura</translation>
     </message>
     <message>
         <source>The CLI command was not run; the Terminal tab says why.</source>
-        <translation>Il comando CLI non è stato eseguito; la scheda «Terminal» ne indica il motivo.</translation>
+        <translation>Il comando CLI non è stato eseguito; la scheda &quot;Terminal&quot; ne indica il motivo.</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 inizia con «%3», quindi %2 potrebbe leggerlo come un&apos;opzione o un operatore. Lì un valore vale come dati solo se inizia con una lettera, una cifra, /, ., _ o ~, oppure dopo --, dove %2 chiude le sue opzioni. Un programma può anche leggerlo dal proprio ambiente, per esempio: %4</translation>
+        <translation>%1 inizia con &quot;%3&quot;, quindi %2 potrebbe leggerlo come un&apos;opzione o un operatore. Lì un valore vale come dati solo se inizia con una lettera, una cifra, /, ., _ o ~, oppure dopo --, dove %2 chiude le sue opzioni. Un programma può anche leggerlo dal proprio ambiente, per esempio: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 finirebbe nella variabile d&apos;ambiente %2, che i programmi di questo comando possono leggere come riga di comando. Ricevono il valore come %3; dove la variabile lo usa come dati, scrivete &quot;$%3&quot; tra apici singoli:%4</translation>
+        <translation>%1 finirebbe nella variabile d&apos;ambiente %2, che i programmi di questo comando possono leggere come riga di comando. Ricevono il valore come %3; dove la variabile lo usa come dati, scrivi &quot;$%3&quot; tra apici singoli:%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
-        <translation>%1 si trova dove %2 esegue ciò che il valore indica, come script o come comando, quindi il valore sceglierebbe il codice eseguito. Indicate lo script nel comando e fategli leggere il valore dal proprio ambiente, per esempio: %3</translation>
+        <translation>%1 si trova dove %2 esegue ciò che il valore indica, come script o come comando, quindi il valore sceglierebbe il codice eseguito. Indica lo script nel comando e fagli leggere il valore dal proprio ambiente, per esempio: %3</translation>
     </message>
 </context>
 <context>

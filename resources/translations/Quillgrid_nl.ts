@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>The CLI command &quot;%1&quot; was saved, but it will not run as written: %2</source>
-        <translation>De CLI-opdracht &quot;%1&quot; is opgeslagen, maar wordt zoals hij er staat niet uitgevoerd: %2</translation>
+        <translation>De CLI-opdracht &quot;%1&quot; is opgeslagen, maar wordt in deze vorm niet uitgevoerd: %2</translation>
     </message>
 </context>
 <context>
@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
-        <translation>De elementen hebben te veel attributen voor de lengte van de tekst: bij regel %2, kolom %3 zou de lezer al meer dan %L1 keer attributen vergelijken; een import van een tekst van deze lengte vergelijkt ze hoogstens %L1 keer.</translation>
+        <translation>De elementen hebben te veel attributen voor de lengte van de tekst: tijdens het inlezen zouden bij regel %2, kolom %3 al meer dan %L1 keer attributen worden vergeleken; een import van een tekst van deze lengte vergelijkt ze hoogstens %L1 keer.</translation>
     </message>
 </context>
 <context>
@@ -4483,11 +4483,11 @@ modus</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 begint met &quot;%3&quot;, dus %2 kan het als optie of operator lezen. Een waarde staat daar alleen als gegevens als ze begint met een letter, een cijfer, /, ., _ of ~, of na --, waar %2 zijn opties afsluit. Een programma kan de waarde ook uit zijn omgeving lezen, bijvoorbeeld: %4</translation>
+        <translation>%1 begint met &quot;%3&quot;, dus %2 kan de waarde als optie of operator lezen. Een waarde geldt daar alleen als gegevens wanneer ze begint met een letter, een cijfer, /, ., _ of ~, of na --, waar %2 zijn opties afsluit. Een programma kan de waarde ook uit zijn omgeving lezen, bijvoorbeeld: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 zou in de omgevingsvariabele %2 terechtkomen, die de programma&apos;s van deze opdracht als opdrachtregel kunnen lezen. Ze krijgen de waarde als %3; schrijf waar de variabele haar als gegevens bedoelt &quot;$%3&quot; tussen enkele aanhalingstekens:%4</translation>
+        <translation>%1 zou in de omgevingsvariabele %2 terechtkomen, die de programma&apos;s van deze opdracht als opdrachtregel kunnen lezen. Ze krijgen de waarde als %3; waar de variabele de waarde als gegevens bedoelt, schrijft u &quot;$%3&quot; tussen enkele aanhalingstekens:%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>

@@ -4492,7 +4492,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>Symbol zastępczy %1 zaczyna się od „%3”, więc %2 może go odczytać jako opcję lub operator. Wartość jest tam danymi tylko wtedy, gdy zaczyna się od litery, cyfry, /, ., _ lub ~, albo po --, gdzie %2 kończy opcje. Program może też odczytać ją ze swojego środowiska, na przykład: %4</translation>
+        <translation>Wartość symbolu zastępczego %1 zaczyna się od „%3”, więc %2 może ją odczytać jako opcję lub operator. Jako dane traktowana jest tam tylko wartość, która zaczyna się od litery, cyfry, /, ., _ lub ~ albo stoi po --, którym %2 kończy opcje. Program może też odczytać ją ze swojego środowiska, na przykład: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
@@ -4500,7 +4500,7 @@ do odczytu</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
-        <translation>Symbol zastępczy %1 stoi tam, gdzie %2 uruchamia to, co wskazuje wartość, jako skrypt lub polecenie, więc wartość wybierałaby uruchamiany kod. Należy wskazać skrypt w poleceniu i pozwolić mu odczytać wartość ze środowiska, na przykład: %3</translation>
+        <translation>Symbol zastępczy %1 występuje tam, gdzie %2 uruchamia to, co wskazuje wartość, jako skrypt lub polecenie, więc wartość wybierałaby uruchamiany kod. Należy wskazać skrypt w poleceniu i pozwolić mu odczytać wartość ze środowiska, na przykład: %3</translation>
     </message>
 </context>
 <context>

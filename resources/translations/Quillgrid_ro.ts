@@ -4492,7 +4492,7 @@ citire</translation>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 începe cu „%3”, deci %2 l-ar putea citi ca opțiune sau operator. O valoare este acolo date doar dacă începe cu o literă, o cifră, /, ., _ sau ~, ori după --, unde %2 își încheie opțiunile. Un program o poate citi și din mediul său, de exemplu: %4</translation>
+        <translation>%1 începe cu „%3”, deci %2 l-ar putea citi ca opțiune sau operator. O valoare este tratată acolo ca date doar dacă începe cu o literă, o cifră, /, ., _ sau ~ ori dacă stă după --, unde %2 își încheie opțiunile. Un program o poate citi și din mediul său, de exemplu: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
@@ -4500,7 +4500,7 @@ citire</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
-        <translation>%1 se află acolo unde %2 rulează ceea ce numește valoarea, ca script sau comandă, deci valoarea ar alege codul care rulează. Numiți scriptul în comandă și lăsați-l să citească valoarea din mediul său, de exemplu: %3</translation>
+        <translation>%1 se află acolo unde %2 rulează scriptul sau comanda pe care o numește valoarea, deci valoarea ar alege codul care rulează. Indicați scriptul în comandă și lăsați-l să citească valoarea din mediul său, de exemplu: %3</translation>
     </message>
 </context>
 <context>

@@ -4492,11 +4492,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 починається з «%3», тож %2 може прочитати його як параметр або оператор. Значення є там даними, лише якщо починається з літери, цифри, /, ., _ або ~ чи стоїть після --, де %2 завершує свої параметри. Програма може також прочитати його зі свого середовища, наприклад: %4</translation>
+        <translation>%1 починається з «%3», тож %2 може прочитати його як параметр або оператор. Значення вважається там даними, лише якщо починається з літери, цифри, /, ., _ або ~ чи стоїть після --, де %2 завершує свої параметри. Програма може також прочитати його зі свого середовища, наприклад: %4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 потрапить до змінної середовища %2, яку програми цієї команди можуть прочитати як командний рядок. Вони отримують значення як %3; там, де змінна вживає його як дані, напишіть &quot;$%3&quot; в одинарних лапках:%4</translation>
+        <translation>%1 потрапить до змінної середовища %2, яку програми цієї команди можуть прочитати як командний рядок. Вони отримують значення як %3; там, де змінна використовує його як дані, напишіть &quot;$%3&quot; в одинарних лапках:%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>

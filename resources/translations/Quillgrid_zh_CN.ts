@@ -4474,11 +4474,11 @@ Mode</source>
     </message>
     <message>
         <source>%1 begins with &quot;%3&quot;, so %2 may read it as an option or an operator. A value stands there as data only when it begins with a letter, a digit, /, ., _ or ~, or after -- where %2 ends its options. A program can also read it from its environment, for example: %4</source>
-        <translation>%1 以“%3”开头，%2 可能会把它当作选项或运算符。只有以字母、数字、/、.、_ 或 ~ 开头，或位于 %2 结束选项的 -- 之后时，值在该处才作为数据。程序也可以从环境变量中读取该值，例如：%4</translation>
+        <translation>%1 以“%3”开头，%2 可能会把它当作选项或运算符。只有以字母、数字、/、.、_ 或 ~ 开头，或位于 %2 结束选项的 -- 之后时，值在该处才会被当作数据。程序也可以从环境变量中读取该值，例如：%4</translation>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 会进入环境变量 %2，而此命令中的程序可能把该变量当作命令行读取。程序以 %3 接收该值；在变量把它当作数据的地方，请用单引号写成 &quot;$%3&quot;：%4</translation>
+        <translation>%1 会进入环境变量 %2，而此命令中的程序可能把该变量当作命令行读取。程序以 %3 接收该值；在变量把它当作数据的地方，请在单引号内写上 &quot;$%3&quot;：%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>

@@ -4478,7 +4478,7 @@ Mode</source>
     </message>
     <message>
         <source>%1 would go into the environment variable %2, which the programs of this command may read as a command line. They receive the value as %3; where the variable means it as data, write &quot;$%3&quot; in single quotes:%4</source>
-        <translation>%1 會進入環境變數 %2，而此命令中的程式可能將該變數當成命令列讀取。程式以 %3 接收該值；在變數把它當成資料的地方，請用單引號寫成 &quot;$%3&quot;：%4</translation>
+        <translation>%1 會進入環境變數 %2，而此命令中的程式可能將該變數當成命令列讀取。程式以 %3 接收該值；在變數把它當成資料的地方，請在單引號內寫上 &quot;$%3&quot;：%4</translation>
     </message>
     <message>
         <source>%1 stands where %2 runs what the value names, as a script or a command, so the value would choose the code that runs. Name the script in the command and let it read the value from its environment, for example: %3</source>
