@@ -1,13 +1,16 @@
 #pragma once
 
 // The window's slots that open the first step of a prompt, and roads to the later steps of
-// chains, as the prompt tests visit them.
+// chains, and how a road answers a step, as the prompt tests visit them.
 
 #include "mainwindow/MainWindow.h"
+#include "view/Launcher.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaMethod>
+#include <QString>
+#include <QTest>
 
 #include <vector>
 
@@ -51,3 +54,16 @@ const ChainRoad kChainRoads[] = {
     {"Add CLI Command", {"echo {cell}", ""}},
     {"Column Lookup", {"", "", ""}},
 };
+
+// Answers the open prompt as a road's answer says: "#N" presses Down N times, any other text is
+// typed; then Return.
+inline void answerPrompt(Launcher* launcher, const QString& typed)
+{
+    if (typed.startsWith(QLatin1Char('#'))) {
+        for (int down = typed.mid(1).toInt(); down > 0; --down)
+            QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
+    } else {
+        QTest::keyClicks(launcher->promptEditor(), typed);
+    }
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+}

@@ -746,13 +746,7 @@ private slots:
                 if (!launcher)
                     return;
                 const QString typed = QString::fromUtf8(answer);
-                if (typed.startsWith(QLatin1Char('#'))) {
-                    for (int down = typed.mid(1).toInt(); down > 0; --down)
-                        QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
-                } else {
-                    QTest::keyClicks(launcher->promptEditor(), typed);
-                }
-                QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+                answerPrompt(launcher, typed);
             }
         };
         // The step shown and its breadcrumbs, each as its prompt line and answer.

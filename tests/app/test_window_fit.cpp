@@ -1006,13 +1006,7 @@ private slots:
                 Launcher* launcher = f.window->launcher();
                 QVERIFY2(launcher, qPrintable(steps));
                 const QString typed = QString::fromUtf8(answer);
-                if (typed.startsWith(QLatin1Char('#'))) {
-                    for (int down = typed.mid(1).toInt(); down > 0; --down)
-                        QTest::keyClick(launcher->promptEditor(), Qt::Key_Down);
-                } else {
-                    QTest::keyClicks(launcher->promptEditor(), typed);
-                }
-                QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+                answerPrompt(launcher, typed);
                 steps += QStringLiteral(" > ") + typed;
                 QVERIFY2(look(steps), qPrintable(steps));
             }
