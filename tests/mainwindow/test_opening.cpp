@@ -415,6 +415,38 @@ private slots:
     // always does: a load that ended before the window opened it (nothing followed it), one
     // the window would request otherwise (the file turned read-only meanwhile), and one of a
     // file the window never opens.
+    // A large file opened after its read-only question, in either store, loads on every
+    // processor, as the model's own load of the file does: the window is built by then, and a
+    // processor left to it slowed this load by about a sixth on four processors.
+    void answeredLargeFileLoadsOnEveryProcessor_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("edit") << "Open in &Edit Mode" << false;
+        QTest::newRow("read-only") << "Open as &Read-Only" << true;
+    }
+    void answeredLargeFileLoadsOnEveryProcessor()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, readOnly);
+        WindowFixture f;
+        // The gzip file is small on disk; every file asks.
+        f.settings.setInt(28, 0);
+        const QString gz = f.dir.filePath("large.csv.gz");
+        qint64 rows = 0;
+        QVERIFY(support::writeLargeGzipTable(gz, &rows));
+        support::ModalAnswerer answers;
+        answers.button(answer);
+        QVERIFY(f.window->openFiles({gz}));
+        QVERIFY2(answers.done(), qPrintable(answers.report()));
+        TableView* view = f.active();
+        QVERIFY(view->tableModel()->tableData().isLoading());
+        QCOMPARE(view->tableModel()->tableData().container()->loadSharedWith, SharedWith::Nobody);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->tableModel()->tableData().isLoading(), 60000);
+        QCOMPARE(view->isReadOnly(), readOnly);
+        QCOMPARE(cellText(view, int(rows) - 1, 0), QString("r%1c0").arg(rows - 1));
+    }
+
     void earlyLoadNotShownIsClosed_data()
     {
         QTest::addColumn<QString>("change");
