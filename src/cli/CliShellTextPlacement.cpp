@@ -100,11 +100,7 @@ void CliShellText::judgeWord(Frame& frame, WordPlace place, bool optionsEnded, b
         const bool exposed = starts && !optionsEnded && !startsPlainly(value);
         const bool number = !use.derived && isWholeNumber(value);
         const auto refuseExposed = [&] {
-            CliRefusal refusal;
-            refusal.reason = CliRefusal::Reason::OptionValue;
-            refusal.program = program;
-            refusal.construct = firstCharacter(value);
-            refuse(use.placeholder, refusal);
+            refuse(use.placeholder, CliRefusal::Reason::OptionValue, program, firstCharacter(value));
         };
         switch (place) {
         case WordPlace::AnyData:
@@ -187,11 +183,7 @@ void CliShellText::judgeCommand(Frame& frame)
             refuse(use.placeholder, CliRefusal::Reason::Arithmetic, QString(), comparison);
         } else if (index >= 0 && !startsPlainly(value) && !isWholeNumber(value) &&
                    !frame.words.isTestOperatorArgument(index)) {
-            CliRefusal refusal;
-            refusal.reason = CliRefusal::Reason::OptionValue;
-            refusal.program = frame.words.program();
-            refusal.construct = firstCharacter(value);
-            refuse(use.placeholder, refusal);
+            refuse(use.placeholder, CliRefusal::Reason::OptionValue, frame.words.program(), firstCharacter(value));
         }
     }
     // A file named for the input of a command that runs its input: the value names its script.

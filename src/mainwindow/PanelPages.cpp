@@ -402,13 +402,12 @@ bool PanelPages::runCliCommandAt(int command_index)
     }
     // The values travel as environment variables: the shell never parses them.
     const CliScript script = buildCliScript(command.syntax, values);
-    TerminalWidget* terminal = nullptr;
+    TerminalWidget* terminal = openTerminalTab();
     if (!script.refusal.isEmpty()) {
         // The reason stays in the terminal's output, where it can be read and copied; the
         // toast only points there.
         const QString message =
             QCoreApplication::translate("MainWindow", "The CLI command was not run: %1").arg(script.refusal.message());
-        terminal = openTerminalTab();
         if (!terminal) {
             emit showToastSignal(message);
             return false;
@@ -418,7 +417,6 @@ bool PanelPages::runCliCommandAt(int command_index)
             QCoreApplication::translate("MainWindow", "The CLI command was not run; the Terminal tab says why."));
         return false;
     }
-    terminal = openTerminalTab();
     if (!terminal)
         return false;
     if (!terminal->runCommand(script.script, script.variables)) {

@@ -38,6 +38,13 @@ inline QList<QByteArray> promptSlots()
     return found;
 }
 
+// Opens the first step of a prompt through the window's slot of that name.
+inline bool openPrompt(MainWindow* window, const QByteArray& slot)
+{
+    bool opened = false;
+    return QMetaObject::invokeMethod(window, slot.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened));
+}
+
 // The later steps of chains with a guide of their own, reached as the user reaches them: the
 // command from its menu entry, then each step answered, an answer typed (or "#N": the option N
 // places down the list chosen) and Return pressed.
@@ -66,4 +73,11 @@ inline void answerPrompt(Launcher* launcher, const QString& typed)
         QTest::keyClicks(launcher->promptEditor(), typed);
     }
     QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+}
+
+// Closes the open prompt as the user does, Escape after Escape through the steps of a chain.
+inline void escapePrompts(MainWindow* window)
+{
+    for (int i = 0; i < 10 && window->launcher() && window->launcher()->isVisible(); ++i)
+        QTest::keyClick(window->launcher()->promptEditor(), Qt::Key_Escape);
 }

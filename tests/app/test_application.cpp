@@ -70,6 +70,15 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// Every setting as "name=value", one line each.
+QStringList settingValues(const Settings& settings)
+{
+    QStringList values;
+    for (const Setting* setting : settings.settings)
+        values << setting->name + QLatin1Char('=') + setting->value.toString();
+    return values;
+}
+
 // What the value boxes under `root` show, one line each.
 QStringList boxStates(const QWidget* root)
 {
@@ -489,12 +498,7 @@ void TestApplication::wheelScrollsThePreferencesAndSetsNothing()
     QVERIFY(saveSettingsFile(app()->settings, file));
     const QByteArray before = readFileBytes(file);
     QVERIFY(!before.isEmpty());
-    const QStringList windowSettings = [window] {
-        QStringList values;
-        for (const Setting* setting : window->windowSettings().settings)
-            values << setting->name + QLatin1Char('=') + setting->value.toString();
-        return values;
-    }();
+    const QStringList windowSettings = settingValues(window->windowSettings());
 
     PreferencesWindow* preferences = openPreferences(window);
     QVERIFY(preferences);
@@ -530,10 +534,7 @@ void TestApplication::wheelScrollsThePreferencesAndSetsNothing()
 
     preferences->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList after;
-    for (const Setting* setting : window->windowSettings().settings)
-        after << setting->name + QLatin1Char('=') + setting->value.toString();
-    QCOMPARE(after, windowSettings);
+    QCOMPARE(settingValues(window->windowSettings()), windowSettings);
     QVERIFY(saveSettingsFile(app()->settings, file));
     QCOMPARE(readFileBytes(file), before);
 }

@@ -701,30 +701,21 @@ private slots:
             const QLabel* guide = launcher->descriptionLabel();
             return QStringList{launcher->promptLabel()->text(), guide ? guide->text() : QString()};
         };
-        const auto open = [&f](const QByteArray& slot) {
-            bool opened = false;
-            return QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection,
-                                             Q_RETURN_ARG(bool, opened));
-        };
-        const auto close = [&f] {
-            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
-                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
-        };
         const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
         support::ModalAnswerer closesAnyQuestion;
         int followed = 0;
         for (const QByteArray& slot : promptSlots()) {
             f.window->setLanguage(LANGUAGE_ENGLISH);
-            QVERIFY2(open(slot), slot.constData());
+            QVERIFY2(openPrompt(f.window, slot), slot.constData());
             const QStringList english = texts();
             if (english.isEmpty())
                 continue;
             f.window->setLanguage(LANGUAGE_GERMAN);
             const QStringList shown = texts();
-            close();
-            QVERIFY2(open(slot), slot.constData());
+            escapePrompts(f.window);
+            QVERIFY2(openPrompt(f.window, slot), slot.constData());
             const QStringList reference = texts();
-            close();
+            escapePrompts(f.window);
             QCOMPARE(shown, reference);
             followed += int(reference != english);
         }
@@ -758,10 +749,6 @@ private slots:
                 shown << launcher->promptLabel()->text();
             return shown;
         };
-        const auto close = [&f] {
-            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
-                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
-        };
         const auto backToEnglish = qScopeGuard([&f] { f.window->setLanguage(LANGUAGE_ENGLISH); });
         bool crumbsFollowed = false;
         for (const ChainRoad& road : kChainRoads) {
@@ -772,10 +759,10 @@ private slots:
             QVERIFY2(english.size() == int(road.answers.size()) + 1, road.command);
             f.window->setLanguage(LANGUAGE_GERMAN);
             const QStringList shown = texts();
-            close();
+            escapePrompts(f.window);
             walk(road);
             const QStringList reference = texts();
-            close();
+            escapePrompts(f.window);
             QCOMPARE(shown, reference);
             crumbsFollowed = crumbsFollowed || (!english.isEmpty() && english.first() != reference.first());
         }

@@ -981,21 +981,15 @@ private slots:
                 faults << QStringLiteral("%1: %2").arg(road, fault);
             return true;
         };
-        const auto close = [&f] {
-            for (int i = 0; i < 10 && f.window->launcher() && f.window->launcher()->isVisible(); ++i)
-                QTest::keyClick(f.window->launcher()->promptEditor(), Qt::Key_Escape);
-        };
         const auto selectBlock = [&f] {
             f.active()->tableModel()->setSelectionWithMainCell(Range(1, 1, IndexModel),
                                                                RangeVector({Range(1, 1, 2, 2, IndexModel)}));
         };
         for (const QByteArray& slot : promptSlots()) {
             selectBlock();
-            bool opened = false;
-            QVERIFY2(QMetaObject::invokeMethod(f.window, slot.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, opened)),
-                     slot.constData());
+            QVERIFY2(openPrompt(f.window, slot), slot.constData());
             look(QString::fromLatin1(slot));
-            close();
+            escapePrompts(f.window);
         }
         for (const ChainRoad& road : kChainRoads) {
             selectBlock();
@@ -1010,7 +1004,7 @@ private slots:
                 steps += QStringLiteral(" > ") + typed;
                 QVERIFY2(look(steps), qPrintable(steps));
             }
-            close();
+            escapePrompts(f.window);
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

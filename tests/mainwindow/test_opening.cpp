@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, tab);
         WindowFixture f(WindowStart::FilesFollow);
-        f.settings.setInt(28, 1); // the size question from 1 MiB
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 1); // the size question from 1 MiB
         QCOMPARE(f.tableCount(), 0);
         f.window->show();
         if (name.isEmpty()) {
@@ -191,7 +191,7 @@ private slots:
         QFETCH(int, tables);
         QFETCH(bool, readOnly);
         WindowFixture f;
-        f.settings.setInt(28, threshold);
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, threshold);
         const QString path = f.write("big.csv", QByteArray("a,b\n").repeated(int(size / 4)) + QByteArray(int(size % 4), 'x'));
         QCOMPARE(QFileInfo(path).size(), size);
         support::ModalAnswerer answers;
@@ -229,7 +229,7 @@ private slots:
     {
         WindowFixture f;
         f.settings.setBool(37, true);
-        f.settings.setInt(28, 0);
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 0);
         const QString path = f.write("Settings (User).csv", "Setting,Value\n");
         const QString other = f.write("other.csv", "a\n");
         support::ModalAnswerer answers;
@@ -431,7 +431,7 @@ private slots:
         QFETCH(bool, readOnly);
         WindowFixture f;
         // The gzip file is small on disk; every file asks.
-        f.settings.setInt(28, 0);
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 0);
         const QString gz = f.dir.filePath("large.csv.gz");
         qint64 rows = 0;
         QVERIFY(support::writeLargeGzipTable(gz, &rows));
@@ -495,7 +495,7 @@ private slots:
         const QString other = f.write("other.csv", "1\n");
         QVERIFY(f.window->openFiles({other}));
         const QString big = f.write("big.csv", QByteArray(25165825, 'x'));
-        f.settings.setInt(28, 0);
+        f.settings.setInt(SettingId::MinimumFileSizeForReadOnlyModeQueryMb, 0);
         std::optional<UnprivilegedReads> unprivileged;
         QStringList seen;
         QTimer answering;
