@@ -57,11 +57,7 @@ QString pivotDataTypeName(PivotTableDataType type)
 
 std::size_t hashHeaderValues(const std::vector<QString>& values)
 {
-    KeyedHasher hasher;
-    hasher.addWord(values.size());
-    for (const QString& text : values)
-        hasher.addText(text);
-    return std::size_t(hasher.finish());
+    return std::size_t(keyedHashOfTexts(values));
 }
 
 namespace {

@@ -87,8 +87,7 @@ Q_DECLARE_METATYPE(PivotTableConfig)
 Q_DECLARE_METATYPE(PivotResultPtr)
 Q_DECLARE_METATYPE(PivotRequest)
 
-// The number of texts and the texts, through the hasher keyed by the process's random key: the
-// texts are the file's.
+// The texts through the hasher keyed by the process's random key: they are the file's.
 std::size_t hashHeaderValues(const std::vector<QString>& values);
 
 // Groups the visible data rows of a table by their left and top texts while reading the store

@@ -64,10 +64,7 @@ struct TextTuple
     friend bool operator==(const TextTuple& a, const TextTuple& b) { return a.texts == b.texts; }
     friend std::size_t qHash(const TextTuple& tuple, std::size_t) noexcept
     {
-        KeyedHasher hasher;
-        for (const QString& text : tuple.texts)
-            hasher.addText(text);
-        return std::size_t(hasher.finish());
+        return std::size_t(keyedHashOfTexts(tuple.texts));
     }
 };
 

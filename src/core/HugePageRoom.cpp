@@ -1,5 +1,7 @@
 #include "core/HugePageRoom.h"
 
+#include "core/HugePages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -84,17 +86,10 @@ HugePageRoom::HugePageRoom(std::size_t bytes, std::size_t used)
     const std::size_t ahead = std::min(length, (std::min(used, bytes) + HugePage - 1) & ~(HugePage - 1));
 #if defined(MADV_POPULATE_WRITE)
     // Mapping pages in keeps what they hold, so the thread may still run once the room is
-    // opened or freed; an older system refuses the call and changes nothing. A call holds the
-    // process's map for all the pages it writes, and a thread that maps memory meanwhile (a
-    // load's, for its blocks) waits for it, as do the page faults behind that one: a huge page a
-    // call, the others wait for one page at most.
+    // opened or freed; an older system refuses the call and changes nothing. A huge page a
+    // call, so that a load's threads mapping their blocks meanwhile wait for one page at most.
     try {
-        std::thread([room, ahead] {
-            for (std::size_t done = 0; done < ahead; done += HugePage) {
-                if (madvise(reinterpret_cast<void*>(room + done), HugePage, MADV_POPULATE_WRITE) != 0)
-                    break;
-            }
-        }).detach();
+        std::thread([room, ahead] { populateHugePages(reinterpret_cast<void*>(room), ahead); }).detach();
     } catch (const std::system_error&) {
     }
 #endif

@@ -111,6 +111,27 @@ inline void* mapHugePages(std::size_t bytes)
 #endif
 }
 
+// Writes the pages of [memory, memory + bytes), whole 2 MiB pages on a 2 MiB boundary, in
+// ahead of use, keeping what they hold: a huge page a call, since a call holds the process's map
+// for all the pages it writes, and a thread that maps memory meanwhile waits for it, as do the
+// page faults behind that one. The bytes written in before the system refused (an older one
+// refuses at once).
+inline std::size_t populateHugePages(void* memory, std::size_t bytes)
+{
+#if defined(__linux__)
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    constexpr int kPopulateWrite = 23; // MADV_POPULATE_WRITE, from Linux 5.14
+    std::size_t done = 0;
+    while (done < bytes && madvise(static_cast<char*>(memory) + done, kHugePage, kPopulateWrite) == 0)
+        done += kHugePage;
+    return done;
+#else
+    (void)memory;
+    (void)bytes;
+    return 0;
+#endif
+}
+
 inline void unmapHugePages(void* memory, std::size_t bytes)
 {
 #if defined(__linux__)

@@ -144,3 +144,13 @@ inline std::uint64_t keyedHash(QStringView text, const HashKey& key = processHas
     return KeyedHasher::ofMessage(
         std::string_view(reinterpret_cast<const char*>(text.utf16()), std::size_t(text.size()) * sizeof(char16_t)), key);
 }
+
+// The hash of a run of texts, each behind its length, under the process's key.
+template <class Texts>
+std::uint64_t keyedHashOfTexts(const Texts& texts) noexcept
+{
+    KeyedHasher hasher;
+    for (const auto& text : texts)
+        hasher.addText(text);
+    return hasher.finish();
+}

@@ -354,13 +354,8 @@ EditableDataContainer::CellBlock::makeWritten(std::size_t count, std::size_t byt
     // own part of it.
     auto* memory = count > 0 && bytes % kHugePage == 0 ? static_cast<char*>(mapHugePages(count * bytes)) : nullptr;
     if (memory) {
-        constexpr int kPopulateWrite = 23; // MADV_POPULATE_WRITE, from Linux 5.14
-        // A huge page a call: a call holds the process's map for all the pages it writes, and
-        // the other load threads' mappings, and the page faults behind them, wait for it.
-        std::size_t done = 0;
-        while (done < count * bytes && madvise(memory + done, kHugePage, kPopulateWrite) == 0)
-            done += kHugePage;
-        for (std::size_t at = done; at < count * bytes; at += 4096)
+        // What a system without the call leaves is written in page by page.
+        for (std::size_t at = populateHugePages(memory, count * bytes); at < count * bytes; at += 4096)
             memory[at] = 0;
         for (std::size_t k = 0; k < count; ++k)
             blocks.push_back(std::unique_ptr<CellBlock>(new CellBlock(memory + k * bytes, bytes, true)));

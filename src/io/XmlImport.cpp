@@ -66,7 +66,7 @@ TableImportResult markupRefused(const QString& text, const XmlMarkupScan& scan)
 class EntityLengths
 {
 public:
-    EntityLengths(const QXmlStreamEntityDeclarations& declarations, qint64 cap, qint64 declaredAttributes = 0)
+    EntityLengths(const QXmlStreamEntityDeclarations& declarations, qint64 cap, qint64 declaredAttributes)
         : m_cap(cap),
           m_declaredAttributes(declaredAttributes)
     {
@@ -76,6 +76,8 @@ public:
     }
 
     bool isDeclared(QStringView name) const { return m_values.contains(name.toString()); }
+    // No internal entity is declared.
+    bool isEmpty() const { return m_values.isEmpty(); }
 
     qint64 length(const QString& name, int depth = 0)
     {
@@ -160,46 +162,27 @@ private:
     const qint64 m_declaredAttributes;
 };
 
-// What the internal entities add to the text when the reader expands them: for every reference
-// to one after the document type declaration (also those in comments and CDATA sections, which
-// only overstates), its full expansion less the reference itself. Counted without expanding.
-qint64 entityGrowth(const QString& text, qint64 bodyStart, const QXmlStreamEntityDeclarations& declarations)
-{
-    if (declarations.isEmpty())
-        return 0;
-    // Far past the limit, so that the count says how far a source goes past it, yet safe
-    // from overflow when added.
-    const qint64 cap = qint64(1) << 50;
-    EntityLengths lengths(declarations, cap);
-    qint64 growth = 0;
-    EntityLengths::forEachReference(
-        QStringView(text).mid(qsizetype(bodyStart)),
-        [&](QStringView name) {
-            if (growth < cap && lengths.isDeclared(name))
-                growth = std::min(cap, growth + std::max<qint64>(0, lengths.length(name.toString()) - name.size() - 2));
-        },
-        [](qsizetype) {});
-    return growth;
-}
+// Far past every limit, so that a count says how far a source goes past it, yet safe from
+// overflow when added.
+constexpr qint64 kEntityCountCap = qint64(1) << 50;
 
-// The attribute comparisons the tags of the internal entities make where they are referenced
-// after the document type declaration (as entityGrowth counts their characters).
-qint64 entityChecks(const QString& text, qint64 bodyStart, const QXmlStreamEntityDeclarations& declarations,
-                    qint64 declaredAttributes)
+// The sum, at most kEntityCountCap, of `of` over every reference to an internal entity after
+// the document type declaration (also those in comments and CDATA sections, which only
+// overstates). Counted without expanding.
+template <class Of>
+qint64 sumOverReferences(const QString& text, qint64 bodyStart, EntityLengths& entities, Of&& of)
 {
-    if (declarations.isEmpty())
+    if (entities.isEmpty())
         return 0;
-    const qint64 cap = qint64(1) << 50;
-    EntityLengths entities(declarations, cap, declaredAttributes);
-    qint64 checks = 0;
+    qint64 sum = 0;
     EntityLengths::forEachReference(
         QStringView(text).mid(qsizetype(bodyStart)),
         [&](QStringView name) {
-            if (checks < cap && entities.isDeclared(name))
-                checks = std::min(cap, checks + entities.checks(name.toString()));
+            if (sum < kEntityCountCap && entities.isDeclared(name))
+                sum = std::min(kEntityCountCap, sum + of(name));
         },
         [](qsizetype) {});
-    return checks;
+    return sum;
 }
 
 TableImportResult writeEmptyXmlTable(TableImportResult result, const TableOutput& output)
@@ -445,7 +428,12 @@ private:
 // they are referenced (their text is read there, past the scan of the markup); else Written.
 TableImportResult declarationsRefused(const QString& text, const QXmlStreamReader& reader, XmlMarkupScan& scan)
 {
-    const qint64 growth = entityGrowth(text, reader.characterOffset(), reader.entityDeclarations());
+    EntityLengths entities(reader.entityDeclarations(), kEntityCountCap, scan.declaredAttributes());
+    // What the entities add to the text when the reader expands them: each reference's full
+    // expansion less the reference itself.
+    const qint64 growth = sumOverReferences(text, reader.characterOffset(), entities, [&](QStringView name) {
+        return std::max<qint64>(0, entities.length(name.toString()) - name.size() - 2);
+    });
     if (growth > kXmlEntityGrowthLimit)
         return refused(QCoreApplication::translate("Conversion", "Its entities would add %L1 characters to the text; "
                                                                  "an import takes at most %L2 from entities.")
@@ -458,8 +446,9 @@ TableImportResult declarationsRefused(const QString& text, const QXmlStreamReade
                                                                      "attributes of an element.")
                                .arg(d.name().toString())
                                .arg(kXmlAttributeLimit));
-    const qint64 checks =
-        entityChecks(text, reader.characterOffset(), reader.entityDeclarations(), scan.declaredAttributes());
+    // The attribute comparisons the entities' tags make where they are referenced.
+    const qint64 checks = sumOverReferences(text, reader.characterOffset(), entities,
+                                            [&](QStringView name) { return entities.checks(name.toString()); });
     if (!scan.addChecks(checks, qsizetype(reader.characterOffset())))
         return markupRefused(text, scan);
     return {};

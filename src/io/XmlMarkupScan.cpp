@@ -45,6 +45,22 @@ qsizetype skipSpaces(QStringView text, qsizetype from)
     return from;
 }
 
+// After the comment, CDATA section, processing instruction or other markup (an end tag, a
+// declaration) whose "<" is at lt; -1 when a start tag begins there.
+qsizetype skipUnlessStartTag(QStringView text, qsizetype lt)
+{
+    const QStringView at = text.mid(lt);
+    if (at.startsWith(u"<!--"))
+        return skipPast(text, lt + 4, u"-->");
+    if (at.startsWith(u"<![CDATA["))
+        return skipPast(text, lt + 9, u"]]>");
+    if (at.startsWith(u"<?"))
+        return skipPast(text, lt + 2, u"?>");
+    if (at.startsWith(u"</") || at.startsWith(u"<!"))
+        return skipMarkup(text, lt + 1);
+    return -1;
+}
+
 // The literal with its character references replaced, as the reader stores a declared entity's
 // value (so that "&#60;" there is markup once the entity is referenced).
 QString resolveCharacterReferences(QStringView literal)
@@ -83,17 +99,10 @@ bool XmlMarkupScan::scanTo(qsizetype end)
             m_pos = lt < 0 ? m_text.size() : lt;
             break;
         }
-        const QStringView at = m_text.mid(lt);
-        if (at.startsWith(u"<!--")) {
-            m_pos = skipPast(m_text, lt + 4, u"-->");
-        } else if (at.startsWith(u"<![CDATA[")) {
-            m_pos = skipPast(m_text, lt + 9, u"]]>");
-        } else if (at.startsWith(u"<?")) {
-            m_pos = skipPast(m_text, lt + 2, u"?>");
-        } else if (at.startsWith(u"<!DOCTYPE")) {
+        if (m_text.mid(lt).startsWith(u"<!DOCTYPE")) {
             m_pos = scanDoctype(lt);
-        } else if (at.startsWith(u"</") || at.startsWith(u"<!")) {
-            m_pos = skipMarkup(m_text, lt + 1);
+        } else if (const qsizetype past = skipUnlessStartTag(m_text, lt); past >= 0) {
+            m_pos = past;
         } else {
             qint64 attributes = 0;
             m_pos = scanStartTag(m_text, lt, attributes);
@@ -128,15 +137,8 @@ qint64 XmlMarkupScan::tagChecks(QStringView content, qint64 declared)
 {
     qint64 checks = 0;
     for (qsizetype p = content.indexOf(u'<'); p >= 0 && p < content.size(); p = content.indexOf(u'<', p)) {
-        const QStringView at = content.mid(p);
-        if (at.startsWith(u"<!--")) {
-            p = skipPast(content, p + 4, u"-->");
-        } else if (at.startsWith(u"<![CDATA[")) {
-            p = skipPast(content, p + 9, u"]]>");
-        } else if (at.startsWith(u"<?")) {
-            p = skipPast(content, p + 2, u"?>");
-        } else if (at.startsWith(u"</") || at.startsWith(u"<!")) {
-            p = skipMarkup(content, p + 1);
+        if (const qsizetype past = skipUnlessStartTag(content, p); past >= 0) {
+            p = past;
         } else {
             qint64 attributes = 0;
             p = scanStartTag(content, p, attributes);
