@@ -89,9 +89,21 @@ void DelimitedTableWriter::appendCell(QStringView text)
     if (text.isEmpty()) {
         // Only a rule that quotes every cell writes something for an empty one.
     } else if (m_format.encoding == EncodingType::UTF8 || !m_codec) {
-        utf8 = text.toUtf8();
-        bytes = utf8.constData();
-        size = std::size_t(utf8.size());
+        // Most cells are ASCII, copied byte for byte into a buffer kept from cell to cell.
+        m_cellBytes.resize(std::size_t(text.size()));
+        const char16_t* units = text.utf16();
+        char* out = m_cellBytes.data();
+        qsizetype k = 0;
+        for (; k < text.size() && units[k] < 0x80; ++k)
+            out[k] = char(units[k]);
+        if (k == text.size()) {
+            bytes = m_cellBytes.data();
+            size = m_cellBytes.size();
+        } else {
+            utf8 = text.toUtf8();
+            bytes = utf8.constData();
+            size = std::size_t(utf8.size());
+        }
     } else {
         m_cellBytes = stringToBytes(text.toString(), m_format.encoding, m_codec);
         bytes = m_cellBytes.data();

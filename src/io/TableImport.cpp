@@ -61,6 +61,15 @@ TableImportResult namesRefused(qint64 line, qint64 column)
                         .arg(column));
 }
 
+TableImportResult valuesRefused(qint64 line, qint64 column)
+{
+    return tooLarge(QCoreApplication::translate("Conversion", "Its values would take more than %1 by line %2, "
+                                                              "column %3; an import writes at most that much.")
+                        .arg(dataSize(kImportTableLimit, 0))
+                        .arg(line)
+                        .arg(column));
+}
+
 ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)
     : m_progress(progress),
       m_textSize(textSize),

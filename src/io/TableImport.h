@@ -59,8 +59,8 @@ inline constexpr qint64 kXmlDeclaredAttributeLimit = 256;
 // The comparisons those checks make over the whole text (for a tag of n attributes n(n-1)/2,
 // plus one for each definition; the tags of entities as often as they are referenced), at most
 // this many for each character of the text, or kXmlAttributeCheckAllowance for a shorter one.
-// A comparison costs the reader about half what a character costs it, in each of its reads, so
-// at the bound a text reads at least half as fast as an ordinary one (bench/run.sh --ops
+// A comparison costs the reader about half what a character costs it, so at the bound a text
+// reads at least half as fast as an ordinary one (bench/run.sh --ops
 // xml-import). That leaves records holding a tag of some 25 of the shortest attributes
 // (a12="3") or some 50 with names and values of six characters, and a document type 1.5
 // definitions for each character between two start tags. The allowance lets any text hold a tag
@@ -107,6 +107,8 @@ TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize);
 // columns from 1).
 TableImportResult nestingRefused(qint64 line, qint64 column);
 TableImportResult namesRefused(qint64 line, qint64 column);
+// Refused: the values read by then (line and column from 1) pass kImportTableLimit.
+TableImportResult valuesRefused(qint64 line, qint64 column);
 
 // The reading passes of one conversion as one proportion for the progress function: each pass
 // an equal share, within a pass the position in the text. The function is asked at most once

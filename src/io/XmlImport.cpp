@@ -1,18 +1,20 @@
-// XML to table in three streaming reads: the element counts per depth (to find the records)
-// and the size of the texts, the column names (and the top row above the records), then the
-// cells record by record. The first needs the whole text before any name is made (a repeated
-// element at a shallower depth, however late, moves the records), the header row goes first and
-// needs every record's names, and the text is not kept as a tree: so three reads. Each is given
-// the text a piece at a time (PacedXmlReader); the first lets a scan of the markup
-// (XmlMarkupScan) see each piece before the reader, which refuses a tag or a document type whose
+// XML to table in one read of the text and two walks of what it logged (XmlEventLog). The read
+// counts the element tags per depth (to find the records) and the size of the values; the first
+// walk makes the column names (and the top row above the records) and notes each record's
+// cells; the second writes the header, the top row and a row per record. The depth of the
+// records needs the whole text before any name is made (a repeated element at a shallower depth,
+// however late, moves them) and the header row needs every record's names, so the read keeps
+// what the walks need. The read is given the text a piece at a time (PacedXmlReader), each piece
+// seen first by a scan of the markup (XmlMarkupScan), which refuses a tag or a document type whose
 // attributes would take the reader too long before it is given them, and a text whose attributes
-// would make each read more than about twice as slow as an ordinary one. The reads cost alike
-// per character, so a third read only adds its share; what would break the steady rate is the
-// reader's checks of attributes, which each read repeats.
+// would make the read more than about twice as slow as an ordinary one.
 #include "io/TableImport.h"
 
+#include "core/HugePages.h"
+#include "core/KeyedHash.h"
 #include "io/DelimitedTableWriter.h"
 #include "io/PathColumns.h"
+#include "io/XmlEventLog.h"
 #include "io/XmlMarkupScan.h"
 #include "io/XmlPacedReader.h"
 
@@ -198,99 +200,171 @@ TableImportResult failedXmlWrite(TableImportResult result)
     return result;
 }
 
-struct OpenElement
-{
-    QString name;
-    int occurrence = 0;
-    QString text;
-    QHash<QString, int> childCounts;
-    bool ancestor = false; // an ancestor of the first record
-    int entry;             // of its path (XmlWalker::kUnmade until a name needs it)
-};
-
-// The second and third reads: the same walk, registering names or filling cells. A name is
-// looked up piece by piece in the columns (PathColumns): above the records the element names
-// from the document element ("/" before all but the first), below them the record's name and
-// then "/name/occurrence" for each element; an attribute adds "/name_".
+// The names pass: the walk of the log that registers the column names and notes each record's
+// cells. A name is looked up piece by piece in the columns (PathColumns): above the records the
+// element names from the document element ("/" before all but the first), below them the
+// record's name and then "/name/occurrence" for each element; an attribute adds "/name_".
 class XmlWalker
 {
 public:
-    XmlWalker(ImportPasses& passes, int recordDepth, bool preserveStructure, PathColumns& columns,
-              DelimitedTableWriter* writer)
-        : m_passes(passes),
+    XmlWalker(const XmlEventLog& log, int recordDepth, bool preserveStructure, PathColumns& columns)
+        : m_log(log),
           m_recordDepth(recordDepth),
           m_preserve(preserveStructure),
-          m_columns(columns),
-          m_writer(writer)
+          m_columns(columns)
     {
-        if (m_writer)
-            m_row.resize(std::size_t(m_columns.size()));
+        m_cells.reserve(std::size_t(log.valueCount()));
+        adviseHugePagesOfBuffer(m_cells.data(), m_cells.capacity() * sizeof(Cell));
     }
 
-    // False when the reader reported an error, the names passed their limit or the pass was
-    // stopped.
-    bool run(PacedXmlReader& paced)
+    // False when the names passed their limit or keepGoing(position in the log) stopped.
+    template <class KeepGoing>
+    bool run(KeepGoing&& keepGoing)
     {
-        QXmlStreamReader& reader = paced.reader();
-        while (paced.readNext()) {
-            switch (paced.tokenType()) {
-            case QXmlStreamReader::StartElement:
-                startElement(reader);
-                break;
-            case QXmlStreamReader::EndElement:
-                endElement();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!reader.isWhitespace() && !m_open.empty())
-                    m_open.back().text += reader.text();
-                break;
-            default:
-                break;
-            }
-            if (m_columns.overLimit()) {
-                m_refusedLine = reader.lineNumber();
-                m_refusedColumn = reader.columnNumber();
-                return false;
-            }
-        }
-        if (m_passes.stopped())
-            return false;
-        flushRow();
-        return !reader.hasError();
+        const auto onStart = [this](int name, const std::vector<XmlEventLog::Attribute>& attributes) {
+            ++m_tags;
+            startElement(name, attributes);
+            return !m_columns.overLimit();
+        };
+        const auto onEnd = [this](QStringView text) {
+            ++m_tags;
+            endElement(text);
+            return !m_columns.overLimit();
+        };
+        return m_log.walk(onStart, onEnd, keepGoing);
     }
 
-    bool writerOk() const { return m_writerOk; }
-    // Where the names passed their limit (lines and columns from 1), 0 while they have not.
-    qint64 refusedLine() const { return m_refusedLine; }
-    qint64 refusedColumn() const { return m_refusedColumn; }
-
-    int recordCount() const { return m_records; }
+    // The start and end tags walked, the last the one at which the names passed their limit.
+    qint64 tagsWalked() const { return m_tags; }
+    int recordCount() const { return int(m_recordStarts.size()); }
     bool topRowNeeded() const { return m_topRowNeeded; }
-    // Column and value of each top-row cell (the second read collects them).
-    const std::map<int, QString>& topRow() const { return m_topRow; }
+    // Column and value of each top-row cell.
+    const std::map<int, QStringView>& topRow() const { return m_topRow; }
+
+    // Writes a row for each record; false when the writer failed or keepGoing(record) stopped.
+    template <class KeepGoing>
+    bool writeRecords(DelimitedTableWriter& writer, KeepGoing&& keepGoing) const
+    {
+        std::vector<QStringView> row(std::size_t(m_columns.size()));
+        for (std::size_t r = 0; r < m_recordStarts.size(); ++r) {
+            if (!keepGoing(qsizetype(r)))
+                return false;
+            std::fill(row.begin(), row.end(), QStringView());
+            const std::size_t end = r + 1 < m_recordStarts.size() ? m_recordStarts[r + 1] : m_cells.size();
+            for (std::size_t c = m_recordStarts[r]; c < end; ++c)
+                row[std::size_t(m_cells[c].column)] = QStringView(m_cells[c].data, qsizetype(m_cells[c].length));
+            if (!writer.writeRecord(row))
+                return false;
+        }
+        return true;
+    }
 
 private:
     static constexpr int kUnmade = -3;
 
-    // The piece that the element at depth adds to the path of its parent.
-    QStringView elementPiece(int depth)
+    struct OpenElement
     {
-        const OpenElement& e = m_open[std::size_t(depth)];
-        if (depth == 0 || depth == m_recordDepth)
-            return e.name;
-        m_piece.clear();
-        m_piece.append(QLatin1Char('/'));
-        m_piece.append(e.name);
-        if (depth > m_recordDepth) {
-            m_piece.append(QLatin1Char('/'));
-            m_piece.append(QString::number(e.occurrence));
+        int name;
+        int occurrence;
+        bool ancestor; // an ancestor of the first record
+        int entry;     // of its path (kUnmade until a name needs it)
+        qint64 serial; // of its start among all elements
+    };
+
+    // The children of one name that the element open at one depth has had so far; counted
+    // under its serial, so a count left by an earlier element at that depth is taken as none.
+    struct ChildCount
+    {
+        qint64 parent = -1;
+        int count = 0;
+    };
+
+    // A record's value; its column's later values in the record replace it.
+    struct Cell
+    {
+        const QChar* data;
+        std::uint32_t length;
+        int column;
+    };
+
+    // What an element or attribute adds to its parent's path, beside the name: an element's
+    // occurrence below the records, or one of these.
+    enum Form : int { Plain = -1, Slashed = -2, Attribute = -3 };
+
+    // The entry of a piece under parent, looked up by numbers once it was made.
+    struct PieceKey
+    {
+        int parent;
+        int name;
+        int form;
+
+        bool operator==(const PieceKey& other) const
+        {
+            return parent == other.parent && name == other.name && form == other.form;
         }
-        return m_piece;
+        friend std::size_t qHash(const PieceKey& key, std::size_t) noexcept
+        {
+            KeyedHasher hasher;
+            hasher.addWord((std::uint64_t(std::uint32_t(key.parent)) << 32) | std::uint32_t(key.name));
+            hasher.addWord(std::uint64_t(std::uint32_t(key.form)));
+            return std::size_t(hasher.finish());
+        }
+    };
+
+    // The entry of the piece under parent, made when new: the name alone (Plain), after "/"
+    // (Slashed), after "/" and followed by "/" and the occurrence (form 0 and up), or after "/"
+    // and followed by "_" (Attribute).
+    int pieceEntry(int parent, int name, int form)
+    {
+        const PieceKey key{parent, name, form};
+        // Records mostly repeat one another's pieces in order: the piece that followed the last
+        // one is tried before the table.
+        const int last = m_lastEntry;
+        if (last >= 0) {
+            const Guess& guess = m_nextPiece[std::size_t(last)];
+            if (guess.entry >= 0 && guess.key == key) {
+                m_lastEntry = guess.entry;
+                return guess.entry;
+            }
+        }
+        if (const auto known = m_pieceEntries.constFind(key); known != m_pieceEntries.cend())
+            return noteNext(last, key, *known);
+        m_piece.clear();
+        if (form != Plain)
+            m_piece.append(QLatin1Char('/'));
+        m_piece.append(m_log.name(name));
+        if (form == Attribute) {
+            m_piece.append(QLatin1Char('_'));
+        } else if (form >= 0) {
+            m_piece.append(QLatin1Char('/'));
+            m_piece.append(QString::number(form));
+        }
+        const int entry = m_columns.enter(parent, m_piece);
+        if (entry < 0)
+            return entry;
+        m_pieceEntries.insert(key, entry);
+        if (m_nextPiece.size() <= std::size_t(entry))
+            m_nextPiece.resize(std::size_t(entry) + 1);
+        return noteNext(last, key, entry);
+    }
+
+    struct Guess
+    {
+        PieceKey key{0, 0, 0};
+        int entry = -1;
+    };
+
+    // Notes entry as the piece that followed last's, and as the last.
+    int noteNext(int last, const PieceKey& key, int entry)
+    {
+        if (last >= 0)
+            m_nextPiece[std::size_t(last)] = Guess{key, entry};
+        m_lastEntry = entry;
+        return entry;
     }
 
     // The entry of the open element at depth: its path from the document element above the
-    // records, from the record below them. Made with the entries above it when the column pass
-    // has not made it yet; looked up by the cell pass.
+    // records, from the record below them, made with the entries above it when new.
     int entryAt(int depth)
     {
         const int first = depth < m_recordDepth ? 0 : m_recordDepth;
@@ -299,129 +373,116 @@ private:
             --known;
         for (int d = known + 1; d <= depth; ++d) {
             const int parent = d == first ? PathColumns::kTop : m_open[std::size_t(d - 1)].entry;
-            const QStringView piece = elementPiece(d);
-            m_open[std::size_t(d)].entry = pieceEntry(parent, piece);
+            const OpenElement& e = m_open[std::size_t(d)];
+            const int form = d == 0 || d == m_recordDepth ? Plain : d < m_recordDepth ? Slashed : e.occurrence;
+            m_open[std::size_t(d)].entry = pieceEntry(parent, e.name, form);
         }
         return m_open[std::size_t(depth)].entry;
     }
 
-    // The entry of piece under parent: made by the column pass, looked up by the cell pass.
-    int pieceEntry(int parent, QStringView piece)
+    int attributeEntry(int depth, int attribute)
     {
-        return m_writer ? m_columns.find(parent, piece) : m_columns.enter(parent, piece);
+        return pieceEntry(entryAt(depth), attribute, Attribute);
     }
 
-    int attributeEntry(int depth, QStringView attribute)
-    {
-        const int parent = entryAt(depth);
-        m_piece.clear();
-        m_piece.append(QLatin1Char('/'));
-        m_piece.append(attribute);
-        m_piece.append(QLatin1Char('_'));
-        return pieceEntry(parent, m_piece);
-    }
-
-    // Above the records: a column of the top row (registered, or its cell collected).
-    void topValue(int entry, const QString& value)
+    // Above the records: a column of the top row, with its cell.
+    void topValue(int entry, QStringView value)
     {
         m_topRowNeeded = true;
-        if (m_writer)
-            return;
         const int column = m_columns.addColumn(entry);
         if (column >= 0)
             m_topRow[column] = value;
     }
 
-    void recordValue(int entry, const QString& value)
+    void recordValue(int entry, QStringView value)
     {
-        if (!m_writer) {
-            m_columns.addColumn(entry);
-            return;
-        }
-        const int column = m_columns.column(entry);
+        const int column = m_columns.addColumn(entry);
         if (column >= 0)
-            m_row[std::size_t(column)] = value;
+            m_cells.push_back(Cell{value.data(), std::uint32_t(value.size()), column});
     }
 
-    void startElement(QXmlStreamReader& reader)
+    void startElement(int name, const std::vector<XmlEventLog::Attribute>& attributes)
     {
         const int depth = int(m_open.size());
-        const QString name = reader.name().toString();
         int occurrence = 0;
-        if (!m_open.empty())
-            occurrence = m_open.back().childCounts[name]++;
-        m_open.push_back(OpenElement{name, occurrence, QString(), {}, false, kUnmade});
+        if (!m_open.empty()) {
+            ChildCount& children = m_childCounts[(quint64(quint32(depth)) << 32) | quint32(name)];
+            if (children.parent != m_open.back().serial)
+                children = ChildCount{m_open.back().serial, 0};
+            occurrence = children.count++;
+        }
+        m_open.push_back(OpenElement{name, occurrence, false, kUnmade, m_started++});
         if (depth == m_recordDepth) {
-            flushRow();
-            m_rowOpen = m_writer != nullptr;
-            ++m_records;
+            m_recordStarts.push_back(m_cells.size());
             m_inRecord = true;
-            if (m_records == 1) {
+            if (m_recordStarts.size() == 1) {
                 for (int d = 0; d < m_recordDepth; ++d)
                     m_open[std::size_t(d)].ancestor = true;
             }
             // The record column: the records' parent path and "/".
             if (m_preserve && !m_recordColumnAdded) {
-                if (!m_writer)
-                    m_columns.addColumn(pieceEntry(depth > 0 ? entryAt(depth - 1) : PathColumns::kTop, u"/"));
+                m_columns.addColumn(m_columns.enter(depth > 0 ? entryAt(depth - 1) : PathColumns::kTop, u"/"));
                 m_recordColumnAdded = true;
             }
         }
-        const QXmlStreamAttributes attributes = reader.attributes();
-        for (const QXmlStreamAttribute& a : attributes) {
-            if (a.name().isEmpty() || a.value().isEmpty())
-                continue;
-            if (m_preserve && m_records == 0 && depth < m_recordDepth)
-                topValue(attributeEntry(depth, a.name()), a.value().toString());
+        for (const XmlEventLog::Attribute& a : attributes) {
+            if (m_preserve && m_recordStarts.empty() && depth < m_recordDepth)
+                topValue(attributeEntry(depth, a.name), a.value);
             else if (m_inRecord && depth > m_recordDepth)
-                recordValue(attributeEntry(depth, a.name()), a.value().toString());
+                recordValue(attributeEntry(depth, a.name), a.value);
         }
     }
 
-    void endElement()
+    void endElement(QStringView text)
     {
         if (m_open.empty())
             return;
         const int depth = int(m_open.size()) - 1;
         const OpenElement& e = m_open.back();
-        if (m_preserve && depth < m_recordDepth && (m_records == 0 || e.ancestor) && !e.text.isEmpty())
-            topValue(entryAt(depth), e.text);
-        else if (m_inRecord && depth > m_recordDepth && !e.text.isEmpty())
-            recordValue(entryAt(depth), e.text);
+        if (m_preserve && depth < m_recordDepth && (m_recordStarts.empty() || e.ancestor) && !text.isEmpty())
+            topValue(entryAt(depth), text);
+        else if (m_inRecord && depth > m_recordDepth && !text.isEmpty())
+            recordValue(entryAt(depth), text);
         if (depth == m_recordDepth)
             m_inRecord = false;
         m_open.pop_back();
     }
 
-    void flushRow()
-    {
-        if (!m_writer || !m_rowOpen)
-            return;
-        std::vector<QStringView> cells(m_row.begin(), m_row.end());
-        m_writerOk = m_writer->writeRecord(cells) && m_writerOk;
-        std::fill(m_row.begin(), m_row.end(), QString());
-        m_rowOpen = false;
-    }
-
-    ImportPasses& m_passes;
+    const XmlEventLog& m_log;
     int m_recordDepth;
     bool m_preserve;
     PathColumns& m_columns;
-    DelimitedTableWriter* m_writer;
 
     std::vector<OpenElement> m_open;
+    QHash<quint64, ChildCount> m_childCounts;
+    qint64 m_started = 0;
+    QHash<PieceKey, int> m_pieceEntries;
+    // The piece that came after each entry's the last time, and the last entry.
+    std::vector<Guess> m_nextPiece;
+    int m_lastEntry = -1;
     QString m_piece;
-    int m_records = 0;
+    qint64 m_tags = 0;
     bool m_inRecord = false;
     bool m_recordColumnAdded = false;
     bool m_topRowNeeded = false;
-    std::map<int, QString> m_topRow;
-    std::vector<QString> m_row;
-    bool m_rowOpen = false;
-    bool m_writerOk = true;
-    qint64 m_refusedLine = 0;
-    qint64 m_refusedColumn = 0;
+    std::map<int, QStringView> m_topRow;
+    std::vector<Cell> m_cells;
+    std::vector<std::size_t> m_recordStarts;
 };
+
+// Where the start or end tag that is the text's tag-th (from 1) stands, read again: the line and
+// column the reader gives after it.
+std::pair<qint64, qint64> tagPosition(const QString& text, qint64 tag)
+{
+    const ImportProgress none;
+    ImportPasses passes(none, text.size(), 1);
+    PacedXmlReader paced(text, passes);
+    qint64 seen = 0;
+    while (seen < tag && paced.readNext())
+        if (paced.tokenType() == QXmlStreamReader::StartElement || paced.tokenType() == QXmlStreamReader::EndElement)
+            ++seen;
+    return {paced.reader().lineNumber(), paced.reader().columnNumber()};
+}
 
 // TooLarge when the entities of a document type would add too much text, one of them holds a
 // tag with too many attributes, or their tags would pass the scan's budget of comparisons where
@@ -454,10 +515,11 @@ TableImportResult declarationsRefused(const QString& text, const QXmlStreamReade
     return {};
 }
 
-// The first read: start tags per depth and the characters of the texts and attribute values;
-// entities refused before they are expanded, elements nested past kImportNestingLimit when met;
-// a tag, a document type or an entity's text with too many attributes before the reader reads
-// it, the attributes that the document type's defaults add as they are added.
+// The one read: start tags per depth and the characters of the texts and attribute values,
+// every element logged for the walks after it; entities refused before they are expanded,
+// elements nested past kImportNestingLimit when met; a tag, a document type or an entity's text
+// with too many attributes before the reader reads it, the attributes that the document type's
+// defaults add as they are added, values past kImportTableLimit as they are logged.
 struct XmlShape
 {
     std::map<int, int> counts;
@@ -465,7 +527,7 @@ struct XmlShape
     qint64 textSize = 0;
     TableImportResult result;
 
-    void read(const QString& text, ImportPasses& passes)
+    void read(const QString& text, ImportPasses& passes, XmlEventLog& log)
     {
         XmlMarkupScan scan(text);
         PacedXmlReader paced(text, passes, &scan);
@@ -477,7 +539,7 @@ struct XmlShape
         int depth = 0;
         while (paced.readNext()) {
             switch (paced.tokenType()) {
-            case QXmlStreamReader::StartElement:
+            case QXmlStreamReader::StartElement: {
                 if (depth > kImportNestingLimit) {
                     result = nestingRefused(reader.lineNumber(), reader.columnNumber());
                     return;
@@ -485,9 +547,13 @@ struct XmlShape
                 ++counts[depth];
                 greatest = std::max(greatest, depth);
                 ++depth;
-                for (const QXmlStreamAttribute& a : reader.attributes()) {
+                log.startElement(reader.name());
+                // Read through a const list: a loop over the returned one would copy it.
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute& a : attributes) {
                     textSize += a.value().size();
                     defaults += a.isDefault() ? 1 : 0;
+                    log.attribute(a.name(), a.value(), a.isDefault());
                 }
                 if (defaults > defaultLimit) {
                     result = refused(QCoreApplication::translate("Conversion",
@@ -500,12 +566,16 @@ struct XmlShape
                     return;
                 }
                 break;
+            }
             case QXmlStreamReader::EndElement:
                 --depth;
+                log.endElement();
                 break;
             case QXmlStreamReader::Characters:
-                if (!reader.isWhitespace())
+                if (!reader.isWhitespace()) {
                     textSize += reader.text().size();
+                    log.text(reader.text());
+                }
                 break;
             case QXmlStreamReader::DTD:
                 result = declarationsRefused(text, reader, scan);
@@ -514,6 +584,10 @@ struct XmlShape
                 break;
             default:
                 break;
+            }
+            if (textSize > kImportTableLimit) {
+                result = valuesRefused(reader.lineNumber(), reader.columnNumber());
+                return;
             }
         }
         if (passes.stopped()) {
@@ -548,27 +622,30 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
                                   const ImportProgress& progress)
 {
     ImportPasses passes(progress, text.size(), 3);
+    XmlEventLog log;
+    log.reserveFor(text.size());
     XmlShape shape;
-    shape.read(text, passes);
+    shape.read(text, passes, log);
     TableImportResult result = shape.result;
     // A text that is not well-formed, or has no element, gives the empty table.
     const bool empty = !result.problem.isEmpty() || shape.greatest < 0;
     if (result.status != TableImportStatus::Written || empty)
         return empty ? writeEmptyXmlTable(result, output) : result;
-    const int recordDepth = shape.recordDepth();
 
+    // The log's positions and the records, as far through the text.
+    const auto at = [&](qsizetype part, qsizetype whole) {
+        return whole > 0 ? qsizetype(double(part) / double(whole) * double(text.size())) : text.size();
+    };
     passes.beginPass(1);
     PathColumns columns;
-    XmlWalker names(passes, recordDepth, preserveStructure, columns, nullptr);
-    {
-        PacedXmlReader reader(text, passes);
-        if (!names.run(reader)) {
-            if (passes.stopped())
-                result.status = TableImportStatus::Canceled;
-            else if (columns.overLimit())
-                return namesRefused(names.refusedLine(), names.refusedColumn());
-            return passes.stopped() ? result : writeEmptyXmlTable(result, output);
+    XmlWalker walker(log, shape.recordDepth(), preserveStructure, columns);
+    if (!walker.run([&](qsizetype position) { return passes.advance(at(position, log.size())); })) {
+        if (passes.stopped()) {
+            result.status = TableImportStatus::Canceled;
+            return result;
         }
+        const auto [line, column] = tagPosition(text, walker.tagsWalked());
+        return namesRefused(line, column);
     }
     if (columns.size() < 1)
         return writeEmptyXmlTable(result, output);
@@ -577,27 +654,26 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     qint64 headerSize = 0;
     for (const QString& name : columns.names())
         headerSize += name.size();
-    const qint64 rows = names.recordCount() + 1 + (names.topRowNeeded() ? 1 : 0);
+    const qint64 rows = walker.recordCount() + 1 + (walker.topRowNeeded() ? 1 : 0);
     const TableImportResult size = checkTableSize(rows, columns.size(), shape.textSize + headerSize);
     if (size.status != TableImportStatus::Written)
         return size;
     DelimitedTableWriter* writer = output();
     if (!writer || !writer->writeRecord(header))
         return failedXmlWrite(result);
-    if (names.topRowNeeded()) {
+    if (walker.topRowNeeded()) {
         std::vector<QStringView> top(std::size_t(columns.size()));
-        for (const auto& [column, value] : names.topRow())
+        for (const auto& [column, value] : walker.topRow())
             top[std::size_t(column)] = value;
         if (!writer->writeRecord(top))
             return failedXmlWrite(result);
     }
     passes.beginPass(2);
-    XmlWalker cells(passes, recordDepth, preserveStructure, columns, writer);
-    PacedXmlReader reader(text, passes);
-    cells.run(reader); // the same text read without error twice already
+    const bool written =
+        walker.writeRecords(*writer, [&](qsizetype record) { return passes.advance(at(record, walker.recordCount())); });
     if (passes.stopped())
         result.status = TableImportStatus::Canceled;
-    else if (!cells.writerOk())
+    else if (!written)
         result.status = TableImportStatus::WriteFailed;
     return result;
 }

@@ -49,16 +49,20 @@ qsizetype skipSpaces(QStringView text, qsizetype from)
 // declaration) whose "<" is at lt; -1 when a start tag begins there.
 qsizetype skipUnlessStartTag(QStringView text, qsizetype lt)
 {
+    // The character after "<" tells most apart; a start tag is the common case.
+    const QChar next = lt + 1 < text.size() ? text[lt + 1] : QChar();
+    if (next == u'/')
+        return skipMarkup(text, lt + 1);
+    if (next == u'?')
+        return skipPast(text, lt + 2, u"?>");
+    if (next != u'!')
+        return -1;
     const QStringView at = text.mid(lt);
     if (at.startsWith(u"<!--"))
         return skipPast(text, lt + 4, u"-->");
     if (at.startsWith(u"<![CDATA["))
         return skipPast(text, lt + 9, u"]]>");
-    if (at.startsWith(u"<?"))
-        return skipPast(text, lt + 2, u"?>");
-    if (at.startsWith(u"</") || at.startsWith(u"<!"))
-        return skipMarkup(text, lt + 1);
-    return -1;
+    return skipMarkup(text, lt + 1);
 }
 
 // The literal with its character references replaced, as the reader stores a declared entity's
@@ -99,7 +103,7 @@ bool XmlMarkupScan::scanTo(qsizetype end)
             m_pos = lt < 0 ? m_text.size() : lt;
             break;
         }
-        if (m_text.mid(lt).startsWith(u"<!DOCTYPE")) {
+        if (lt + 1 < m_text.size() && m_text[lt + 1] == u'!' && m_text.mid(lt).startsWith(u"<!DOCTYPE")) {
             m_pos = scanDoctype(lt);
         } else if (const qsizetype past = skipUnlessStartTag(m_text, lt); past >= 0) {
             m_pos = past;

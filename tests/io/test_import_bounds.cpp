@@ -258,9 +258,8 @@ void TestImportBounds::widestTagsImportAtAnOrdinaryRate()
                  qPrintable(outcome.message));
         QCOMPARE(support::readFile(path), QByteArray("old"));
     }
-    // The reader checks each attribute of a tag against those before it, in each of its reads:
-    // whatever the import takes, or refuses, costs within a few times what ordinary records of
-    // the same size cost.
+    // The reader checks each attribute of a tag against those before it: whatever the import
+    // takes, or refuses, costs within a few times what ordinary records of the same size cost.
     QCOMPARE(importText(ExchangeFormat::Xml, ordinary, path).status, TableImportStatus::Written);
     const auto [ordinaryMs, wideMs] = shortestMs([&] { importText(ExchangeFormat::Xml, ordinary, path); },
                                                  [&] { importText(ExchangeFormat::Xml, wide, path); });
@@ -309,6 +308,12 @@ void TestImportBounds::attributeStormsAreRefusedFirst_data()
     QTest::newRow("declared, on many elements")
         << declaredAttributes(200) + "<r>" + QStringLiteral("<c/>").repeated(100000) + "</r>"
         << QStringLiteral("Its elements have too many attributes for its length: by line 1, column ") << QString();
+    // A default of 11,000 characters on 100,000 elements: a few hundred KB of text whose values
+    // would pass what a table takes.
+    QTest::newRow("defaults past a table's values")
+        << "<!DOCTYPE r [<!ATTLIST c d CDATA \"" + QString(11000, QLatin1Char('v')) + "\">]><r>" +
+               QStringLiteral("<c/>").repeated(100000) + "</r>"
+        << QStringLiteral("Its values would take more than 1 GiB by line 1, column ") << QString();
     QTest::newRow("1,000 attributes") << records(tagWithAttributes("c", 1000)) << QString() << "i/c/0/a0_";
     QTest::newRow("256 declared") << declaredAttributes(256) + records("<c/>") << QString() << "i/c/0/d0_";
 }

@@ -132,6 +132,12 @@ void TestImportConversion::xmlToTable_data()
                                            "book/author/1|2,,,,,|,,en,Dune,Herbert,|,,,Emma,Austen,Other";
     QTest::newRow("text keeps its blanks") << "<r><i><a> x </a></i><i><a>y</a></i></r>" << false << "i/a/0| x |y";
     QTest::newRow("mixed content") << "<r><i><a>x<b>y</b>z</a></i><i/></r>" << false << "i/a/0/b/0,i/a/0|y,xz|,";
+    QTest::newRow("text around a comment") << "<r><i><a>x<!--c-->z</a></i><i/></r>" << false << "i/a/0|xz|";
+    QTest::newRow("a name inside itself") << "<r><i><a><a>1</a></a><a>2</a></i><i/></r>" << false
+                                          << "i/a/0/a/0,i/a/1|1,2|,";
+    QTest::newRow("defaults in every record")
+        << R"(<!DOCTYPE r [<!ATTLIST v u CDATA "d">]><r><i><v>1</v></i><i><v u="e">2</v></i><i><v>3</v></i></r>)"
+        << false << "i/v/0/u_,i/v/0|d,1|e,2|d,3";
     QTest::newRow("record names apart") << "<r><x><v>1</v></x><y><v>2</v></y></r>" << false << "x/v/0,y/v/0|1,|,2";
     QTest::newRow("occurrences restart per parent") << "<r><i><p><a>1</a><a>2</a></p><p><a>3</a></p></i><i/></r>"
                                                     << false << "i/p/0/a/0,i/p/0/a/1,i/p/1/a/0|1,2,3|,,";
