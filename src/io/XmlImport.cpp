@@ -547,13 +547,11 @@ struct XmlShape
                 ++counts[depth];
                 greatest = std::max(greatest, depth);
                 ++depth;
-                log.startElement(reader.name());
                 // Read through a const list: a loop over the returned one would copy it.
                 const QXmlStreamAttributes attributes = reader.attributes();
                 for (const QXmlStreamAttribute& a : attributes) {
                     textSize += a.value().size();
                     defaults += a.isDefault() ? 1 : 0;
-                    log.attribute(a.name(), a.value(), a.isDefault());
                 }
                 if (defaults > defaultLimit) {
                     result = refused(QCoreApplication::translate("Conversion",
@@ -565,6 +563,11 @@ struct XmlShape
                                          .arg(reader.columnNumber()));
                     return;
                 }
+                if (!valuesFit(reader))
+                    return;
+                log.startElement(reader.name());
+                for (const QXmlStreamAttribute& a : attributes)
+                    log.attribute(a.name(), a.value(), a.isDefault());
                 break;
             }
             case QXmlStreamReader::EndElement:
@@ -574,6 +577,8 @@ struct XmlShape
             case QXmlStreamReader::Characters:
                 if (!reader.isWhitespace()) {
                     textSize += reader.text().size();
+                    if (!valuesFit(reader))
+                        return;
                     log.text(reader.text());
                 }
                 break;
@@ -584,10 +589,6 @@ struct XmlShape
                 break;
             default:
                 break;
-            }
-            if (textSize > kImportTableLimit) {
-                result = valuesRefused(reader.lineNumber(), reader.columnNumber());
-                return;
             }
         }
         if (passes.stopped()) {
@@ -604,6 +605,16 @@ struct XmlShape
                                  .arg(reader.lineNumber())
                                  .arg(reader.columnNumber())
                                  .arg(reader.errorString());
+    }
+
+    // Whether the values so far fit a table; refused when not, before they are logged (which
+    // keeps the log's store within its offsets).
+    bool valuesFit(const QXmlStreamReader& reader)
+    {
+        if (textSize <= kImportTableLimit)
+            return true;
+        result = valuesRefused(reader.lineNumber(), reader.columnNumber());
+        return false;
     }
 
     // The smallest depth with more than one start tag, else the greatest depth.
