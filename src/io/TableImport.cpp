@@ -24,6 +24,12 @@ TableImportResult tooLarge(const QString& reason)
     return result;
 }
 
+// Refused: the text passed limit by line and column (%1, %2 and %3 of reason).
+TableImportResult passedAt(const QString& reason, const QString& limit, qint64 line, qint64 column)
+{
+    return tooLarge(reason.arg(limit).arg(line).arg(column));
+}
+
 } // namespace
 
 TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
@@ -45,29 +51,23 @@ TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize)
 // The reasons below are shown by the import window, under its heading for sources too large.
 TableImportResult nestingRefused(qint64 line, qint64 column)
 {
-    return tooLarge(QCoreApplication::translate("Conversion", "It is nested more than %1 levels deep at line %2, "
-                                                              "column %3; an import reads at most %1 levels.")
-                        .arg(kImportNestingLimit)
-                        .arg(line)
-                        .arg(column));
+    return passedAt(QCoreApplication::translate("Conversion", "It is nested more than %1 levels deep at line %2, "
+                                                              "column %3; an import reads at most %1 levels."),
+                    QString::number(kImportNestingLimit), line, column);
 }
 
 TableImportResult namesRefused(qint64 line, qint64 column)
 {
-    return tooLarge(QCoreApplication::translate("Conversion", "Its column names would take more than %1 by line %2, "
-                                                              "column %3; an import takes at most that much.")
-                        .arg(dataSize(kImportNameBytesLimit, 0))
-                        .arg(line)
-                        .arg(column));
+    return passedAt(QCoreApplication::translate("Conversion", "Its column names would take more than %1 by line %2, "
+                                                              "column %3; an import takes at most that much."),
+                    dataSize(kImportNameBytesLimit, 0), line, column);
 }
 
 TableImportResult valuesRefused(qint64 line, qint64 column)
 {
-    return tooLarge(QCoreApplication::translate("Conversion", "Its values would take more than %1 by line %2, "
-                                                              "column %3; an import writes at most that much.")
-                        .arg(dataSize(kImportTableLimit, 0))
-                        .arg(line)
-                        .arg(column));
+    return passedAt(QCoreApplication::translate("Conversion", "Its values would take more than %1 by line %2, "
+                                                              "column %3; an import writes at most that much."),
+                    dataSize(kImportTableLimit, 0), line, column);
 }
 
 ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)
