@@ -4,10 +4,13 @@
 
 void XmlEventLog::reserveFor(qsizetype textSize)
 {
-    // A start tag, an end tag and a value each take a few words and at least three characters.
-    m_events.reserve(std::size_t(textSize / 2 + 16));
+    // The log takes at most about a word and a character for each character of the text (a
+    // tag "<a/>" logs three words); room for that is only address space until it is written.
+    // Past a bound it grows as it goes, so that a long text asks for no more than it uses.
+    const qsizetype room = std::min<qsizetype>(textSize, kReserveLimit) + 16;
+    m_events.reserve(std::size_t(room));
     adviseHugePagesOfBuffer(m_events.data(), m_events.capacity() * sizeof(std::uint32_t));
-    m_values.reserve(textSize / 2 + 16);
+    m_values.reserve(room);
     adviseHugePagesOfBuffer(m_values.data(), std::size_t(m_values.capacity()) * sizeof(QChar));
 }
 

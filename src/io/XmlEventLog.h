@@ -85,6 +85,7 @@ private:
     static constexpr std::uint32_t kEndBit = 1;
     static constexpr std::uint32_t kEndWithText = 3;
     static constexpr std::size_t kPositionStep = 1 << 14;
+    static constexpr qsizetype kReserveLimit = qsizetype(1) << 26;
 
     struct ViewHash
     {

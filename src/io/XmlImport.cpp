@@ -404,8 +404,9 @@ private:
     void startElement(int name, const std::vector<XmlEventLog::Attribute>& attributes)
     {
         const int depth = int(m_open.size());
+        // Only an element below the records is named by its occurrence.
         int occurrence = 0;
-        if (!m_open.empty()) {
+        if (depth > m_recordDepth) {
             ChildCount& children = m_childCounts[(quint64(quint32(depth)) << 32) | quint32(name)];
             if (children.parent != m_open.back().serial)
                 children = ChildCount{m_open.back().serial, 0};

@@ -45,6 +45,17 @@ qsizetype skipSpaces(QStringView text, qsizetype from)
     return from;
 }
 
+// The first "<" at or after from, -1 when there is none. Markup mostly follows closely on
+// markup, where looking at a few characters costs less than setting up a search.
+qsizetype nextMarkup(QStringView text, qsizetype from)
+{
+    const qsizetype near = std::min(text.size(), from + 16);
+    for (qsizetype p = from; p < near; ++p)
+        if (text[p] == u'<')
+            return p;
+    return near < text.size() ? text.indexOf(u'<', near) : -1;
+}
+
 // After the comment, CDATA section, processing instruction or other markup (an end tag, a
 // declaration) whose "<" is at lt; -1 when a start tag begins there.
 qsizetype skipUnlessStartTag(QStringView text, qsizetype lt)
@@ -98,7 +109,7 @@ QString resolveCharacterReferences(QStringView literal)
 bool XmlMarkupScan::scanTo(qsizetype end)
 {
     while (m_refusal == Refusal::None && m_pos < end && m_pos < m_text.size()) {
-        const qsizetype lt = m_text.indexOf(u'<', m_pos);
+        const qsizetype lt = nextMarkup(m_text, m_pos);
         if (lt < 0 || lt >= end) {
             m_pos = lt < 0 ? m_text.size() : lt;
             break;
