@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -191,8 +192,9 @@ public:
     void removeCols();
     void removeRows();
     // The model lines that repeat an earlier line (rows: Axis::Row), comparing all their cells
-    // or only those of the selected lines across them.
-    std::vector<int> duplicateLines(Axis axis, bool based_on_selected) const;
+    // or only those of the selected lines across them; searched on a worker under the table's
+    // progress, nothing when cancelled there.
+    std::optional<std::vector<int>> duplicateLines(Axis axis, bool based_on_selected) const;
     void removeDuplicateCols(bool based_on_selected_rows);
     void removeDuplicateRows(bool based_on_selected_cols);
     void removeEmptyCols(bool based_on_selected_rows);

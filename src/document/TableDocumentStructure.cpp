@@ -239,11 +239,24 @@ void TableDocument::removeRows()
         pushCommand(new RemoveRowsCommand(m_model, m_model->getSelection(), true));
 }
 
-std::vector<int> TableDocument::duplicateLines(Axis axis, bool based_on_selected) const
+namespace {
+
+// The label of the table's progress while it searches for duplicate lines.
+QString duplicateSearchLabel(Axis axis)
+{
+    return axis == Axis::Row ? QCoreApplication::translate("TableView", "Finding duplicate rows...")
+                             : QCoreApplication::translate("TableView", "Finding duplicate columns...");
+}
+
+} // namespace
+
+// The search runs on a worker with the table's progress; nothing when it was cancelled.
+std::optional<std::vector<int>> TableDocument::duplicateLines(Axis axis, bool based_on_selected) const
 {
     if (!m_model)
-        return {};
-    return findDuplicateLines(*m_model, axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected));
+        return std::nullopt;
+    return findDuplicateLinesOnWorker(
+        *m_model, {axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected)}, duplicateSearchLabel(axis));
 }
 
 // The search runs on a worker with the table's progress; a cancel pushes nothing. Without
@@ -262,11 +275,7 @@ void TableDocument::removeDuplicateLines(Axis axis, bool based_on_selected)
 {
     if (!m_model)
         return;
-    const QString label = axis == Axis::Row
-                              ? QCoreApplication::translate("TableView", "Finding duplicate rows...")
-                              : QCoreApplication::translate("TableView", "Finding duplicate columns...");
-    const std::optional<std::vector<int>> lines = findDuplicateLinesOnWorker(
-        *m_model, {axis, based_on_selected, linesAcross(*m_model, axis, based_on_selected)}, label);
+    const std::optional<std::vector<int>> lines = duplicateLines(axis, based_on_selected);
     if (lines)
         pushCommand(lineRemoval(*m_model, axis, *lines, false));
 }

@@ -4,6 +4,8 @@
 #include "window_helpers.h"
 
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace windowtest;
@@ -635,6 +637,45 @@ private slots:
         QVERIFY(c.f.window->commandSelectDuplicateRows());
         QCOMPARE(c.selectedCells(), QStringLiteral("2,0 3,0 4,0"));
         QCOMPARE(c.mainCell(), QStringLiteral("2,0"));
+        QCOMPARE(c.undoCount(), 0);
+    }
+
+    // The search runs beside the interface thread, which keeps serving its events, under the
+    // table's progress; its Cancel leaves the selection as it was.
+    void selectDuplicatesOnAWorker_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("rows") << true << false << "2,0 3,0";
+        QTest::newRow("rows cancelled") << true << true << "0,1";
+        QTest::newRow("columns") << false << false << "0,2";
+        QTest::newRow("columns cancelled") << false << true << "0,1";
+    }
+
+    void selectDuplicatesOnAWorker()
+    {
+        QFETCH(bool, rows);
+        QFETCH(bool, cancel);
+        QFETCH(QString, selected);
+        RowColFixture c(QStringLiteral("a,b,a|c,d,c|a,b,a|a,b,a"));
+        c.selectCell(0, 1);
+        QSignalSpy shown(c.model, &TableModel::progressShownSignal);
+        if (cancel)
+            connect(c.model, &TableModel::progressShownSignal, c.model, &TableModel::onProgressUpdateCanceled);
+        bool served = false;
+        QTimer serve;
+        serve.setSingleShot(true);
+        connect(&serve, &QTimer::timeout, this, [&] { served = true; });
+        serve.start(0);
+        QVERIFY(rows ? c.trigger(QStringLiteral("Select Duplicate Row(s)"))
+                     : c.trigger(QStringLiteral("Select Duplicate Column(s)")));
+        QVERIFY(served);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first().toString(), rows ? QStringLiteral("Finding duplicate rows...")
+                                                        : QStringLiteral("Finding duplicate columns..."));
+        QVERIFY(!c.model->hasProgressDialog());
+        QCOMPARE(c.selectedCellsWithin(4, 3), selected);
         QCOMPARE(c.undoCount(), 0);
     }
 };

@@ -55,17 +55,18 @@ void ViewCommands::invertSelection(TableView& table, Axis axis)
 }
 
 // Selects the first cell of every line that repeats an earlier one (rows: column 0 of the
-// row, columns: row 0 of the column), the first of them as the main cell.
+// row, columns: row 0 of the column), the first of them as the main cell. A cancelled search
+// leaves the selection.
 void ViewCommands::selectDuplicateLines(TableView& table, Axis axis, DuplicateBasis basis)
 {
     if (!table.document())
         return;
-    const std::vector<int> duplicates =
+    const std::optional<std::vector<int>> duplicates =
         table.document()->duplicateLines(axis, basis == DuplicateBasis::SelectedLinesAcross);
-    if (duplicates.empty())
+    if (!duplicates || duplicates->empty())
         return;
     CellRuns cells;
-    for (int line : duplicates)
+    for (int line : *duplicates)
         axis == Axis::Row ? cells.add(line, 0) : cells.add(0, line);
     table.selectRanges(cells.take());
 }
