@@ -12,6 +12,11 @@
 //                                     have (kXmlAttributeChecksPerCharacter); prints "attributes"
 //   qg_bench xml-import FILE OUT      as json-import, for an XML file; also prints
 //                                     "mib_per_second" (the file's MiB over "convert_seconds")
+//   qg_bench xml-read-floor FILE      the floor under xml-import: the file read and decoded as
+//                                     the import decodes it, then Qt's XML reader given the text
+//                                     in the import's pieces reads every token once, with no
+//                                     names, checks or table; prints "load_seconds", "seconds"
+//                                     (the reading alone), "tokens" and "mib_per_second"
 //   qg_bench json-export FILE OUT     the CSV table loaded through the table model, then
 //                                     exported as JSON; prints "load_seconds" and "export_seconds"
 //   qg_bench print-pdf FILE OUT       the first 100,000 rows of the CSV table in a table view,
@@ -21,6 +26,7 @@
 #include "io/Conversion.h"
 #include "io/SourceText.h"
 #include "io/TableImport.h"
+#include "io/XmlPacedReader.h"
 #include "data/LoadRequest.h"
 #include "model/TableModel.h"
 #include "print/TablePrinter.h"
@@ -31,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <climits>
@@ -158,6 +165,45 @@ int benchImport(int argc, char** argv, ExchangeFormat format)
     if (!ok)
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(conversion.errorString()));
     return ok ? 0 : 1;
+}
+
+int benchXmlReadFloor(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    QString text;
+    qint64 bytes = 0;
+    {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray read = file.readAll();
+        bytes = read.size();
+        text = decodeSourceBytes(read);
+    }
+    std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    QXmlStreamReader reader;
+    qsizetype fed = 0;
+    qint64 tokens = 0;
+    for (;;) {
+        if (reader.atEnd()) {
+            if (fed >= text.size())
+                break;
+            const qsizetype piece = std::min(kXmlReadPiece, text.size() - fed);
+            reader.addData(text.mid(fed, piece));
+            fed += piece;
+        }
+        if (reader.readNext() != QXmlStreamReader::Invalid)
+            ++tokens;
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("seconds %.3f\ntokens %lld\nmib_per_second %.1f\n", seconds, tokens,
+                double(bytes) / 1048576.0 / std::max(seconds, 1e-6));
+    return reader.error() == QXmlStreamReader::NoError || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+               ? 0
+               : 1;
 }
 
 namespace {

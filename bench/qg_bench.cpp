@@ -381,6 +381,7 @@ int benchDedupeRows(int argc, char** argv);
 int benchGenerateJson(const char* path, long rows);
 int benchGenerateXml(const char* path, long mib, const char* shape);
 int benchImport(int argc, char** argv, ExchangeFormat format);
+int benchXmlReadFloor(int argc, char** argv);
 int benchJsonExport(int argc, char** argv);
 int benchPrintPdf(int argc, char** argv);
 int benchAnalysis(int argc, char** argv);
@@ -423,6 +424,8 @@ int main(int argc, char** argv)
         return benchGenerateXml(argv[2], std::atol(argv[3]), argv[4]);
     if (argc >= 4 && std::strcmp(argv[1], "xml-import") == 0)
         return benchImport(argc, argv, ExchangeFormat::Xml);
+    if (argc >= 3 && std::strcmp(argv[1], "xml-read-floor") == 0)
+        return benchXmlReadFloor(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "json-export") == 0)
         return benchJsonExport(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "print-pdf") == 0)

@@ -24,11 +24,12 @@
 # Ops: load-memory load-memory-wide read-floor index-readonly save save-floor sort-number sort-text sort-undo
 # model-load edit-undo filter scan
 # open-window (with an open-window-floor line beside it) dedupe-rows column-upper view-first-frame
-# view-scroll json-import json-export xml-import print-pdf prompt-preview find-all replace-all stats unique-values pivot
+# view-scroll json-import json-export xml-import (with an xml-read-floor line beside it) print-pdf prompt-preview find-all replace-all stats unique-values pivot
 # split-rows compare-columns merge-join sort-save huge-cell open-window-10m (default all; sort-save,
 # huge-cell and open-window-10m run with --large).
 # The floors (tool "floor") move the file's bytes alone: read-floor reads it into fresh memory as
-# the load reads it, save-floor writes it and makes it durable as the save does. Each is measured
+# the load reads it, save-floor writes it and makes it durable as the save does, xml-read-floor
+# reads an XML file with Qt's XML reader alone (under xml-import). Each is measured
 # right after its op (load-memory, save) on the same file and clock, also at 10,000,000 rows with
 # --large, and followed by a "compare" line when its op ran (see the README).
 # Chart ops: chart-scatter chart-line (beside matplotlib, installed from Debian only when they run).
@@ -171,6 +172,7 @@ duckdb_ready() {
   NODE_PATH=$out/duckdb/node_modules node -e "require('@duckdb/node-api')" > /dev/null 2>&1
 }
 pandas_ready() { ready python3-pandas "$py" -c "import pandas"; }
+pandas_xml_ready() { pandas_ready && ready python3-lxml "$py" -c "import lxml"; }
 miller_ready() { ready miller mlr --version; }
 jq_ready() { ready jq jq --version; }
 
@@ -186,6 +188,7 @@ floor_beside() {
   case $floor in
     read-floor) op=load-memory$suffix; measure floor "$floor$suffix" "$qg" read-floor "$file" ;;
     save-floor) op=save$suffix; measure floor "$floor$suffix" "$qg" save-floor "$file" "$out/saved.csv" ;;
+    xml-read-floor) op=xml-import$suffix; measure floor "$floor$suffix" "$qg" xml-read-floor "$file" ;;
   esac
   [ -n "$op_seconds" ] || return 0
   local ratio
@@ -471,13 +474,27 @@ if wants xml-import; then
   # (a few elements with texts and attributes each, op xml-import) and records each holding one
   # tag with as many attributes of one digit as such a text may have (op xml-import-wide), the
   # slowest text the import takes. "mib_per_second": the file's MiB over the conversion's seconds.
+  # Beside each, the XML reader's own read of the text (xml-read-floor, with a "compare" line of
+  # the conversion's seconds over it) and pandas' read_xml (lxml) writing the same CSV.
   csv_mib=$file_mib
   for shape in ordinary densest; do
     xml_data="$out/bench_10mib_${shape}.xml"
     "$qg" generate-xml "$xml_data" 10 "$shape" > /dev/null
     file_mib=$(awk -v b="$(stat -L -c %s "$xml_data")" 'BEGIN { printf "%.1f", b / 1048576 }')
-    measure quillgrid "xml-import$([ "$shape" = ordinary ] || echo -wide)" \
-      "$qg" xml-import "$xml_data" "$out/imported.csv"
+    suffix=$([ "$shape" = ordinary ] || echo -wide)
+    measure quillgrid "xml-import$suffix" "$qg" xml-import "$xml_data" "$out/imported.csv"
+    floor_beside xml-read-floor "$xml_data" "$(figure convert_seconds)" "$suffix"
+    if pandas_xml_ready; then
+      measure pandas "xml-import$suffix" "$py" -c "import sys, time, io, pandas
+t = time.perf_counter()
+text = open(sys.argv[1], 'rb').read()
+print('load_seconds %.3f' % (time.perf_counter() - t))
+t = time.perf_counter()
+pandas.read_xml(io.BytesIO(text), parser='lxml').to_csv(sys.argv[2], index=False)
+print('convert_seconds %.3f' % (time.perf_counter() - t))" "$xml_data" "$out/imported.csv"
+    else
+      skip pandas "xml-import$suffix" "python3-pandas or python3-lxml is not installed and could not be installed"
+    fi
   done
   file_mib=$csv_mib
   rm -f "$out/imported.csv"
