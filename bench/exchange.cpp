@@ -136,6 +136,21 @@ int benchGenerateXml(const char* path, long mib, const char* shape)
     return file.error() == QFile::NoError ? 0 : 1;
 }
 
+namespace {
+
+// The file read and decoded as the import window reads a source; its size, -1 when unreadable.
+qint64 readSourceText(const char* path, QString& text)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray read = file.readAll();
+    text = decodeSourceBytes(read);
+    return read.size();
+}
+
+} // namespace
+
 int benchImport(int argc, char** argv, ExchangeFormat format)
 {
     QCoreApplication app(argc, argv);
@@ -143,15 +158,9 @@ int benchImport(int argc, char** argv, ExchangeFormat format)
     timer.start();
     ImportSource source;
     source.fileType = format;
-    qint64 bytes = 0;
-    {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        const QByteArray read = file.readAll();
-        bytes = read.size();
-        source.text = decodeSourceBytes(read);
-    }
+    const qint64 bytes = readSourceText(argv[2], source.text);
+    if (bytes < 0)
+        return 1;
     std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
     timer.restart();
     Conversion conversion;
@@ -173,15 +182,9 @@ int benchXmlReadFloor(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     QString text;
-    qint64 bytes = 0;
-    {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        const QByteArray read = file.readAll();
-        bytes = read.size();
-        text = decodeSourceBytes(read);
-    }
+    const qint64 bytes = readSourceText(argv[2], text);
+    if (bytes < 0)
+        return 1;
     std::printf("load_seconds %.3f\n", timer.nsecsElapsed() / 1e9);
     timer.restart();
     QXmlStreamReader reader;

@@ -1,5 +1,6 @@
 #include "support/DocumentFixture.h"
 
+#include "support/EventsServed.h"
 #include "support/Files.h"
 #include "support/HashFlood.h"
 #include "support/LineText.h"
@@ -10,7 +11,6 @@
 #include "model/DuplicateLines.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -449,11 +449,7 @@ private slots:
         // What the progress dialog's Cancel does, as soon as it shows.
         if (cancel)
             connect(f.model, &TableModel::progressShownSignal, f.model, &TableModel::onProgressUpdateCanceled);
-        bool served = false;
-        QTimer serve;
-        serve.setSingleShot(true);
-        connect(&serve, &QTimer::timeout, this, [&] { served = true; });
-        serve.start(0);
+        const support::EventsServed events;
         {
             std::optional<TableModel::BusyScope> otherWork;
             if (busy)
@@ -463,7 +459,7 @@ private slots:
             else
                 f.document->removeDuplicateCols(false);
         }
-        QCOMPARE(served, !busy);
+        QCOMPARE(events.served(), !busy);
         QCOMPARE(shown.size(), busy ? 0 : 1);
         if (!busy)
             QCOMPARE(shown.first().first().toString(), rows ? QStringLiteral("Finding duplicate rows...")

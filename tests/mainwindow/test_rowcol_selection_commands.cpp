@@ -1,3 +1,4 @@
+#include "support/EventsServed.h"
 #include "support/ModalAnswerer.h"
 #include "support/ModelHelpers.h"
 #include "view/Launcher.h"
@@ -5,7 +6,6 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 using namespace windowtest;
@@ -663,14 +663,10 @@ private slots:
         QSignalSpy shown(c.model, &TableModel::progressShownSignal);
         if (cancel)
             connect(c.model, &TableModel::progressShownSignal, c.model, &TableModel::onProgressUpdateCanceled);
-        bool served = false;
-        QTimer serve;
-        serve.setSingleShot(true);
-        connect(&serve, &QTimer::timeout, this, [&] { served = true; });
-        serve.start(0);
+        const support::EventsServed events;
         QVERIFY(rows ? c.trigger(QStringLiteral("Select Duplicate Row(s)"))
                      : c.trigger(QStringLiteral("Select Duplicate Column(s)")));
-        QVERIFY(served);
+        QVERIFY(events.served());
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().toString(), rows ? QStringLiteral("Finding duplicate rows...")
                                                         : QStringLiteral("Finding duplicate columns..."));
