@@ -269,8 +269,9 @@ void TestImportConversion::explosiveShapesAreRefused_data()
         << ExchangeFormat::Json << support::valuesAlongLongKeys(200, 1700) << false << tooManyNames;
     QTest::newRow("many distinct keys") << ExchangeFormat::Json << support::distinctKeysUnderLongKey(100000, 4000)
                                         << false << tooManyNames;
+    // Said at the end tag where the names pass the limit, the 166th of the chain's closing tags.
     QTest::newRow("long XML names") << ExchangeFormat::Xml << support::xmlLongNameChain(200, 1700) << false
-                                    << tooManyNames;
+                                    << tooManyNames + " by line 1, column 623308;";
     QTest::newRow("long XML names above the records")
         << ExchangeFormat::Xml << support::nestedXml(200, QByteArray(1700, 'n')) << true << tooManyNames;
 }
