@@ -2049,10 +2049,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Seine Elemente haben für seine Länge zu viele Attribute: bis Zeile %2, Spalte %3 müssten beim Einlesen mehr als %L1-mal Attribute verglichen werden; ein Import eines so langen Textes vergleicht sie höchstens %L1-mal.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Die Werte würden bis Zeile %2, Spalte %3 mehr als %1 belegen; ein Import schreibt höchstens so viel.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2049,10 +2049,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Sus elementos tienen demasiados atributos para su longitud: al llegar a la línea %2, columna %3, la lectura requeriría comparar atributos más de %L1 veces; una importación de un texto de esta longitud los compara como máximo %L1 veces.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Sus valores ocuparían más de %1 al llegar a la línea %2, columna %3; una importación escribe como máximo esa cantidad.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

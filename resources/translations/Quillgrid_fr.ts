@@ -2049,10 +2049,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Ses éléments ont trop d&apos;attributs pour sa longueur&#xa0;: dès la ligne %2, colonne %3, la lecture exigerait plus de %L1 comparaisons d&apos;attributs&#xa0;; une importation d&apos;un texte de cette longueur en effectue au plus %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Ses valeurs occuperaient plus de %1 dès la ligne %2, colonne %3&#xa0;; une importation n&apos;en écrit pas davantage.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

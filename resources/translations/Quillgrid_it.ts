@@ -2049,10 +2049,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>I suoi elementi hanno troppi attributi per la sua lunghezza: già alla riga %2, colonna %3 la lettura richiederebbe più di %L1 confronti tra attributi; un&apos;importazione di un testo così lungo ne esegue al massimo %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>I valori occuperebbero più di %1 già alla riga %2, colonna %3; un&apos;importazione non ne scrive di più.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

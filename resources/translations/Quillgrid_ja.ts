@@ -2047,10 +2047,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>長さに比べて要素の属性が多すぎます。%2 行目、%3 列目の時点で属性の比較が %L1 回を超えます。この長さのテキストのインポートで行う比較は最大 %L1 回です。</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>%2 行目、%3 列目の時点で値が %1 を超えます。インポートで書き込めるのはその量までです。</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

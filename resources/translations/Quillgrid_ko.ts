@@ -2047,10 +2047,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>길이에 비해 요소의 속성이 너무 많습니다. 줄 %2, 열 %3까지 속성을 %L1번보다 많이 비교해야 합니다. 이 길이의 텍스트를 가져올 때는 최대 %L1번까지 비교합니다.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>값이 줄 %2, 열 %3까지 %1을(를) 넘습니다. 가져오기는 최대 %1까지만 기록합니다.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2049,10 +2049,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>De elementen hebben te veel attributen voor de lengte van de tekst: tijdens het inlezen zouden bij regel %2, kolom %3 al meer dan %L1 keer attributen worden vergeleken; een import van een tekst van deze lengte vergelijkt ze hoogstens %L1 keer.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>De waarden zouden bij regel %2, kolom %3 al meer dan %1 innemen; een import schrijft hoogstens zoveel.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

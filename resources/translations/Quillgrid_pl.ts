@@ -2051,10 +2051,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Jego elementy mają zbyt wiele atrybutów jak na jego długość: już do wiersza %2, kolumny %3 liczba porównań atrybutów przy odczycie przekroczyłaby %L1; import tekstu tej długości dopuszcza porównań nie więcej niż %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Do wiersza %2, kolumny %3 wartości zajęłyby ponad %1; import zapisuje najwyżej tyle.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2051,10 +2051,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Elementele sale au prea multe atribute pentru lungimea sa: până la linia %2, coloana %3 numărul comparațiilor de atribute ar depăși %L1; pentru un text atât de lung, un import permite un număr de comparații de cel mult %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Valorile sale ar depăși %1 încă de la linia %2, coloana %3; un import scrie cel mult atât.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2051,10 +2051,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>У его элементов слишком много атрибутов для его длины: уже к строке %2, столбцу %3 число сравнений атрибутов при чтении превысило бы %L1; импорт текста такой длины допускает сравнений не больше, чем %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Уже к строке %2, столбцу %3 значения заняли бы больше %1; импорт записывает не больше %1.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

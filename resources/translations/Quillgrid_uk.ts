@@ -2051,10 +2051,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>Його елементи мають забагато атрибутів як на його довжину: уже до рядка %2, стовпця %3 кількість порівнянь атрибутів під час читання перевищила б %L1; імпорт тексту такої довжини допускає порівнянь не більше, ніж %L1.</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>Його значення вже в рядку %2, стовпці %3 зайняли б понад %1; імпорт записує щонайбільше %1.</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

@@ -2047,10 +2047,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>相对于其长度，其元素的属性过多：到第 %2 行第 %3 列为止，读取时比较属性的次数将超过 %L1 次；导入这样长度的文本时最多比较 %L1 次。</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>到第 %2 行第 %3 列为止，其值将超过 %1，超出了导入的上限。</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

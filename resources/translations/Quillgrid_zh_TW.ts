@@ -2047,10 +2047,6 @@
         <source>Its elements have too many attributes for its length: by line %2, column %3 the reader would compare attributes more than %L1 times; an import of a text this long compares them at most %L1 times.</source>
         <translation>相對於其長度，其元素的屬性過多：到第 %2 行第 %3 欄為止，讀取時比較屬性的次數將超過 %L1 次；匯入這樣長度的文字時最多比較 %L1 次。</translation>
     </message>
-    <message>
-        <source>Its values would take more than %1 by line %2, column %3; an import writes at most that much.</source>
-        <translation>到第 %2 行第 %3 欄為止，其值將超過 %1，超出匯入的上限。</translation>
-    </message>
 </context>
 <context>
     <name>DelimiterOptions</name>

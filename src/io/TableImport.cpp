@@ -63,13 +63,6 @@ TableImportResult namesRefused(qint64 line, qint64 column)
                     dataSize(kImportNameBytesLimit, 0), line, column);
 }
 
-TableImportResult valuesRefused(qint64 line, qint64 column)
-{
-    return passedAt(QCoreApplication::translate("Conversion", "Its values would take more than %1 by line %2, "
-                                                              "column %3; an import writes at most that much."),
-                    dataSize(kImportTableLimit, 0), line, column);
-}
-
 ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)
     : m_progress(progress),
       m_textSize(textSize),

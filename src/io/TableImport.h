@@ -107,8 +107,6 @@ TableImportResult checkTableSize(qint64 rows, qint64 columns, qint64 textSize);
 // columns from 1).
 TableImportResult nestingRefused(qint64 line, qint64 column);
 TableImportResult namesRefused(qint64 line, qint64 column);
-// Refused: the values read by then (line and column from 1) pass kImportTableLimit.
-TableImportResult valuesRefused(qint64 line, qint64 column);
 
 // The reading passes of one conversion as one proportion for the progress function: each pass
 // an equal share, within a pass the position in the text. The function is asked at most once

@@ -1,17 +1,13 @@
 #include "io/XmlEventLog.h"
 
 #include "core/HugePages.h"
+#include "io/TableImport.h"
 
-void XmlEventLog::reserveFor(qsizetype textSize)
+#include <algorithm>
+
+XmlEventLog::XmlEventLog(qsizetype textSize)
+    : m_blockSize(std::clamp(textSize, kSmallestBlock, kLargestBlock))
 {
-    // The log takes at most about a word and a character for each character of the text (a
-    // tag "<a/>" logs three words); room for that is only address space until it is written.
-    // Past a bound it grows as it goes, so that a long text asks for no more than it uses.
-    const qsizetype room = std::min<qsizetype>(textSize, kReserveLimit) + 16;
-    m_events.reserve(std::size_t(room));
-    adviseHugePagesOfBuffer(m_events.data(), m_events.capacity() * sizeof(std::uint32_t));
-    m_values.reserve(room);
-    adviseHugePagesOfBuffer(m_values.data(), std::size_t(m_values.capacity()) * sizeof(QChar));
 }
 
 int XmlEventLog::nameId(QStringView name)
@@ -40,42 +36,87 @@ int XmlEventLog::nameId(QStringView name)
     return id;
 }
 
-std::uint32_t XmlEventLog::store(QStringView value)
+std::uint32_t* XmlEventLog::appendWords(std::size_t count)
 {
-    const auto offset = std::uint32_t(m_values.size());
-    m_values.append(value);
-    Q_ASSERT(m_values.size() <= qsizetype(UINT32_MAX));
-    return offset;
-}
-
-void XmlEventLog::startElement(QStringView name)
-{
-    m_events.push_back(std::uint32_t(nameId(name)) << 1);
-    m_attributeCountAt = m_events.size();
-    m_events.push_back(0);
-    m_open.emplace_back();
-}
-
-void XmlEventLog::attribute(QStringView name, QStringView value, bool isDefault)
-{
-    if (name.isEmpty() || value.isEmpty())
-        return;
-    std::uint32_t offset;
-    if (isDefault) {
-        // A default is the same text on every element it is added to.
-        const QString key = value.toString();
-        const auto known = m_defaultOffsets.constFind(key);
-        offset = known != m_defaultOffsets.cend() ? *known : store(value);
-        if (known == m_defaultOffsets.cend())
-            m_defaultOffsets.insert(key, offset);
-    } else {
-        offset = store(value);
+    if (m_events.empty() || m_events.back().capacity() - m_events.back().size() < count) {
+        m_events.emplace_back();
+        m_events.back().reserve(std::max(std::size_t(m_blockSize), count));
+        adviseHugePagesOfBuffer(m_events.back().data(), m_events.back().capacity() * sizeof(std::uint32_t));
     }
-    ++m_events[m_attributeCountAt];
+    std::vector<std::uint32_t>& block = m_events.back();
+    const std::size_t at = block.size();
+    block.resize(at + count);
+    m_wordCount += qsizetype(count);
+    return block.data() + at;
+}
+
+bool XmlEventLog::countValue(qsizetype characters)
+{
+    m_valueCharacters += characters;
+    m_overLimit = m_overLimit || m_valueCharacters > kImportTableLimit;
+    return !m_overLimit;
+}
+
+XmlEventLog::ValueRef XmlEventLog::keep(QStringView value)
+{
+    if (!m_overLimit)
+        return store(value);
+    if (!m_hasStand) {
+        m_stand = store(u"-");
+        m_hasStand = true;
+    }
+    return m_stand;
+}
+
+XmlEventLog::ValueRef XmlEventLog::store(QStringView value)
+{
+    if (m_values.empty() || m_values.back().capacity() - m_values.back().size() < value.size()) {
+        m_values.emplace_back();
+        m_values.back().reserve(std::max(m_blockSize, value.size()));
+        adviseHugePagesOfBuffer(m_values.back().data(), std::size_t(m_values.back().capacity()) * sizeof(QChar));
+    }
+    QString& block = m_values.back();
+    const ValueRef ref{std::uint32_t(m_values.size() - 1), std::uint32_t(block.size()), std::uint32_t(value.size())};
+    block.append(value);
+    return ref;
+}
+
+void XmlEventLog::appendValue(std::uint32_t* words, const ValueRef& ref)
+{
+    words[0] = ref.block;
+    words[1] = ref.offset;
+    words[2] = ref.length;
     ++m_valueCount;
-    m_events.push_back(std::uint32_t(nameId(name)));
-    m_events.push_back(offset);
-    m_events.push_back(std::uint32_t(value.size()));
+}
+
+void XmlEventLog::startElement(QStringView name, const QXmlStreamAttributes& attributes)
+{
+    const auto kept = [](const QXmlStreamAttribute& a) { return !a.name().isEmpty() && !a.value().isEmpty(); };
+    const auto count = std::size_t(std::count_if(attributes.begin(), attributes.end(), kept));
+    const int id = nameId(name);
+    std::uint32_t* words = appendWords(2 + 4 * count);
+    words[0] = std::uint32_t(id) << 1;
+    words[1] = std::uint32_t(count);
+    words += 2;
+    for (const QXmlStreamAttribute& a : attributes) {
+        if (!kept(a))
+            continue;
+        words[0] = std::uint32_t(nameId(a.name()));
+        ValueRef ref;
+        if (!countValue(a.value().size())) {
+            ref = keep(a.value());
+        } else if (a.isDefault()) {
+            // A default is the same text on every element it is added to.
+            const QString key = a.value().toString();
+            const auto known = m_defaults.constFind(key);
+            ref = known != m_defaults.cend() ? *known : m_defaults.insert(key, store(key)).value();
+        } else {
+            ref = store(a.value());
+        }
+        appendValue(words + 1, ref);
+        words += 4;
+    }
+    m_open.emplace_back();
 }
 
 void XmlEventLog::text(QStringView piece)
@@ -83,19 +124,29 @@ void XmlEventLog::text(QStringView piece)
     if (m_open.empty() || piece.isEmpty())
         return;
     OpenText& open = m_open.back();
-    if (open.length == 0) {
-        open.offset = store(piece);
-        open.length = std::uint32_t(piece.size());
-    } else if (!open.joined.isNull()) {
+    if (!countValue(piece.size())) {
+        // Past the limit only whether the text is empty counts.
+        open.joined = QString();
+        open.joining = false;
+        if (open.text.length == 0)
+            open.text = keep(piece);
+        return;
+    }
+    if (open.text.length == 0) {
+        open.text = store(piece);
+    } else if (open.joining) {
         open.joined.append(piece);
-    } else if (qsizetype(open.offset) + open.length == m_values.size()) {
-        store(piece);
-        open.length += std::uint32_t(piece.size());
+    } else if (open.text.block + 1 == m_values.size() &&
+               qsizetype(open.text.offset) + open.text.length == m_values.back().size() &&
+               m_values.back().capacity() - m_values.back().size() >= piece.size()) {
+        m_values.back().append(piece);
+        open.text.length += std::uint32_t(piece.size());
     } else {
         // Other values came between (a child's): join apart from the store, so that each piece
         // is copied a bounded number of times however the text is split.
-        open.joined = value(open.offset, open.length).toString();
+        open.joined = view(open.text).toString();
         open.joined.append(piece);
+        open.joining = true;
     }
 }
 
@@ -104,17 +155,14 @@ void XmlEventLog::endElement()
     if (m_open.empty())
         return;
     OpenText& open = m_open.back();
-    if (!open.joined.isNull()) {
-        open.offset = store(open.joined);
-        open.length = std::uint32_t(open.joined.size());
-    }
-    if (open.length == 0) {
-        m_events.push_back(kEndBit);
+    if (open.joining)
+        open.text = keep(open.joined);
+    if (open.text.length == 0) {
+        *appendWords(1) = kEndBit;
     } else {
-        ++m_valueCount;
-        m_events.push_back(kEndWithText);
-        m_events.push_back(open.offset);
-        m_events.push_back(open.length);
+        std::uint32_t* words = appendWords(4);
+        words[0] = kEndWithText;
+        appendValue(words + 1, open.text);
     }
     m_open.pop_back();
 }

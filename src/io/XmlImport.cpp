@@ -1,7 +1,7 @@
 // XML to table in one read of the text and two walks of what it logged (XmlEventLog). The read
 // counts the element tags per depth (to find the records) and the size of the values; the first
-// walk makes the column names (and the top row above the records) and notes each record's
-// cells; the second writes the header, the top row and a row per record. The depth of the
+// walk makes the column names (and the top row above the records) and notes the column of each
+// value; the second writes the header, the top row and a row per record. The depth of the
 // records needs the whole text before any name is made (a repeated element at a shallower depth,
 // however late, moves them) and the header row needs every record's names, so the read keeps
 // what the walks need. The read is given the text a piece at a time (PacedXmlReader), each piece
@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -200,8 +201,8 @@ TableImportResult failedXmlWrite(TableImportResult result)
     return result;
 }
 
-// The names pass: the walk of the log that registers the column names and notes each record's
-// cells. A name is looked up piece by piece in the columns (PathColumns): above the records the
+// The walks of the log: the first registers the column names and notes the column of each value,
+// the second writes the records' rows. A name is looked up piece by piece in the columns (PathColumns): above the records the
 // element names from the document element ("/" before all but the first), below them the
 // record's name and then "/name/occurrence" for each element; an attribute adds "/name_".
 class XmlWalker
@@ -213,8 +214,8 @@ public:
           m_preserve(preserveStructure),
           m_columns(columns)
     {
-        m_cells.reserve(std::size_t(log.valueCount()));
-        adviseHugePagesOfBuffer(m_cells.data(), m_cells.capacity() * sizeof(Cell));
+        m_valueColumns.reserve(std::size_t(log.valueCount()));
+        adviseHugePagesOfBuffer(m_valueColumns.data(), m_valueColumns.capacity() * sizeof(int));
     }
 
     // False when the names passed their limit or keepGoing(position in the log) stopped.
@@ -236,27 +237,49 @@ public:
 
     // The start and end tags walked, the last the one at which the names passed their limit.
     qint64 tagsWalked() const { return m_tags; }
-    int recordCount() const { return int(m_recordStarts.size()); }
+    int recordCount() const { return m_records; }
     bool topRowNeeded() const { return m_topRowNeeded; }
     // Column and value of each top-row cell.
     const std::map<int, QStringView>& topRow() const { return m_topRow; }
 
-    // Writes a row for each record; false when the writer failed or keepGoing(record) stopped.
+    // Writes a row for each record, walking the log again: each value goes to the column the
+    // names walk noted for it. False when the writer failed or keepGoing(position in the log)
+    // stopped.
     template <class KeepGoing>
     bool writeRecords(DelimitedTableWriter& writer, KeepGoing&& keepGoing) const
     {
         std::vector<QStringView> row(std::size_t(m_columns.size()));
-        for (std::size_t r = 0; r < m_recordStarts.size(); ++r) {
-            if (!keepGoing(qsizetype(r)))
-                return false;
+        bool rowOpen = false;
+        bool written = true;
+        int depth = 0;
+        std::size_t next = 0;
+        const auto place = [&](QStringView value) {
+            const int column = m_valueColumns[next++];
+            if (column >= 0)
+                row[std::size_t(column)] = value;
+        };
+        const auto flush = [&] {
+            written = !rowOpen || writer.writeRecord(row);
             std::fill(row.begin(), row.end(), QStringView());
-            const std::size_t end = r + 1 < m_recordStarts.size() ? m_recordStarts[r + 1] : m_cells.size();
-            for (std::size_t c = m_recordStarts[r]; c < end; ++c)
-                row[std::size_t(m_cells[c].column)] = QStringView(m_cells[c].data, qsizetype(m_cells[c].length));
-            if (!writer.writeRecord(row))
-                return false;
-        }
-        return true;
+            return written;
+        };
+        const auto onStart = [&](int, const std::vector<XmlEventLog::Attribute>& attributes) {
+            if (depth++ == m_recordDepth) {
+                if (!flush())
+                    return false;
+                rowOpen = true;
+            }
+            for (const XmlEventLog::Attribute& a : attributes)
+                place(a.value);
+            return true;
+        };
+        const auto onEnd = [&](QStringView text) {
+            --depth;
+            if (!text.isEmpty())
+                place(text);
+            return true;
+        };
+        return m_log.walk(onStart, onEnd, keepGoing) && flush();
     }
 
 private:
@@ -277,14 +300,6 @@ private:
     {
         qint64 parent = -1;
         int count = 0;
-    };
-
-    // A record's value; its column's later values in the record replace it.
-    struct Cell
-    {
-        const QChar* data;
-        std::uint32_t length;
-        int column;
     };
 
     // What an element or attribute adds to its parent's path, beside the name: an element's
@@ -394,13 +409,6 @@ private:
             m_topRow[column] = value;
     }
 
-    void recordValue(int entry, QStringView value)
-    {
-        const int column = m_columns.addColumn(entry);
-        if (column >= 0)
-            m_cells.push_back(Cell{value.data(), std::uint32_t(value.size()), column});
-    }
-
     void startElement(int name, const std::vector<XmlEventLog::Attribute>& attributes)
     {
         const int depth = int(m_open.size());
@@ -414,9 +422,9 @@ private:
         }
         m_open.push_back(OpenElement{name, occurrence, false, kUnmade, m_started++});
         if (depth == m_recordDepth) {
-            m_recordStarts.push_back(m_cells.size());
+            ++m_records;
             m_inRecord = true;
-            if (m_recordStarts.size() == 1) {
+            if (m_records == 1) {
                 for (int d = 0; d < m_recordDepth; ++d)
                     m_open[std::size_t(d)].ancestor = true;
             }
@@ -426,11 +434,14 @@ private:
                 m_recordColumnAdded = true;
             }
         }
+        // One column (or none, -1) noted for every value of the log, in its order.
         for (const XmlEventLog::Attribute& a : attributes) {
-            if (m_preserve && m_recordStarts.empty() && depth < m_recordDepth)
+            int column = -1;
+            if (m_preserve && m_records == 0 && depth < m_recordDepth)
                 topValue(attributeEntry(depth, a.name), a.value);
             else if (m_inRecord && depth > m_recordDepth)
-                recordValue(attributeEntry(depth, a.name), a.value);
+                column = m_columns.addColumn(attributeEntry(depth, a.name));
+            m_valueColumns.push_back(column);
         }
     }
 
@@ -440,10 +451,14 @@ private:
             return;
         const int depth = int(m_open.size()) - 1;
         const OpenElement& e = m_open.back();
-        if (m_preserve && depth < m_recordDepth && (m_recordStarts.empty() || e.ancestor) && !text.isEmpty())
-            topValue(entryAt(depth), text);
-        else if (m_inRecord && depth > m_recordDepth && !text.isEmpty())
-            recordValue(entryAt(depth), text);
+        if (!text.isEmpty()) {
+            int column = -1;
+            if (m_preserve && depth < m_recordDepth && (m_records == 0 || e.ancestor))
+                topValue(entryAt(depth), text);
+            else if (m_inRecord && depth > m_recordDepth)
+                column = m_columns.addColumn(entryAt(depth));
+            m_valueColumns.push_back(column);
+        }
         if (depth == m_recordDepth)
             m_inRecord = false;
         m_open.pop_back();
@@ -467,22 +482,23 @@ private:
     bool m_recordColumnAdded = false;
     bool m_topRowNeeded = false;
     std::map<int, QStringView> m_topRow;
-    std::vector<Cell> m_cells;
-    std::vector<std::size_t> m_recordStarts;
+    int m_records = 0;
+    // The column of each value of the log, in its order; -1 for a value of no record's cell.
+    std::vector<int> m_valueColumns;
 };
 
 // Where the start or end tag that is the text's tag-th (from 1) stands, read again: the line and
-// column the reader gives after it.
-std::pair<qint64, qint64> tagPosition(const QString& text, qint64 tag)
+// column the reader gives after it; nothing once the passes were stopped.
+std::optional<std::pair<qint64, qint64>> tagPosition(const QString& text, qint64 tag, ImportPasses& passes)
 {
-    const ImportProgress none;
-    ImportPasses passes(none, text.size(), 1);
     PacedXmlReader paced(text, passes);
     qint64 seen = 0;
     while (seen < tag && paced.readNext())
         if (paced.tokenType() == QXmlStreamReader::StartElement || paced.tokenType() == QXmlStreamReader::EndElement)
             ++seen;
-    return {paced.reader().lineNumber(), paced.reader().columnNumber()};
+    if (passes.stopped())
+        return std::nullopt;
+    return std::pair{paced.reader().lineNumber(), paced.reader().columnNumber()};
 }
 
 // TooLarge when the entities of a document type would add too much text, one of them holds a
@@ -520,7 +536,7 @@ TableImportResult declarationsRefused(const QString& text, const QXmlStreamReade
 // every element logged for the walks after it; entities refused before they are expanded,
 // elements nested past kImportNestingLimit when met; a tag, a document type or an entity's text
 // with too many attributes before the reader reads it, the attributes that the document type's
-// defaults add as they are added, values past kImportTableLimit as they are logged.
+// defaults add as they are added.
 struct XmlShape
 {
     std::map<int, int> counts;
@@ -564,11 +580,7 @@ struct XmlShape
                                          .arg(reader.columnNumber()));
                     return;
                 }
-                if (!valuesFit(reader))
-                    return;
-                log.startElement(reader.name());
-                for (const QXmlStreamAttribute& a : attributes)
-                    log.attribute(a.name(), a.value(), a.isDefault());
+                log.startElement(reader.name(), attributes);
                 break;
             }
             case QXmlStreamReader::EndElement:
@@ -578,8 +590,6 @@ struct XmlShape
             case QXmlStreamReader::Characters:
                 if (!reader.isWhitespace()) {
                     textSize += reader.text().size();
-                    if (!valuesFit(reader))
-                        return;
                     log.text(reader.text());
                 }
                 break;
@@ -608,16 +618,6 @@ struct XmlShape
                                  .arg(reader.errorString());
     }
 
-    // Whether the values so far fit a table; refused when not, before they are logged (which
-    // keeps the log's store within its offsets).
-    bool valuesFit(const QXmlStreamReader& reader)
-    {
-        if (textSize <= kImportTableLimit)
-            return true;
-        result = valuesRefused(reader.lineNumber(), reader.columnNumber());
-        return false;
-    }
-
     // The smallest depth with more than one start tag, else the greatest depth.
     int recordDepth() const
     {
@@ -634,8 +634,7 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
                                   const ImportProgress& progress)
 {
     ImportPasses passes(progress, text.size(), 3);
-    XmlEventLog log;
-    log.reserveFor(text.size());
+    XmlEventLog log(text.size());
     XmlShape shape;
     shape.read(text, passes, log);
     TableImportResult result = shape.result;
@@ -644,20 +643,26 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     if (result.status != TableImportStatus::Written || empty)
         return empty ? writeEmptyXmlTable(result, output) : result;
 
-    // The log's positions and the records, as far through the text.
-    const auto at = [&](qsizetype part, qsizetype whole) {
-        return whole > 0 ? qsizetype(double(part) / double(whole) * double(text.size())) : text.size();
+    // A position in the log, as far through the text.
+    const auto at = [&](qsizetype position) {
+        return log.size() > 0 ? qsizetype(double(position) / double(log.size()) * double(text.size())) : text.size();
     };
     passes.beginPass(1);
     PathColumns columns;
     XmlWalker walker(log, shape.recordDepth(), preserveStructure, columns);
-    if (!walker.run([&](qsizetype position) { return passes.advance(at(position, log.size())); })) {
+    if (!walker.run([&](qsizetype position) { return passes.advance(at(position)); })) {
         if (passes.stopped()) {
             result.status = TableImportStatus::Canceled;
             return result;
         }
-        const auto [line, column] = tagPosition(text, walker.tagsWalked());
-        return namesRefused(line, column);
+        // The text read again as far as the tag, as the third pass.
+        passes.beginPass(2);
+        const auto position = tagPosition(text, walker.tagsWalked(), passes);
+        if (!position) {
+            result.status = TableImportStatus::Canceled;
+            return result;
+        }
+        return namesRefused(position->first, position->second);
     }
     if (columns.size() < 1)
         return writeEmptyXmlTable(result, output);
@@ -682,7 +687,7 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
     }
     passes.beginPass(2);
     const bool written =
-        walker.writeRecords(*writer, [&](qsizetype record) { return passes.advance(at(record, walker.recordCount())); });
+        walker.writeRecords(*writer, [&](qsizetype position) { return passes.advance(at(position)); });
     if (passes.stopped())
         result.status = TableImportStatus::Canceled;
     else if (!written)

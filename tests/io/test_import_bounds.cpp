@@ -308,12 +308,12 @@ void TestImportBounds::attributeStormsAreRefusedFirst_data()
     QTest::newRow("declared, on many elements")
         << declaredAttributes(200) + "<r>" + QStringLiteral("<c/>").repeated(100000) + "</r>"
         << QStringLiteral("Its elements have too many attributes for its length: by line 1, column ") << QString();
-    // A default of 11,000 characters on 100,000 elements: a few hundred KB of text whose values
-    // would pass what a table takes.
+    // A default of 11,000 characters on 100,000 elements of the records: a few hundred KB of
+    // text whose values would pass what a table takes, each default kept once while it is read.
     QTest::newRow("defaults past a table's values")
         << "<!DOCTYPE r [<!ATTLIST c d CDATA \"" + QString(11000, QLatin1Char('v')) + "\">]><r>" +
-               QStringLiteral("<c/>").repeated(100000) + "</r>"
-        << QStringLiteral("Its values would take more than 1 GiB by line 1, column ") << QString();
+               QStringLiteral("<i><c/></i>").repeated(100000) + "</r>"
+        << QStringLiteral("The table would have 100,001 rows and 1 columns") << QString();
     QTest::newRow("1,000 attributes") << records(tagWithAttributes("c", 1000)) << QString() << "i/c/0/a0_";
     QTest::newRow("256 declared") << declaredAttributes(256) + records("<c/>") << QString() << "i/c/0/d0_";
 }

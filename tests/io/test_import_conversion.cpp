@@ -138,6 +138,12 @@ void TestImportConversion::xmlToTable_data()
     QTest::newRow("defaults in every record")
         << R"(<!DOCTYPE r [<!ATTLIST v u CDATA "d">]><r><i><v>1</v></i><i><v u="e">2</v></i><i><v>3</v></i></r>)"
         << false << "i/v/0/u_,i/v/0|d,1|e,2|d,3";
+    // Values past what a table takes, on the records themselves: they make no column, so the
+    // table is the empty one, as is a text that is not well-formed after them.
+    const QString bulkyDefaults = "<!DOCTYPE r [<!ATTLIST c d CDATA \"" + QString(11000, QLatin1Char('v')) +
+                                  "\">]><r>" + QStringLiteral("<c/>").repeated(100000);
+    QTest::newRow("defaults past a table on the records") << bulkyDefaults + "</r>" << false << "(empty)";
+    QTest::newRow("not well-formed after them") << bulkyDefaults + "<c><x>1</x></c></q>" << false << "(empty)";
     QTest::newRow("record names apart") << "<r><x><v>1</v></x><y><v>2</v></y></r>" << false << "x/v/0,y/v/0|1,|,2";
     QTest::newRow("occurrences restart per parent") << "<r><i><p><a>1</a><a>2</a></p><p><a>3</a></p></i><i/></r>"
                                                     << false << "i/p/0/a/0,i/p/0/a/1,i/p/1/a/0|1,2,3|,,";
