@@ -86,37 +86,64 @@ void XmlEventLog::appendValue(std::uint32_t* words, const ValueRef& ref)
     words[0] = ref.block;
     words[1] = ref.offset;
     words[2] = ref.length;
-    ++m_valueCount;
 }
 
 void XmlEventLog::startElement(QStringView name, const QXmlStreamAttributes& attributes)
 {
     const auto kept = [](const QXmlStreamAttribute& a) { return !a.name().isEmpty() && !a.value().isEmpty(); };
-    const auto count = std::size_t(std::count_if(attributes.begin(), attributes.end(), kept));
+    std::size_t written = 0;
+    std::size_t added = 0;
+    for (const QXmlStreamAttribute& a : attributes) {
+        if (kept(a))
+            ++(a.isDefault() ? added : written);
+    }
     const int id = nameId(name);
-    std::uint32_t* words = appendWords(2 + 4 * count);
+    std::uint32_t* words = appendWords(2 + 4 * written + (added > 0 ? 1 : 0));
     words[0] = std::uint32_t(id) << 1;
-    words[1] = std::uint32_t(count);
+    words[1] = std::uint32_t(written) | (added > 0 ? kWithDefaults : 0);
     words += 2;
+    m_setKey.clear();
     for (const QXmlStreamAttribute& a : attributes) {
         if (!kept(a))
             continue;
-        words[0] = std::uint32_t(nameId(a.name()));
-        ValueRef ref;
-        if (!countValue(a.value().size())) {
-            ref = keep(a.value());
-        } else if (a.isDefault()) {
-            // A default is the same text on every element it is added to.
-            const QString key = a.value().toString();
-            const auto known = m_defaults.constFind(key);
-            ref = known != m_defaults.cend() ? *known : m_defaults.insert(key, store(key)).value();
-        } else {
-            ref = store(a.value());
+        const bool counted = countValue(a.value().size());
+        ++m_valueCount;
+        if (a.isDefault()) {
+            // The set's key: each added attribute's name number, value length and value.
+            const int attribute = nameId(a.name());
+            const auto length = std::uint32_t(a.value().size());
+            m_setKey.append(QChar(char16_t(attribute))).append(QChar(char16_t(attribute >> 16)));
+            m_setKey.append(QChar(char16_t(length))).append(QChar(char16_t(length >> 16)));
+            m_setKey.append(a.value());
+            continue;
         }
-        appendValue(words + 1, ref);
+        words[0] = std::uint32_t(nameId(a.name()));
+        appendValue(words + 1, counted ? store(a.value()) : keep(a.value()));
         words += 4;
     }
+    if (added > 0)
+        *words = defaultSet(attributes);
     m_open.emplace_back();
+}
+
+std::uint32_t XmlEventLog::defaultSet(const QXmlStreamAttributes& attributes)
+{
+    // The key was made with the record.
+    if (const auto known = m_defaultSetIds.constFind(m_setKey); known != m_defaultSetIds.cend())
+        return *known;
+    std::vector<std::pair<int, ValueRef>> set;
+    for (const QXmlStreamAttribute& a : attributes) {
+        if (!a.isDefault() || a.name().isEmpty() || a.value().isEmpty())
+            continue;
+        const QString value = a.value().toString();
+        const auto known = m_defaults.constFind(value);
+        const ValueRef ref = known != m_defaults.cend() ? *known : m_defaults.insert(value, store(value)).value();
+        set.emplace_back(nameId(a.name()), ref);
+    }
+    const auto setId = std::uint32_t(m_defaultSets.size());
+    m_defaultSets.push_back(std::move(set));
+    m_defaultSetIds.insert(m_setKey, setId);
+    return setId;
 }
 
 void XmlEventLog::text(QStringView piece)
@@ -163,6 +190,7 @@ void XmlEventLog::endElement()
         std::uint32_t* words = appendWords(4);
         words[0] = kEndWithText;
         appendValue(words + 1, open.text);
+        ++m_valueCount;
     }
     m_open.pop_back();
 }

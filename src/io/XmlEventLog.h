@@ -9,13 +9,15 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The elements of an XML text as its reader gave them, in document order, kept so that the text
 // is read only once however often its elements are walked: each start tag with its name and the
 // attributes that have a value, and each end tag with the element's own text (its non-white
 // pieces joined). Names are kept once each and referred to by number; values are kept in a
-// store, a document type's default values once each however many elements they are added to.
+// store, the attributes a document type adds once for each set of them however many elements
+// they are added to.
 // Both the log and the store fill blocks that are never moved, so the log grows without copying
 // what it holds and a view of a value stays valid. Once the values logged pass
 // kImportTableLimit, a value is kept as a single character: no table of them can be written, and
@@ -62,11 +64,17 @@ public:
                 }
                 const std::uint32_t head = block[i];
                 if ((head & kEndBit) == 0) {
-                    const std::uint32_t count = block[i + 1];
+                    const std::uint32_t count = block[i + 1] & ~kWithDefaults;
+                    const bool withDefaults = (block[i + 1] & kWithDefaults) != 0;
                     i += 2;
                     attributes.clear();
                     for (std::uint32_t a = 0; a < count; ++a, i += 4)
                         attributes.push_back(Attribute{int(block[i]), value(&block[i + 1])});
+                    if (withDefaults) {
+                        for (const auto& [name, ref] : m_defaultSets[block[i]])
+                            attributes.push_back(Attribute{name, view(ref)});
+                        ++i;
+                    }
                     if (!onStart(int(head >> 1), static_cast<const std::vector<Attribute>&>(attributes)))
                         return false;
                 } else if (head == kEndWithText) {
@@ -87,6 +95,7 @@ public:
 private:
     static constexpr std::uint32_t kEndBit = 1;
     static constexpr std::uint32_t kEndWithText = 3;
+    static constexpr std::uint32_t kWithDefaults = std::uint32_t(1) << 31;
     static constexpr qsizetype kPositionStep = 1 << 14;
     // The largest block: a block is as large as the text, within these bounds.
     static constexpr qsizetype kLargestBlock = qsizetype(1) << 22;
@@ -122,6 +131,9 @@ private:
     ValueRef keep(QStringView value);
     ValueRef store(QStringView value);
     void appendValue(std::uint32_t* words, const ValueRef& ref);
+    // The number of the set of attributes the document type added to the element just started
+    // (those of attributes), made when new.
+    std::uint32_t defaultSet(const QXmlStreamAttributes& attributes);
     QStringView value(const std::uint32_t* words) const
     {
         return QStringView(m_values[words[0]]).mid(qsizetype(words[1]), qsizetype(words[2]));
@@ -132,9 +144,10 @@ private:
     }
 
     const qsizetype m_blockSize;
-    // Start: name << 1, the attribute count, then name, block, offset and length of each
-    // attribute. End: kEndWithText, block, offset and length; or kEndBit alone for an element
-    // without text. A record stays within one block.
+    // Start: name << 1, the count of the attributes written in the tag (with kWithDefaults when
+    // the document type added some), then name, block, offset and length of each, then the
+    // number of the added ones' set. End: kEndWithText, block, offset and length; or kEndBit
+    // alone for an element without text. A record stays within one block.
     std::vector<std::vector<std::uint32_t>> m_events;
     qsizetype m_wordCount = 0;
     // Blocks of values, each filled within the room it was made with.
@@ -150,6 +163,11 @@ private:
     // The name that came after each the last time, and the last name.
     std::vector<int> m_nextName;
     int m_lastName = -1;
+    // The attributes a document type adds, which follow those written in the tag: mostly the
+    // same few sets over and over, so each set of names and values is kept once.
     QHash<QString, ValueRef> m_defaults;
+    std::vector<std::vector<std::pair<int, ValueRef>>> m_defaultSets;
+    QHash<QString, std::uint32_t> m_defaultSetIds;
+    QString m_setKey;
     std::vector<OpenText> m_open;
 };
