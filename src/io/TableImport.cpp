@@ -64,10 +64,23 @@ TableImportResult namesRefused(qint64 line, qint64 column)
 }
 
 ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount)
-    : m_progress(progress),
-      m_textSize(textSize),
-      m_passCount(std::max(1, passCount))
+    : ImportPasses(progress, textSize, std::vector<double>(std::size_t(std::max(1, passCount)), 1.0))
 {
+}
+
+ImportPasses::ImportPasses(const ImportProgress& progress, qsizetype textSize, std::vector<double> weights)
+    : m_progress(progress),
+      m_textSize(textSize)
+{
+    double total = 0;
+    for (double weight : weights)
+        total += weight;
+    double start = 0;
+    for (double weight : weights) {
+        m_starts.push_back(total > 0 ? start / total : 0);
+        start += weight;
+    }
+    m_starts.push_back(1.0);
 }
 
 void ImportPasses::beginPass(int pass)
@@ -83,6 +96,7 @@ void ImportPasses::report(qsizetype position)
     if (!m_progress)
         return;
     const double within = m_textSize > 0 ? std::min(1.0, double(position) / double(m_textSize)) : 1.0;
-    if (!m_progress(float((m_pass + within) / m_passCount)))
+    const std::size_t pass = std::min(std::size_t(std::max(m_pass, 0)), m_starts.size() - 2);
+    if (!m_progress(float(m_starts[pass] + within * (m_starts[pass + 1] - m_starts[pass]))))
         m_stopped = true;
 }

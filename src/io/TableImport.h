@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 class DelimitedTableWriter;
 
@@ -109,12 +110,14 @@ TableImportResult nestingRefused(qint64 line, qint64 column);
 TableImportResult namesRefused(qint64 line, qint64 column);
 
 // The reading passes of one conversion as one proportion for the progress function: each pass
-// an equal share, within a pass the position in the text. The function is asked at most once
-// per 64 Ki characters of text.
+// an equal share (or the share given), within a pass the position in the text. The function is
+// asked at most once per 64 Ki characters of text.
 class ImportPasses
 {
 public:
     ImportPasses(const ImportProgress& progress, qsizetype textSize, int passCount);
+    // Passes whose shares of the work are in proportion to these weights.
+    ImportPasses(const ImportProgress& progress, qsizetype textSize, std::vector<double> weights);
 
     void beginPass(int pass);
     // False once the progress function asked to stop.
@@ -131,7 +134,8 @@ private:
 
     const ImportProgress& m_progress;
     const qsizetype m_textSize;
-    const int m_passCount;
+    // Where each pass begins, as a proportion of the whole; the whole last.
+    std::vector<double> m_starts;
     int m_pass = 0;
     qsizetype m_next = 0;
     bool m_stopped = false;

@@ -633,7 +633,8 @@ struct XmlShape
 TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, const TableOutput& output,
                                   const ImportProgress& progress)
 {
-    ImportPasses passes(progress, text.size(), 3);
+    // The read takes most of the time, each walk of the log about a tenth of it.
+    ImportPasses passes(progress, text.size(), {8.0, 1.0, 1.0});
     XmlEventLog log(text.size());
     XmlShape shape;
     shape.read(text, passes, log);
