@@ -81,6 +81,11 @@ XmlEventLog::ValueRef XmlEventLog::store(QStringView value)
     return ref;
 }
 
+void XmlEventLog::appendNumber(QString& key, int number)
+{
+    key.append(QChar(char16_t(number))).append(QChar(char16_t(std::uint32_t(number) >> 16)));
+}
+
 void XmlEventLog::appendValue(std::uint32_t* words, const ValueRef& ref)
 {
     words[0] = ref.block;
@@ -88,7 +93,7 @@ void XmlEventLog::appendValue(std::uint32_t* words, const ValueRef& ref)
     words[2] = ref.length;
 }
 
-void XmlEventLog::startElement(QStringView name, const QXmlStreamAttributes& attributes)
+void XmlEventLog::startElement(QStringView name, QStringView qualifiedName, const QXmlStreamAttributes& attributes)
 {
     const auto kept = [](const QXmlStreamAttribute& a) { return !a.name().isEmpty() && !a.value().isEmpty(); };
     std::size_t written = 0;
@@ -103,18 +108,15 @@ void XmlEventLog::startElement(QStringView name, const QXmlStreamAttributes& att
     words[1] = std::uint32_t(written) | (added > 0 ? kWithDefaults : 0);
     words += 2;
     m_setKey.clear();
+    if (added > 0)
+        appendNumber(m_setKey, nameId(qualifiedName));
     for (const QXmlStreamAttribute& a : attributes) {
         if (!kept(a))
             continue;
         const bool counted = countValue(a.value().size());
         ++m_valueCount;
         if (a.isDefault()) {
-            // The set's key: each added attribute's name number, value length and value.
-            const int attribute = nameId(a.name());
-            const auto length = std::uint32_t(a.value().size());
-            m_setKey.append(QChar(char16_t(attribute))).append(QChar(char16_t(attribute >> 16)));
-            m_setKey.append(QChar(char16_t(length))).append(QChar(char16_t(length >> 16)));
-            m_setKey.append(a.value());
+            appendNumber(m_setKey, nameId(a.qualifiedName()));
             continue;
         }
         words[0] = std::uint32_t(nameId(a.name()));
@@ -128,7 +130,10 @@ void XmlEventLog::startElement(QStringView name, const QXmlStreamAttributes& att
 
 std::uint32_t XmlEventLog::defaultSet(const QXmlStreamAttributes& attributes)
 {
-    // The key was made with the record.
+    // A document type declares each default for an element name and an attribute name, once
+    // (a later declaration of the pair is ignored), so the element's qualified name and those of
+    // the added attributes tell the set apart without reading its values. The key was made with
+    // the record.
     if (const auto known = m_defaultSetIds.constFind(m_setKey); known != m_defaultSetIds.cend())
         return *known;
     std::vector<std::pair<int, ValueRef>> set;

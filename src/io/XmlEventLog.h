@@ -35,7 +35,7 @@ public:
     explicit XmlEventLog(qsizetype textSize);
 
     // Recording, in the reader's order.
-    void startElement(QStringView name, const QXmlStreamAttributes& attributes);
+    void startElement(QStringView name, QStringView qualifiedName, const QXmlStreamAttributes& attributes);
     // A piece of the open element's text.
     void text(QStringView piece);
     void endElement();
@@ -131,6 +131,7 @@ private:
     ValueRef keep(QStringView value);
     ValueRef store(QStringView value);
     void appendValue(std::uint32_t* words, const ValueRef& ref);
+    static void appendNumber(QString& key, int number);
     // The number of the set of attributes the document type added to the element just started
     // (those of attributes), made when new.
     std::uint32_t defaultSet(const QXmlStreamAttributes& attributes);
@@ -163,8 +164,8 @@ private:
     // The name that came after each the last time, and the last name.
     std::vector<int> m_nextName;
     int m_lastName = -1;
-    // The attributes a document type adds, which follow those written in the tag: mostly the
-    // same few sets over and over, so each set of names and values is kept once.
+    // The attributes a document type adds, which follow those written in the tag: the same set
+    // for every element of one name given the same attributes, so each set is kept once.
     QHash<QString, ValueRef> m_defaults;
     std::vector<std::vector<std::pair<int, ValueRef>>> m_defaultSets;
     QHash<QString, std::uint32_t> m_defaultSetIds;

@@ -580,7 +580,7 @@ struct XmlShape
                                          .arg(reader.columnNumber()));
                     return;
                 }
-                log.startElement(reader.name(), attributes);
+                log.startElement(reader.name(), reader.qualifiedName(), attributes);
                 break;
             }
             case QXmlStreamReader::EndElement:

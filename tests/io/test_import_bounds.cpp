@@ -314,6 +314,12 @@ void TestImportBounds::attributeStormsAreRefusedFirst_data()
         << "<!DOCTYPE r [<!ATTLIST c d CDATA \"" + QString(11000, QLatin1Char('v')) + "\">]><r>" +
                QStringLiteral("<i><c/></i>").repeated(100000) + "</r>"
         << QStringLiteral("The table would have 100,001 rows and 1 columns") << QString();
+    // A default of 200,000 characters on 200,000 elements: the reader shares its one text among
+    // them, and so must the import, without reading it again for each.
+    QTest::newRow("a long default on many elements")
+        << "<!DOCTYPE r [<!ATTLIST c d CDATA \"" + QString(200000, QLatin1Char('v')) + "\">]><r>" +
+               QStringLiteral("<i><c/></i>").repeated(200000) + "</r>"
+        << QStringLiteral("The table would have 200,001 rows and 1 columns") << QString();
     QTest::newRow("1,000 attributes") << records(tagWithAttributes("c", 1000)) << QString() << "i/c/0/a0_";
     QTest::newRow("256 declared") << declaredAttributes(256) + records("<c/>") << QString() << "i/c/0/d0_";
 }
