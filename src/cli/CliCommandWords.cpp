@@ -118,39 +118,7 @@ bool CliExports::reach(const QString& name) const
 
 CliCommandWords::Kind CliCommandWords::kindOf(CliProgramKind kind)
 {
-    switch (kind) {
-    case CliProgramKind::Data:
-        return Kind::Data;
-    case CliProgramKind::Builtin:
-        return Kind::Builtin;
-    case CliProgramKind::Declaration:
-        return Kind::Declaration;
-    case CliProgramKind::Source:
-        return Kind::Source;
-    case CliProgramKind::DoubleBracket:
-        return Kind::DoubleBracket;
-    case CliProgramKind::Prefix:
-        return Kind::Prefix;
-    case CliProgramKind::Find:
-        return Kind::Find;
-    case CliProgramKind::Shell:
-        return Kind::Shell;
-    case CliProgramKind::Su:
-        return Kind::Su;
-    case CliProgramKind::Flock:
-        return Kind::Flock;
-    case CliProgramKind::Script:
-        return Kind::Script;
-    case CliProgramKind::Watch:
-        return Kind::Watch;
-    case CliProgramKind::Ssh:
-        return Kind::Ssh;
-    case CliProgramKind::Eval:
-        return Kind::Eval;
-    case CliProgramKind::Trap:
-        return Kind::Trap;
-    }
-    return Kind::Unknown;
+    return Kind(int(kind));
 }
 
 CliCommandWords::CliCommandWords(QSet<QString>* functions, CliExports* exports)

@@ -117,29 +117,29 @@ public:
     bool isBareProgram() const { return m_words == 1 && m_kind != Kind::CommandWord; }
 
 private:
-    // The table's kinds (CliProgramKind), and the reader's own states after them.
+    // The table's kinds (CliProgramKind, by the same numbers), and the reader's own states after them.
     enum class Kind {
-        Data,
-        Builtin,
-        Declaration,
-        Source,
-        DoubleBracket,
-        Prefix,
-        Find,
-        Shell,
-        Su,
-        Flock,
-        Script,
-        Watch,
-        Ssh,
-        Eval,
-        Trap,
-        MaybeShell,   // a program named by an expansion, which may be a shell
-        Unknown,      // a program no table describes, or a function the script defined
-        CommandWord,  // no program yet: the next word is the command's name
-        ForName,      // for or select: the variable's name
-        ForWords,     // … in WORDS
-        FunctionName, // function NAME
+        Data = int(CliProgramKind::Data),
+        Builtin = int(CliProgramKind::Builtin),
+        Declaration = int(CliProgramKind::Declaration),
+        Source = int(CliProgramKind::Source),
+        DoubleBracket = int(CliProgramKind::DoubleBracket),
+        Prefix = int(CliProgramKind::Prefix),
+        Find = int(CliProgramKind::Find),
+        Shell = int(CliProgramKind::Shell),
+        Su = int(CliProgramKind::Su),
+        Flock = int(CliProgramKind::Flock),
+        Script = int(CliProgramKind::Script),
+        Watch = int(CliProgramKind::Watch),
+        Ssh = int(CliProgramKind::Ssh),
+        Eval = int(CliProgramKind::Eval),
+        Trap = int(CliProgramKind::Trap),
+        MaybeShell = int(CliProgramKind::Trap) + 1, // a program named by an expansion, which may be a shell
+        Unknown,                                    // a program no table describes, or a function the script defined
+        CommandWord,                                // no program yet: the next word is the command's name
+        ForName,                                    // for or select: the variable's name
+        ForWords,                                   // … in WORDS
+        FunctionName,                               // function NAME
     };
     static Kind kindOf(CliProgramKind kind);
 

@@ -24,7 +24,7 @@ enum class CliProgramKind {
     Watch,
     Ssh,
     Eval,
-    Trap,
+    Trap, // the last: the reader numbers its own states after it
 };
 
 // Where a program takes data among its words (Data, DoubleBracket): nowhere (only its input),

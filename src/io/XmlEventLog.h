@@ -135,10 +135,8 @@ private:
     // The number of the set of attributes the document type added to the element just started
     // (those of attributes), made when new.
     std::uint32_t defaultSet(const QXmlStreamAttributes& attributes);
-    QStringView value(const std::uint32_t* words) const
-    {
-        return QStringView(m_values[words[0]]).mid(qsizetype(words[1]), qsizetype(words[2]));
-    }
+    // The value whose block, offset and length the words hold.
+    QStringView value(const std::uint32_t* words) const { return view(ValueRef{words[0], words[1], words[2]}); }
     QStringView view(const ValueRef& ref) const
     {
         return QStringView(m_values[ref.block]).mid(qsizetype(ref.offset), qsizetype(ref.length));

@@ -202,9 +202,9 @@ TableImportResult failedXmlWrite(TableImportResult result)
 }
 
 // The walks of the log: the first registers the column names and notes the column of each value,
-// the second writes the records' rows. A name is looked up piece by piece in the columns (PathColumns): above the records the
-// element names from the document element ("/" before all but the first), below them the
-// record's name and then "/name/occurrence" for each element; an attribute adds "/name_".
+// the second writes the records' rows. A name is looked up piece by piece in the columns (PathColumns): above the
+// records the element names from the document element ("/" before all but the first), below them the record's name and
+// then "/name/occurrence" for each element; an attribute adds "/name_".
 class XmlWalker
 {
 public:
@@ -395,10 +395,7 @@ private:
         return m_open[std::size_t(depth)].entry;
     }
 
-    int attributeEntry(int depth, int attribute)
-    {
-        return pieceEntry(entryAt(depth), attribute, Attribute);
-    }
+    int attributeEntry(int depth, int attribute) { return pieceEntry(entryAt(depth), attribute, Attribute); }
 
     // Above the records: a column of the top row, with its cell.
     void topValue(int entry, QStringView value)
@@ -687,8 +684,7 @@ TableImportResult writeXmlAsTable(const QString& text, bool preserveStructure, c
             return failedXmlWrite(result);
     }
     passes.beginPass(2);
-    const bool written =
-        walker.writeRecords(*writer, [&](qsizetype position) { return passes.advance(at(position)); });
+    const bool written = walker.writeRecords(*writer, [&](qsizetype position) { return passes.advance(at(position)); });
     if (passes.stopped())
         result.status = TableImportStatus::Canceled;
     else if (!written)

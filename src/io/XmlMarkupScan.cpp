@@ -88,9 +88,8 @@ QString resolveCharacterReferences(QStringView literal)
             const qsizetype digits = p + (hex ? 3 : 2);
             const qsizetype semi = literal.indexOf(u';', digits);
             bool ok = false;
-            const uint code = semi > digits && semi - digits <= 8
-                                  ? literal.mid(digits, semi - digits).toUInt(&ok, hex ? 16 : 10)
-                                  : 0;
+            const uint code =
+                semi > digits && semi - digits <= 8 ? literal.mid(digits, semi - digits).toUInt(&ok, hex ? 16 : 10) : 0;
             if (ok && code <= 0x10FFFF) {
                 const char32_t ucs4 = code;
                 out.append(QString::fromUcs4(&ucs4, 1));
